@@ -1,0 +1,1 @@
+"""The generators that tools/make_assets.py runs."""
