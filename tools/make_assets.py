@@ -4,8 +4,9 @@
 A generator is a module or package there with
     INPUTS             the patterns, below assets/, of the files it reads
     generate(source)   yields (path below the finished assets, text or bytes)
+    USES               (optional) the names of other generators whose code it calls
 Names that begin with "_" are shared code. assets/Source/ holds what only generators read and is not copied.
-A generator runs again only when its code or inputs have changed.
+A generator runs again only when its code or inputs, or those of a generator it uses, have changed.
 """
 
 import argparse
@@ -50,6 +51,8 @@ def fingerprint(name, source):
     digest = hashlib.sha256()
     for file in sorted(code) + sorted(inputs):
         digest.update(file.name.encode() + file.read_bytes())
+    for used in getattr(load(name), "USES", ()):
+        digest.update(fingerprint(used, source).encode())
     return digest.hexdigest()
 
 
