@@ -1,11 +1,12 @@
 """The shared pictures: theme, frames, icons, scenery. docs/pictures.md lists them."""
 
-from . import logos, scenes, theme
+from . import battle, bosses, digits, fields, frames, icons, logos, particles, prizes, realm, scenes, skills, theme
 
 INPUTS = []
+FAMILIES = (theme, logos, scenes, frames, icons, skills, prizes, bosses, digits, fields, battle, particles, realm)
 
 
 def generate(_source):
-    for family in (theme, logos, scenes):
+    for family in FAMILIES:
         for path, picture in family.pictures():
             yield f"{path}.svg", picture

@@ -68,7 +68,7 @@ def lobby():
                    glow(540, 800, 520, "#FFC070", 0.55),
                    clouds(((170, 470, 1.4), (900, 400, 1.6)), "#6E4068", "#B87078", 0.4),
                    mountains(7, 1020, 520, "#4E3358", "#B5625A"), mountains(8, 1120, 400, "#33243F", "#6E3C4C"),
-                   at(540, 500, banner(2, 330), scale=0.6),
+                   at(540, 500, banner(2, 430), scale=0.6),
                    at(540, ground, mirrored(at(165, -48, storey(26, 24, slate))),
                       wall(240, 48, mix("#A39C8E", "#4A3048", 0.4)), gatehouse(slate), scale=2.35),
                    fill(box(0, ground, WIDTH, HEIGHT - ground), down("#6A4A48", "#38242C", LACQUER_DARK)),
