@@ -3,7 +3,8 @@
 from .buildings import arch, gatehouse, roof
 from .motifs import nation_sign
 from .palette import AMBER, AZURE, BLACK, GOLD, INK, IRON, NATIONS, STONE, VERMILION, WHITE, WOOD, dark, light
-from .svg import (at, box, down, fill, flat, glow, in_corners, inset, line, mirrored, oval, picture, radial, rod, shaded,
+from .svg import (at, box, down, fill, flat, glow, in_corners, inset, line, mirrored, oval, picture, radial, rod,
+                  shaded,
                   solid)
 from .things import flame, skull
 
@@ -33,7 +34,8 @@ def board():
     stone = "#8E8678"
     stud = [solid("M7 42V20Q7 7 20 7H42V18H18V42Z", GOLD, 2.5)]
     return picture(256, 256, fill(inset(256, 256, 0, 24), INK), fill(inset(256, 256, 4, 20), dark(stone, 0.45)),
-                   fill(box(4, 4, 248, 240, 20), down(light(stone), stone)), flat(box(18, 18, 220, 212, 10), "#554C48", 2),
+                   fill(box(4, 4, 248, 240, 20), down(light(stone), stone)),
+                   flat(box(18, 18, 220, 212, 10), "#554C48", 2),
                    fill(box(18, 18, 220, 8, 4), BLACK, 0.2), in_corners(256, 248, stud), border=52)
 
 
@@ -60,7 +62,8 @@ def gate():
         96, 172, fill(oval(0, 2, 88, 14), BLACK, 0.28), solid(box(-62, -104, 124, 104), dark(STONE), 4),
         flat(arch(42, 90), down("#12060E", (0.55, "#4A1240"), "#C8402E"), 3), glow(0, -22, 36, "#FF8A3A", 0.6),
         at(0, -102, roof(86, 44, IRON)), at(0, -104, skull(), scale=0.38),
-        mirrored(rod("M72-36V0", WOOD, 7, 3), at(72, -58, flame(), scale=0.38), solid("M58-44H86L80-32H64Z", AMBER, 2.5))))
+        mirrored(rod("M72-36V0", WOOD, 7, 3), at(72, -58, flame(), scale=0.38),
+                 solid("M58-44H86L80-32H64Z", AMBER, 2.5))))
 
 
 def bullet(colour):

@@ -19,7 +19,8 @@ def nose(colour):
 
 
 def snarl():
-    return [flat("M-36 38Q0 30 36 38Q34 66 0 66Q-34 66-36 38Z", "#5A0F18", 3), flat("M-30 38Q0 32 30 38L28 46H-28Z", WHITE, 1),
+    return [flat("M-36 38Q0 30 36 38Q34 66 0 66Q-34 66-36 38Z", "#5A0F18", 3),
+            flat("M-30 38Q0 32 30 38L28 46H-28Z", WHITE, 1),
             mirrored(solid("M18 62L34 54Q42 40 38 24Q28 44 18 62Z", IVORY, 2.5))]
 
 
@@ -27,7 +28,8 @@ def sorcerer():
     skin = "#8FB89A"
     return [mirrored(solid("M40-50C92-30 70 30 96 66C70 76 50 66 40 50Z", "#D8DCE4", 4)), solid(FACE, skin),
             glare(GOLD_LIGHT, WHITE), nose(skin), solid("M-22 52Q-20 90 0 112Q20 90 22 52Z", "#E8EAF0", 3),
-            flat(oval(0, 47, 16, 8), "#5A0F18", 2), mirrored(solid("M0 32C30 26 46 50 46 86C32 62 22 42 0 42Z", WHITE, 2.5)),
+            flat(oval(0, 47, 16, 8), "#5A0F18", 2),
+            mirrored(solid("M0 32C30 26 46 50 46 86C32 62 22 42 0 42Z", WHITE, 2.5)),
             solid("M-66-28C-76-100 76-100 66-28Q0-56-66-28Z", "#F2C230"), line("M-56-52Q0-84 56-52", dark(AMBER), 3),
             solid(oval(0, -84, 22, 17), "#F2C230", 4), at(0, -54, solid(BOLT, VERMILION, 5), scale=0.42)]
 
@@ -35,8 +37,10 @@ def sorcerer():
 def tyrant():
     skin = "#D8503A"
     beads = [rod(f"M{x}-78V-46", RUBY if x % 24 else AMBER, 5, 2) for x in (-72, -60, 60, 72)]
-    return [solid("M-62-10L-88 30-72 38-80 68-54 68-46 96-20 88 0 110 20 88 46 96 54 68 80 68 72 38 88 30 62-10Z", "#38282E"),
-            solid(FACE, skin), glare(AMBER, "#38282E"), nose(skin), snarl(), solid("M-54-38L-46-82H46L54-38Q0-52-54-38Z", "#38282E"),
+    return [solid("M-62-10L-88 30-72 38-80 68-54 68-46 96-20 88 0 110 20 88 46 96 54 68 80 68 72 38 88 30 62-10Z",
+                  "#38282E"),
+            solid(FACE, skin), glare(AMBER, "#38282E"), nose(skin), snarl(),
+            solid("M-54-38L-46-82H46L54-38Q0-52-54-38Z", "#38282E"),
             beads, solid("M-82-80L-66-100H66L82-80Z", AMBER, 4), solid(regular(0, -60, 15, 4), AMBER, 3)]
 
 
@@ -53,7 +57,8 @@ def schemer():
     skin, hair = "#E4DCEC", "#2E2848"
     raven = [at(0, 40, solid("M0 0C-22-50-20-108 0-138C20-108 22-50 0 0Z", "#463C78", 3.5), turn=turn, scale=size)
              for turn, size in ((95, 0.78), (70, 0.88), (46, 1))]
-    return [mirrored(raven), solid("M0-66C44-66 58-40 58-4C58 40 24 84 0 84C-24 84-58 40-58-4C-58-40-44-66 0-66Z", skin),
+    return [mirrored(raven),
+            solid("M0-66C44-66 58-40 58-4C58 40 24 84 0 84C-24 84-58 40-58-4C-58-40-44-66 0-66Z", skin),
             mirrored(fill("M8 4L54-22 46 12 30 32 26 14Z", "#8A4CD0", 0.75)), glare("#E8B0FF", hair), nose(skin),
             line("M-20 50Q6 60 26 42", INK, 5), mirrored(solid("M3 33Q36 30 42 74Q28 42 3 40Z", hair, 1.5)),
             solid("M-9 66H9L0 108Z", hair, 2.5), solid("M-58-34L-40-100Q0-116 40-100L58-34 0-46Z", hair),
@@ -65,12 +70,15 @@ def hermit():
     skin = "#4A7EDC"
     mane = [at(0, 0, at(0, -74, flame(), scale=0.85), turn=turn) for turn in (-110, 110, -74, 74, -37, 37, 0)]
     return [mane, solid(FACE, skin), solid("M-58 20Q0 44 58 20C56 70 20 84 0 114C-20 84-56 70-58 20Z", "#E8EAF0", 3.5),
-            glare(GOLD_LIGHT, WHITE), mirrored(solid("M52-38C78-34 80-4 78 18C70-2 66-16 50-20Z", WHITE, 2.5)), nose(skin), snarl(),
+            glare(GOLD_LIGHT, WHITE), mirrored(solid("M52-38C78-34 80-4 78 18C70-2 66-16 50-20Z", WHITE, 2.5)),
+            nose(skin), snarl(),
             flat("M0-60Q18-42 0-22Q-18-42 0-60Z", RUBY, 2.5), fill(box(-2, -51, 4, 20, 2), INK)]
 
 
 def pictures():
-    bosses = ((sorcerer, "#C8962A"), (schemer, "#8A2CC0"), (tyrant, "#2E8A58"), (hermit, "#34409A"), (warlord, "#B02A2A"))
+    bosses = ((sorcerer, "#C8962A"), (schemer, "#8A2CC0"), (tyrant, "#2E8A58"), (hermit, "#34409A"),
+              (warlord, "#B02A2A"))
     for number, (mask, colour) in enumerate(bosses, 1):
         ground = [fill(oval(0, 0, 96), down(dark(colour, 0.4), dark(colour, 0.8))), glow(0, 0, 96, colour)]
-        yield f"Boss/{number}", picture(256, 256, at(128, 128, ground, at(0, 0, hostile_ring(colour, 20), scale=1.62), mask()))
+        yield f"Boss/{number}", picture(256, 256,
+                                        at(128, 128, ground, at(0, 0, hostile_ring(colour, 20), scale=1.62), mask()))

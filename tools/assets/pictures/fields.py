@@ -32,7 +32,8 @@ def pine(colour):
 
 
 def rock(colour):
-    return [shadow(46), prop("M-42 2L-34-30-10-48 22-42 42-12 38 4Z", colour), fill("M-34-30L-10-48 22-42 4-26Z", WHITE, 0.22),
+    return [shadow(46), prop("M-42 2L-34-30-10-48 22-42 42-12 38 4Z", colour),
+            fill("M-34-30L-10-48 22-42 4-26Z", WHITE, 0.22),
             fill("M4-26L22-42 42-12 38 4H10Z", INK, 0.16)]
 
 
@@ -67,15 +68,19 @@ def ground(land, draw):
     patches = [at(*anywhere(), fill(blot, draw.choice((land.patch, land.patch, dark(land.ground, 0.14))), 0.4),
                   scale=draw.uniform(0.6, 1.9), flip=draw.random() < 0.5) for _ in range(48)]
     tufts = "".join("M{} {}l-6-11m12 11v-16m6 16l6-11".format(*anywhere()) for _ in range(130))
-    flowers = [fill(oval(x, y, 4) + oval(x + 13, y + 6, 3), land.flower, 0.7) for x, y in (anywhere() for _ in range(50))]
+    flowers = [fill(oval(x, y, 4) + oval(x + 13, y + 6, 3), land.flower, 0.7) for x,
+               y in (anywhere() for _ in range(50))]
     stones = [at(*anywhere(), rock(mix(STONE, land.ground, 0.4)), scale=draw.uniform(0.2, 0.36)) for _ in range(20)]
-    return [fill(box(0, 0, WIDTH, HEIGHT), land.ground), patches, line(tufts, dark(land.ground), 3, 0.5), flowers, stones]
+    return [fill(box(0, 0, WIDTH, HEIGHT), land.ground), patches, line(tufts, dark(land.ground), 3, 0.5), flowers,
+            stones]
 
 
 def scenery(land, draw):
     """Growth along the four edges, and a camp at either end."""
-    spots = [(x + draw.randint(-14, 14), y + draw.randint(-24, 24)) for x in (-8, WIDTH + 8) for y in range(140, HEIGHT, 125)]
-    spots += [(x + draw.randint(-20, 20), y + draw.randint(-22, 22)) for y in (60, HEIGHT + 20) for x in range(20, WIDTH, 95)]
+    spots = [(x + draw.randint(-14, 14), y + draw.randint(-24, 24)) for x in (-8, WIDTH + 8)
+             for y in range(140, HEIGHT, 125)]
+    spots += [(x + draw.randint(-20, 20), y + draw.randint(-22, 22)) for y in (60, HEIGHT + 20)
+              for x in range(20, WIDTH, 95)]
     props = [(y, at(x, y, land.growth(draw.choice(land.foliage)), scale=draw.uniform(0.85, 1.2))) for x, y in spots]
     props += [(y, at(x, y, tent(colour), scale=0.85))
               for y, colour in ((190, "#B8483C"), (HEIGHT - 130, "#3C66B8")) for x in (150, WIDTH - 150)]

@@ -22,7 +22,8 @@ def corner(grade):
 
 def frame(width, height, grade):
     colour, edge = GRADES[grade], inset(width, height, 7.5, 13)
-    return picture(width, height, line(edge, INK, 14), line(edge, down(light(colour, 0.45), colour, dark(colour, 0.2)), 8),
+    return picture(width, height, line(edge, INK, 14),
+                   line(edge, down(light(colour, 0.45), colour, dark(colour, 0.2)), 8),
                    line(inset(width, height, 5, 15), WHITE, 1.5, 0.45), in_corners(width, height, corner(grade)))
 
 
@@ -64,7 +65,8 @@ def hostile_frames():
 
 def nations():
     for nation, colour in enumerate(NATIONS):
-        yield f"Nation/Emblem{nation}", icon(at(0, 0, disc(colour, at(0, 0, nation_sign(nation), scale=0.74)), scale=1.08))
+        yield f"Nation/Emblem{nation}", icon(at(0, 0, disc(colour, at(0, 0, nation_sign(nation), scale=0.74)),
+                                                scale=1.08))
         yield f"Nation/Banner{nation}", picture(180, 400, at(90, 96, banner(nation, 292)))
     yield "Nation/Mark", picture(64, 64, flat("M12 5H52V58L32 45 12 58Z", down(WHITE, "#C8C8C8"), 4),
                                  fill(regular(32, 25, 11, 4), INK, 0.35))
@@ -87,4 +89,5 @@ def full_star(grade):
     """The blazing edge of a unit that has all its stars."""
     edge = inset(192, 192, 17, 18)
     halo = [line(edge, light(GRADES[grade], 0.2), width, 0.2) for width in (32, 24, 16)]
-    return picture(192, 192, halo, line(edge, GOLD_LIGHT, 5), in_corners(192, 192, solid(star(21, 21, 18, 6, 4), AMBER, 2)))
+    return picture(192, 192, halo, line(edge, GOLD_LIGHT, 5),
+                   in_corners(192, 192, solid(star(21, 21, 18, 6, 4), AMBER, 2)))

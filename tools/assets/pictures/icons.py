@@ -38,7 +38,8 @@ def ticket():
 
 def token(nation):
     return [rod(oval(0, -48, 8), VERMILION, 4, 3), solid("M0-46L40-28V40L28 55H-28L-40 40V-28Z", AMBER, 4),
-            solid("M0-36L31-22V37L24 46H-24L-31 37V-22Z", NATIONS[nation], 2), at(0, 8, nation_sign(nation), scale=0.58)]
+            solid("M0-36L31-22V37L24 46H-24L-31 37V-22Z", NATIONS[nation], 2),
+            at(0, 8, nation_sign(nation), scale=0.58)]
 
 
 def gift():
@@ -77,7 +78,8 @@ def marks():
         "Skull": things.skull(), "Sword": at(0, 0, things.sword(), turn=45, scale=1.08), "Swords": things.swords(),
         "Shield": [things.shield(AZURE), solid(star(0, -2, 22, 9, 4), IVORY, 2.5)], "Flag": things.flag(VERMILION),
         "WhiteFlag": things.flag("#F4F4F4"),
-        "Couple": [at(-17, -12, things.heart(), scale=0.74, turn=-14), at(19, 17, things.heart("#FF8FB4"), scale=0.68, turn=14)],
+        "Couple": [at(-17, -12, things.heart(), scale=0.74, turn=-14),
+                   at(19, 17, things.heart("#FF8FB4"), scale=0.68, turn=14)],
         **{f"Couple{nation}": [solid(things.HEART, colour), at(0, 2, nation_sign(nation), scale=0.55)]
            for nation, colour in enumerate(NATIONS)},
         **{f"Medal{place}": [solid("M-34-56H-8L0-36 8-56H34L14-12H-14Z", VERMILION, 4), solid(oval(0, 14, 41), colour),
@@ -92,15 +94,18 @@ def lock(shackle):
 
 
 def calendar():
-    days = [fill(box(x, y, 16, 13, 3), VERMILION if (x, y) == (16, 22) else GOLD) for x in (-32, -8, 16) for y in (0, 22)]
-    return [solid(box(-47, -42, 94, 92, 10), IVORY), solid("M-47-14V-32Q-47-42-37-42H37Q47-42 47-32V-14Z", VERMILION, 3),
+    days = [fill(box(x, y, 16, 13, 3), VERMILION if (x, y) == (16, 22) else GOLD) for x in (-32, -8, 16)
+            for y in (0, 22)]
+    return [solid(box(-47, -42, 94, 92, 10), IVORY),
+            solid("M-47-14V-32Q-47-42-37-42H37Q47-42 47-32V-14Z", VERMILION, 3),
             days, mirrored(rod("M24-52V-34", STEEL, 8, 3.5))]
 
 
 def hand():
     shape = ("M-21 6V-46C-21-60 0-60 0-46V-18C4-26 17-24 18-13C24-20 34-17 35-6C42-12 51-7 50 4C50 22 46 32 40 42H-14"
              "C-24 32-38 20-46 6C-52-6-36-14-21 6Z")
-    return [solid(shape, "#FFE9CF", 4.5), line("M0-18V0M18-13V2M35-6V6", INK, 3), solid(box(-18, 41, 62, 15, 4), VERMILION, 4)]
+    return [solid(shape, "#FFE9CF", 4.5), line("M0-18V0M18-13V2M35-6V6", INK, 3),
+            solid(box(-18, 41, 62, 15, 4), VERMILION, 4)]
 
 
 def controls():
@@ -127,7 +132,8 @@ def controls():
                    line("M9-29H19M9-14H19M9 1H19", INK, 4)],
         "Ad": [solid(box(-53, -40, 106, 80, 14), AMBER), solid(box(-44, -31, 88, 62, 7), "#6A48B8", 2.5),
                solid("M-13-19L22 0-13 19Z", IVORY, 3)],
-        "Refresh": [at(0, 0, rod("M-39-6A40 40 0 0 1 24-31", IVORY, 15, 5), solid("M48-6L10-13 42-48Z", IVORY, 4.5), turn=turn)
+        "Refresh": [at(0, 0, rod("M-39-6A40 40 0 0 1 24-31", IVORY, 15, 5), solid("M48-6L10-13 42-48Z", IVORY, 4.5),
+                       turn=turn)
                     for turn in (0, 180)],
         "Speed": [solid(play, AMBER), at(54, 0, solid(play, AMBER))],
         "Merge": [mirrored(at(31, 29, solid(things.ARROW, GREEN, 8), turn=-42, scale=0.52)),
@@ -142,7 +148,8 @@ def controls():
 
 
 def tabs():
-    stall = [solid(box(-40, -14, 80, 64), WOOD, 4), fill(box(-31, -10, 62, 40), INK, 0.75), at(0, 12, ingot(), scale=0.46),
+    stall = [solid(box(-40, -14, 80, 64), WOOD, 4), fill(box(-31, -10, 62, 40), INK, 0.75),
+             at(0, 12, ingot(), scale=0.46),
              solid(box(-48, 30, 96, 21, 3), GOLD, 4), at(0, -12, roof(58, 36, VERMILION))]
     cards = [at(-18, 2, things.card(AZURE), turn=-16, scale=0.8), at(18, 2, things.card(VIOLET), turn=16, scale=0.8),
              at(0, 0, things.card(AMBER, solid(star(0, 0, 24, 11), IVORY, 3)), scale=0.92)]
@@ -151,8 +158,10 @@ def tabs():
         "TabBattle": [at(0, 0, things.shield(VERMILION), scale=0.9), things.swords()],
         "TabChallenge": at(0, 52, gatehouse(JADE, 84), scale=0.6),
         "TabGuild": [at(-20, 0, things.flag(AZURE), flip=True, scale=0.72, turn=-10),
-                     at(20, 0, things.flag(VERMILION), scale=0.72, turn=10), at(0, 20, things.shield(JADE), scale=0.62)],
-        "TabDomain": [solid("M-54 50Q-40 30 0 30T54 50Z", GREEN, 4), at(0, 38, at(0, -46, storey(22, 22, AZURE)), storey(35, 27, AZURE))],
+                     at(20, 0, things.flag(VERMILION), scale=0.72, turn=10),
+                     at(0, 20, things.shield(JADE), scale=0.62)],
+        "TabDomain": [solid("M-54 50Q-40 30 0 30T54 50Z", GREEN, 4),
+                      at(0, 38, at(0, -46, storey(22, 22, AZURE)), storey(35, 27, AZURE))],
     }
 
 

@@ -8,23 +8,29 @@ from .things import RUBY, SHIELD, crown, fan, gem, helmet, sack, sparkle, sword,
 TIERS_PER_LEAGUE = 4
 FIRST_CROWNED_LEAGUE = 3
 # Metal, field and the device on the field, from soldier to overlord.
-LEAGUES = ((BRONZE, "#5A3424", at(0, 0, sword(), scale=0.85)), (STEEL, "#2E4E8A", swords()), (AMBER, "#9A2A22", helmet()),
+LEAGUES = ((BRONZE, "#5A3424", at(0, 0, sword(), scale=0.85)), (STEEL, "#2E4E8A", swords()),
+           (AMBER, "#9A2A22", helmet()),
            ("#5FD8AA", "#14503E", fan()), ("#FFD45E", "#5E2A9A", gem("#FF6A8A")))
 # Body and fittings.
 BOXES = {"Bronze": (dark(WOOD, 0.15), "#D8925A"), "Silver": ("#2F6FC0", STEEL), "Gold": (VERMILION, AMBER),
          "Legend": ("#8440C8", "#FFD04A"), "Supreme": (JADE, "#FFD04A")}
 
 
-def tier(league, step):
-    """Wings grow with the league; stars count the steps within it."""
+def step_stars(step):
+    return [solid(star(29 * (i - step / 2), 61, 15, 7.5), GOLD_LIGHT, 2.5) for i in range(step + 1)]
+
+
+def tier(league, mark):
+    """A league's badge with a mark on its ribbon. The wings grow with the league."""
     metal, field, device = LEAGUES[league]
-    feathers = [at(28, 22, solid("M0 0C-15-22-13-52 0-74C17-52 17-22 0 0Z", light(metal, 0.15), 3), turn=turn, scale=size)
+    feathers = [at(28, 22, solid("M0 0C-15-22-13-52 0-74C17-52 17-22 0 0Z", light(metal, 0.15), 3), turn=turn,
+                   scale=size)
                 for turn, size in ((100, 0.7), (78, 0.82), (56, 0.98), (37, 1.16), (23, 1.3))[:league + 1]]
-    stars = [solid(star(29 * (i - step / 2), 61, 15, 7.5), GOLD_LIGHT, 2.5) for i in range(step + 1)]
     return picture(192, 192, at(
         96, 101, mirrored(feathers), at(0, -68, crown(metal), scale=0.52) if league >= FIRST_CROWNED_LEAGUE else "",
         at(0, 0, solid(SHIELD, metal, 4), scale=1.16), at(0, 0, solid(SHIELD, field, 2.5), scale=0.94),
-        at(0, -4, device, scale=0.6), solid("M-70 48Q0 40 70 48L61 62 70 78Q0 72-70 78L-61 62Z", dark(field, 0.1), 3.5), stars))
+        at(0, -4, device, scale=0.6), solid("M-70 48Q0 40 70 48L61 62 70 78Q0 72-70 78L-61 62Z", dark(field, 0.1), 3.5),
+                                mark))
 
 
 def box_body(body, metal, is_full=False):
@@ -59,13 +65,17 @@ def wares():
         "Gold": [shadow, at(0, 58, heap(at(0, 0, ingot(), scale=0.72), (1, 2, 3), 76, 48))],
         "Silver1": [shadow, at(-8, 4, sack("#4A78C0"), scale=1.55), at(52, 62, heap(silver, (2,), 36, 0))],
         "Silver2": [shadow, at(0, 62, heap(silver, (1, 2, 3, 4), 52, 38))],
-        "Silver3": [at(0, -14, heap(silver, (2, 3, 4), 42, 28)), box_body(*BOXES["Silver"], is_full=True), at(84, 72, silver)],
+        "Silver3": [at(0, -14, heap(silver, (2, 3, 4), 42, 28)), box_body(*BOXES["Silver"], is_full=True),
+                    at(84, 72, silver)],
     }
 
 
 def pictures():
-    for number in range(len(LEAGUES) * TIERS_PER_LEAGUE):
-        yield f"Tier/{number}", tier(*divmod(number, TIERS_PER_LEAGUE))
+    for league in range(len(LEAGUES)):
+        for step in range(TIERS_PER_LEAGUE):
+            yield f"Tier/{league * TIERS_PER_LEAGUE + step}", tier(league, step_stars(step))
+        for half, jewel in enumerate((AZURE, RUBY)):
+            yield f"Tier/Pair{league * 2 + half}", tier(league, at(0, 60, gem(jewel), scale=0.4))
     for grade, (name, colours) in enumerate(BOXES.items()):
         body, lid = box_body(*colours), box_lid(*colours, grade)
         for suffix, parts in (("", [body, lid]), ("Body", body), ("Lid", lid)):

@@ -34,7 +34,8 @@ def nearer_part(corners, capital, rival):
 
 def meander(x, y):
     """Bends straight borders. It depends on the place alone, so neighbours still fit."""
-    return (x + 9 * math.sin(y / 27) + 4 * math.sin((x + y) / 11), y + 9 * math.sin(x / 31) + 4 * math.sin((x - y) / 13))
+    return (x + 9 * math.sin(y / 27) + 4 * math.sin((x + y) / 11),
+            y + 9 * math.sin(x / 31) + 4 * math.sin((x - y) / 13))
 
 
 def province(capital):
@@ -50,12 +51,16 @@ def province(capital):
 def land(provinces):
     draw = random.Random(1)
     sea = "M960 110Q840 130 780 220L700 700 420 860Q380 920 360 960H960Z"
-    waves = "".join(f"M{x} {y}q9-10 18 0t18 0t18 0" for x, y in ((880, 230), (890, 420), (870, 600), (850, 760), (740, 870), (590, 920), (860, 890)))
+    waves = "".join(f"M{x} {y}q9-10 18 0t18 0t18 0" for x,
+                    y in ((880, 230), (890, 420), (870, 600), (850, 760), (740, 870), (590, 920), (860, 890)))
     hills = [at(x + draw.randint(-8, 8), y, line("M-34 12L-12-22 2-2 14-14 34 12", GOLD_DARK, 4, 0.6))
-             for x, y in ((70, 60), (190, 50), (310, 110), (420, 40), (560, 50), (60, 430), (50, 760), (150, 810), (240, 880))]
-    return picture(SIZE, SIZE, fill(box(0, 0, SIZE, SIZE), down(PARCHMENT_DARK, dark(PARCHMENT_DARK, 0.12))), fill(sea, "#5E9AA6"),
+             for x, y in ((70, 60), (190, 50), (310, 110), (420, 40), (560, 50), (60, 430), (50, 760), (150, 810),
+                          (240, 880))]
+    return picture(SIZE, SIZE, fill(box(0, 0, SIZE, SIZE), down(PARCHMENT_DARK, dark(PARCHMENT_DARK, 0.12))),
+                   fill(sea, "#5E9AA6"),
                    line(waves, WHITE, 3, 0.5), hills, at(100, 900, cloud(PARCHMENT, GOLD_DARK), scale=0.6),
-                   [line(shape, PARCHMENT, 30, 0.4) for shape in provinces], [line(shape, INK, 12) for shape in provinces],
+                   [line(shape, PARCHMENT, 30, 0.4) for shape in provinces],
+                   [line(shape, INK, 12) for shape in provinces],
                    [fill(shape, PARCHMENT) + line(shape, INK, 4) for shape in provinces])
 
 

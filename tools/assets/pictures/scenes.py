@@ -12,14 +12,17 @@ WIDTH, HEIGHT = 1080, 1920
 
 def mountains(seed, base, height, colour, mist):
     """A range of steep, rounded peaks whose feet fade into mist."""
+    def spot(across, up):
+        return f"{half * across:.0f} {-tall * up:.0f}"
+
     draw, peaks = random.Random(seed), []
     for x in range(-40, WIDTH + 120, 135):
         half = draw.uniform(110, 170)
         tall = height * draw.uniform(0.6, 1) * (0.45 + abs(x - WIDTH / 2) / WIDTH * 1.2)
-        left = f"M{-half:.0f} 0Q{-half * 0.6:.0f} {-tall * 0.25:.0f} {-half * 0.5:.0f} {-tall * 0.55:.0f}" \
-               f"Q{-half * 0.3:.0f} {-tall * 0.6:.0f} {-half * 0.24:.0f} {-tall * 0.85:.0f}Q-10 {-tall * 1.04:.0f} 8 {-tall:.0f}"
-        right = f"Q{half * 0.3:.0f} {-tall * 0.95:.0f} {half * 0.38:.0f} {-tall * 0.6:.0f}Q{half * 0.55:.0f} {-tall * 0.2:.0f} {half:.0f} 0Z"
-        lit = f"Q-14 {-tall * 0.6:.0f} {-half * 0.3:.0f} 0Z"
+        left = (f"M{-half:.0f} 0Q{spot(-0.6, 0.25)} {spot(-0.5, 0.55)}Q{spot(-0.3, 0.6)} {spot(-0.24, 0.85)}"
+                f"Q{spot(-0.07, 1.04)} {spot(0.06, 1)}")
+        right = f"Q{spot(0.3, 0.95)} {spot(0.38, 0.6)}Q{spot(0.55, 0.2)} {spot(1, 0)}Z"
+        lit = f"Q{spot(-0.1, 0.6)} {spot(-0.3, 0)}Z"
         peaks.append(at(x, base, fill(left + right, down(colour, (0.4, colour), mist)),
                         fill(left + lit, down((0, mist, 0.3), (1, mist, 0))), flip=x < WIDTH / 2))
     return [peaks, fill(box(0, base - 1, WIDTH, HEIGHT - base), mist)]
@@ -46,9 +49,11 @@ def title():
                for step in (-2, 2, -1, 1, 0)]
     return picture(WIDTH, HEIGHT, fill(box(0, 0, WIDTH, 1300), down("#1F1230", "#5E2140", "#C4482F", "#FFB454")),
                    glow(540, 1020, 700, "#FFC46A", 0.75), fill(oval(540, 1020, 250), down("#FFF3C2", "#FFB84E")),
-                   clouds(((130, 190, 1.9), (960, 330, 1.6), (150, 720, 1.5), (930, 700, 1.2)), "#B5484A", "#F59A62", 0.4),
+                   clouds(((130, 190, 1.9), (960, 330, 1.6), (150, 720, 1.5), (930, 700, 1.2)), "#B5484A", "#F59A62",
+                          0.4),
                    geese, mountains(1, 1260, 560, "#9C3F46", "#F0904E"), mountains(2, 1400, 470, "#5C2438", "#BE5438"),
-                   army(3, 1470, "#6A2830", 0.7), banners, army(4, 1540, "#3A1A24", 1), army(5, 1640, LACQUER_DARK, 1.4))
+                   army(3, 1470, "#6A2830", 0.7), banners, army(4, 1540, "#3A1A24", 1),
+                   army(5, 1640, LACQUER_DARK, 1.4))
 
 
 def lantern():

@@ -85,7 +85,8 @@ def disc(colour, *face):
 
 
 def gear(colour):
-    teeth = [polar(0, 0, radius, 45 * i + turn) for i in range(8) for radius, turn in ((40, -15), (54, -9), (54, 9), (40, 15))]
+    teeth = [polar(0, 0, radius, 45 * i + turn) for i in range(8) for radius,
+             turn in ((40, -15), (54, -9), (54, 9), (40, 15))]
     return [solid(polygon(teeth) + oval(0, 0, 18), colour), line(oval(0, 0, 28), dark(colour), 3, 0.6)]
 
 
@@ -114,7 +115,8 @@ def bow():
 
 
 def fan():
-    feathers = [at(0, 26, solid("M0 0C-16-30-19-62 0-80C19-62 16-30 0 0Z", IVORY, 3), line("M0-10V-62", GOLD, 2), turn=turn)
+    feathers = [at(0, 26, solid("M0 0C-16-30-19-62 0-80C19-62 16-30 0 0Z", IVORY, 3), line("M0-10V-62", GOLD, 2),
+                   turn=turn)
                 for turn in (-42, 42, -21, 21, 0)]
     return [rod("M0 26V53", WOOD, 9), feathers, solid(oval(0, 20, 15), AMBER, 3.5), solid(oval(0, 20, 6), JADE, 2)]
 
@@ -138,12 +140,14 @@ def snowflake():
 
 
 def target(colour):
-    return [solid(oval(0, 0, 50), colour), fill(oval(0, 0, 36), IVORY), fill(oval(0, 0, 24), colour), fill(oval(0, 0, 10), IVORY)]
+    return [solid(oval(0, 0, 50), colour), fill(oval(0, 0, 36), IVORY), fill(oval(0, 0, 24), colour),
+            fill(oval(0, 0, 10), IVORY)]
 
 
 def sack(colour):
     return [solid("M-14-26L-28-50Q-12-44 0-52Q12-44 28-50L14-26Z", colour, 4),
-            solid("M-14-28C-58 0-58 52 0 52C58 52 58 0 14-28Z", colour, 4), rod("M-17-27H17M12-26L28-12", VERMILION, 6, 3),
+            solid("M-14-28C-58 0-58 52 0 52C58 52 58 0 14-28Z", colour, 4),
+            rod("M-17-27H17M12-26L28-12", VERMILION, 6, 3),
             solid(star(0, 16, 22, 9, 4), GOLD_LIGHT, 2), shine("M-35 20Q-34 4-24-7", 4, 0.4)]
 
 
