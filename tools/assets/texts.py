@@ -1,13 +1,14 @@
 """Joins the texts of Source/Texts/ and those that the table rows name into the game's one text table."""
 
 import csv
-import importlib.util
 import io
 import re
 import sys
 
+from . import tables
+
 INPUTS = ["Source/Texts/*.csv"]
-USES = ["tables"] if importlib.util.find_spec("assets.tables") else []
+USES = ["tables"]
 
 COLUMNS = ["Id", "krString", "enString", "jpString", "cnString", "twString"]
 PLACEHOLDER = re.compile(r"\{\d+[^}]*\}")
@@ -30,9 +31,7 @@ def written_rows(source):
 
 
 def table_rows(source):
-    if USES:
-        from . import tables
-        yield from (("tools/assets/tables", row) for row in tables.text_rows(source))
+    return (("tools/assets/tables", row) for row in tables.text_rows(source))
 
 
 def fault_of(row):
