@@ -1,5 +1,5 @@
-"""Colours. In a layer, "$cloth" is a soft gradient of the recipe's cloth colour, and "$cloth_flat", "$cloth_light"
-and "$cloth_dark" are its plain tones. Any name of the palette works in the same way."""
+"""Colours. In a layer, "$cloth" is a soft gradient of the recipe's cloth colour, and "$cloth_light", "$cloth_flat",
+"$cloth_dark" and "$cloth_deep" are its plain tones. Any name of the palette works in the same way."""
 
 import re
 from functools import cache
@@ -19,6 +19,7 @@ PALETTE = {
 }
 HIGHLIGHT = "#FFFBEA"
 SHADOW = "#2A1030"
+TONES = {"light": (HIGHLIGHT, 0.4), "flat": (SHADOW, 0), "dark": (SHADOW, 0.4), "deep": (SHADOW, 0.7)}
 PLACEHOLDER = re.compile(r"\$([a-z]+)(?:_([a-z]+))?")
 
 
@@ -29,7 +30,7 @@ def mix(colour, other, share):
 
 
 def tone(colour, name):
-    return {"flat": colour, "light": mix(colour, HIGHLIGHT, 0.4), "dark": mix(colour, SHADOW, 0.4)}[name]
+    return mix(colour, *TONES[name])
 
 
 def gradient(name, colour, depth):

@@ -8,15 +8,20 @@ EVERYONE = {
 
 BY_NATION = [
     {"scenery": "walls", "$sky": "blue", "$cloth": "blue blue navy azure indigo", "$accent": "white ice gold red",
-     "$hat": "blue navy azure indigo", "$plume": "azure white blue red", "$gem": "azure", "$cape": "navy"},
+     "$hat": "blue navy azure indigo", "$plume": "azure white blue red", "$gem": "azure", "$cape": "navy",
+     "$helm": "blue navy azure silver iron"},
     {"scenery": "peaks", "$sky": "green", "$cloth": "green green forest lime jade", "$accent": "ivory amber red",
-     "$hat": "green forest lime jade", "$plume": "lime white red green", "$gem": "jade", "$cape": "forest"},
+     "$hat": "green forest lime jade", "$plume": "lime white red green", "$gem": "jade", "$cape": "forest",
+     "$helm": "green forest jade silver iron"},
     {"scenery": "river", "$sky": "red", "$cloth": "red red crimson orange coral", "$accent": "ivory amber white teal",
-     "$hat": "red crimson orange", "$plume": "red orange white", "$gem": "red", "$cape": "crimson"},
+     "$hat": "red crimson orange", "$plume": "red orange white", "$gem": "red", "$cape": "crimson",
+     "$helm": "red crimson orange silver gunmetal"},
     {"scenery": "palace", "$sky": "amber", "$cloth": "amber amber ochre straw", "$accent": "crimson white teal red",
-     "$hat": "amber ochre crimson ivory", "$plume": "red amber white", "$gem": "red jade", "$cape": "crimson"},
+     "$hat": "amber ochre crimson ivory", "$plume": "red amber white", "$gem": "red jade", "$cape": "crimson",
+     "$helm": "amber bronze ivory silver gunmetal"},
     {"scenery": "camp", "$sky": "purple", "$cloth": "purple purple plum lilac magenta", "$accent": "ivory amber teal",
-     "$hat": "purple plum magenta", "$plume": "magenta lilac red white", "$gem": "magenta", "$cape": "plum"},
+     "$hat": "purple plum magenta", "$plume": "magenta lilac red white", "$gem": "magenta", "$cape": "plum",
+     "$helm": "purple plum magenta black iron"},
 ]
 
 BY_GRADE = [
@@ -44,7 +49,7 @@ SOLDIER_ROLES = ("warrior", "rider", "archer")
 
 COURTIER = {
     "eyes": "bright calm calm narrow keen smiling beady", "brows": "level level worried arched thick",
-    "mouth": "smile smile smirk stern laugh", "hair": "swept parted long sidelock",
+    "mouth": "smile smile smirk stern laugh", "hair": "swept swept parted long sidelock",
     "beard": "none none moustache whiskers goatee tuft scholar", "outfit": "robe robe cloak",
 }
 
