@@ -68,7 +68,8 @@ class Content:
     def __init__(self, source):
         self.source = source
         self.files = {}
-        phrases = [row for file in sorted(source.glob("Source/Phrases/*.csv")) for row in self.read(f"Phrases/{file.stem}")]
+        phrase_files = sorted(source.glob("Source/Phrases/*.csv"))
+        phrases = [row for file in phrase_files for row in self.read(f"Phrases/{file.stem}")]
         self.texts = Texts(Index("phrase", ((row["key"], row) for row in phrases)))
         self.rewards = Rewards(self.texts)
         self.generals = [General.read(row) for row in self.read("Generals")]

@@ -37,9 +37,12 @@ def awakening_row(level):
                 AddBuffPercent=4 * level, AddCriticalDamagePercent=5 * level, AddAttackPower=5 * level)
 
 
+def account_row(level):
+    return dict(Level=level, NeedExp=rounded(FIRST_LEVEL_EXP * level**LEVEL_EXP_CURVE))
+
+
 def add_tables(content):
     content.add_document("ZVOL_CardGrowthTable", "CardGrowthList", "CardGrowths",
                          map(class_row, range(1, MAX_CLASS + 1)))
     content.add_sheet("ZVOL_GeneralAwakenExcel", map(awakening_row, range(1, MAX_AWAKENING + 1)))
-    content.add_sheet("ZVOL_AccountExpExcel", (dict(Level=level, NeedExp=rounded(FIRST_LEVEL_EXP * level**LEVEL_EXP_CURVE))
-                                               for level in range(1, MAX_ACCOUNT_LEVEL + 1)))
+    content.add_sheet("ZVOL_AccountExpExcel", map(account_row, range(1, MAX_ACCOUNT_LEVEL + 1)))

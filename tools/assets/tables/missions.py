@@ -7,7 +7,8 @@ FIRST_ACHIEVEMENT_ID, IDS_PER_CHAIN = 1000, 10
 
 DAILY_GOLD, DAILY_SILVER, DAILY_TICKETS, DAILY_ESSENCE = 30, 1000, 40, 5
 ACHIEVEMENT_GOLD = (10, 25, 50, 100, 200)
-ACHIEVE_COLUMNS = ("id", "nameLocalId", "descLocalId", "conditionType", "conditionValue1", "conditionValue2", "rewardId")
+ACHIEVE_COLUMNS = ("id", "nameLocalId", "descLocalId", "conditionType", "conditionValue1", "conditionValue2",
+                   "rewardId")
 
 
 def mission_row(texts, design, mission_id, category, goal, reward, next_id=0):
@@ -15,7 +16,8 @@ def mission_row(texts, design, mission_id, category, goal, reward, next_id=0):
     return dict(id=mission_id, nameLocalId=texts.id("mission.daily" if category == DAILY else "mission.achievement"),
                 descLocalId=texts.id(f"mission.{design['action']}", mode=mode, count=f"{goal:,}"),
                 slotType=SLOT_TYPES.get(design["mode"], 0), category=category, nextMissionId=next_id,
-                conditionType=design["conditionType"], conditionValue1=goal, conditionValue2=0, rewardId=reward, gainExp=0)
+                conditionType=design["conditionType"], conditionValue1=goal, conditionValue2=0, rewardId=reward,
+                gainExp=0)
 
 
 def daily_rows(content, designs):
@@ -39,4 +41,5 @@ def add_tables(content):
     designs = content.read("Missions")
     achievements = [row for design in designs for row in chain_rows(content, design)]
     content.add_sheet("ZVOL_MissionExcel", [*daily_rows(content, designs), *achievements])
-    content.add_sheet("ZVOL_AchieveExcel", ({column: row[column] for column in ACHIEVE_COLUMNS} for row in achievements))
+    content.add_sheet("ZVOL_AchieveExcel",
+                      ({column: row[column] for column in ACHIEVE_COLUMNS} for row in achievements))

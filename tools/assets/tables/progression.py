@@ -13,6 +13,7 @@ STEPS_PER_TIER = 4
 # A ladder step at 0 points would count as claimed from the start.
 FIRST_STEP_POINTS = 10
 
+BOXES_BY_PROGRESS = ((1, SUPREME_BOX), (0.7, LEGEND_BOX), (0.3, GOLD_BOX), (0, SILVER_BOX))
 SEASON_LEVELS = 35
 ATTENDANCE_DAYS = 25
 MILESTONE_GOLD = (100, 300, 600, 1000, 2000, 3500, 6000, 10000, 18000, 30000, 48000, 70000)
@@ -29,7 +30,7 @@ def tier_floor(tier):
 
 def box_for(progress):
     """A better box the further along a ladder it lies; progress runs from 0 to 1."""
-    return SUPREME_BOX if progress >= 1 else LEGEND_BOX if progress >= 0.7 else GOLD_BOX if progress >= 0.3 else SILVER_BOX
+    return next(box for needed, box in BOXES_BY_PROGRESS if progress >= needed)
 
 
 def tier_step_rewards(rewards, tier, step):
@@ -105,6 +106,6 @@ def add_tables(content):
     add("ZVOL_AttendanceExcel", (attendance_row(rewards, day) for day in range(1, ATTENDANCE_DAYS + 1)))
     add("ZVOL_CashEventExcel", (milestone_row(rewards, *milestone) for milestone in enumerate(MILESTONE_GOLD, 1)))
     add("ZVOL_NationOccupyRewardExcel",
-        ranking_rows(FIRST_RANK_TOKENS, lambda amount: [rewards.tokens(nation, amount) for nation in REGION_PAIR_NATIONS]))
+        ranking_rows(FIRST_RANK_TOKENS, lambda count: [rewards.tokens(each, count) for each in REGION_PAIR_NATIONS]))
     add("ZVOL_NationSuppressRewardExcel",
         ranking_rows(FIRST_RANK_CERTIFICATES, lambda amount: [rewards.certificates(amount)] * len(REGION_PAIR_NATIONS)))

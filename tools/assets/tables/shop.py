@@ -25,7 +25,8 @@ def offer(offer_id, name, category, slot, price, product, picture="", face="", r
     attributes = dict(id=offer_id, nameLocalId=name, category=category, condition=slot, rank=rank, limit=daily,
                       limitCnt=daily, displayRate=weight, priceType=price[0], price=price[1], imgName=picture,
                       imgFaceName=face)
-    return element("Shop", attributes, "Products", [element("Product", dict(zip(("productType", "value", "cnt"), product)))])
+    kind, value, count = product
+    return element("Shop", attributes, "Products", [element("Product", dict(productType=kind, value=value, cnt=count))])
 
 
 def gifts(texts):
@@ -39,8 +40,9 @@ def gifts(texts):
 def daily_cards(content):
     for general in content.generals:
         slots, count, price = CARD_OFFERS[general.rank]
-        yield offer(FIRST_CARD_ID + general.id, content.texts.id_of(general.names), DAILY, slots[general.id % len(slots)],
-                    price, (GIVES_CARD, general.id, count), face=f"FaceIcon/ICon{general.id}", rank=general.rank + 1)
+        slot = slots[general.id % len(slots)]
+        yield offer(FIRST_CARD_ID + general.id, content.texts.id_of(general.names), DAILY, slot, price,
+                    (GIVES_CARD, general.id, count), face=f"FaceIcon/ICon{general.id}", rank=general.rank + 1)
     for grade in GRADES[NORMAL + 1:]:
         slots, count, (currency, price) = CARD_OFFERS[grade]
         yield offer(FIRST_RANDOM_ID + grade, content.texts.id(f"goods.{RANDOM_CARD + grade}"), DAILY, slots[0],

@@ -102,9 +102,10 @@ class Waves:
     @staticmethod
     def _coop_wave(done):
         number = done + 1
-        boss = BOSS if number % COOP_BOSS_EVERY == 0 else MIDDLE_BOSS if number % COOP_MIDDLE_BOSS_EVERY == 0 else NO_BOSS
-        return wave(COOP_ID + done // COOP_BOSS_EVERY, coop_hp(done), (coop_hp(number) - coop_hp(done)) // SPAWNS_PER_WAVE,
-                    boss=boss, end=VICTORY if number == COOP_WAVES else NEXT_WAVE)
+        boss = NO_BOSS if number % COOP_MIDDLE_BOSS_EVERY else MIDDLE_BOSS if number % COOP_BOSS_EVERY else BOSS
+        hp_step = (coop_hp(number) - coop_hp(done)) // SPAWNS_PER_WAVE
+        return wave(COOP_ID + done // COOP_BOSS_EVERY, coop_hp(done), hp_step, boss=boss,
+                    end=VICTORY if number == COOP_WAVES else NEXT_WAVE)
 
     def _soldiers(self, nation):
         return sorted(self.content.of_nation(nation), key=lambda general: general.rank)
