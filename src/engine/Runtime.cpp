@@ -1,0 +1,65 @@
+#include "engine/Runtime.h"
+
+#include "engine/EngineComponents.h"
+#include "engine/base/Random.h"
+#include "engine/base/Settings.h"
+#include "engine/base/Time.h"
+#include "engine/device/Storage.h"
+#include "engine/device/WallClock.h"
+#include "engine/layout/Layouts.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Stage.h"
+
+namespace Engine {
+
+struct Runtime::Services {
+  explicit Services(ComponentRegistry components) : layouts(std::move(components)) {}
+
+  Time time;
+  Settings settings{Storage::Instance()};
+  Layouts layouts;
+  Scheduler scheduler;
+  Tweens tweens;
+  Stage stage;
+  Scenes scenes;
+};
+
+Runtime::Runtime(ComponentRegistry components) {
+  AddEngineComponents(components);
+  services_ = std::make_unique<Services>(std::move(components));
+  Random::Game().Seed(WallClock::Instance().Now().time_since_epoch().count());
+  Random::Decoration().Seed(0);
+}
+
+Runtime::~Runtime() {
+  // While every service is still there for the components to take leave of.
+  services_->stage.DestroyAll();
+  services_->scheduler.Clear();
+}
+
+void Runtime::Tick() {
+  Services& the = *services_;
+  the.time.Advance();
+
+  the.stage.StartNewComponents();
+  the.stage.RunFixedStep();
+  the.stage.RunFrame();
+  the.scheduler.RunCalls();
+  the.scheduler.RunRoutines();
+  the.tweens.Tick();
+
+  the.stage.Sweep();
+  // A new scene starts at once, or its first picture would show it before it has set itself up.
+  if (the.scenes.Change()) the.stage.StartNewComponents();
+  the.stage.ArrangeCanvases();
+}
+
+void Runtime::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  services_->stage.Broadcast(paused ? &Component::OnPause : &Component::OnResume);
+}
+
+}  // namespace Engine

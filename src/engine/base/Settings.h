@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/base/Service.h"
+
+namespace Engine {
+
+class Storage;
+
+/// The player's choices and flags by key. Every change is written at once. A key that is absent, or holds another
+/// type, reads as the fallback.
+class Settings : public Service<Settings> {
+ public:
+  static constexpr std::string_view kFileName = "settings.json";
+
+  explicit Settings(Storage& storage);
+
+  bool Has(std::string_view key) const { return values_.contains(key); }
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+  void Delete(std::string_view key);
+  void DeleteAll();
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+
+  template <class T>
+  const T* Find(std::string_view key) const;
+  bool Load(std::string_view text);
+  void Set(std::string_view key, Value value);
+  void Save();
+
+  Storage& storage_;
+  std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Service.h"
+
+namespace Engine {
+
+/// The player's data folder. A name is that of a file directly in it; a leading "/" is allowed.
+class Storage : public Service<Storage> {
+ public:
+  virtual ~Storage() = default;
+
+  virtual bool Exists(std::string_view name) const = 0;
+  virtual std::optional<std::string> Read(std::string_view name) const = 0;
+  /// Replaces the file by rename, so that a crash leaves the old content or the new. Only its owner can read it.
+  /// A failure is logged.
+  virtual bool Write(std::string_view name, std::string_view bytes) = 0;
+  virtual void Remove(std::string_view name) = 0;
+  /// Moves a damaged file to a name of its own, where nothing overwrites it.
+  virtual void SetAside(std::string_view name) = 0;
+};
+
+}  // namespace Engine
