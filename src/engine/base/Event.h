@@ -16,8 +16,7 @@ class Callback {
   Callback() = default;
   Callback(const Object* owner, std::function<void(Args...)> handler) : owner_(owner), handler_(std::move(handler)) {}
   template <class Owner, class Method>
-    requires std::is_member_function_pointer_v<Method>
-  Callback(Owner* owner, Method method)
+  requires std::is_member_function_pointer_v<Method> Callback(Owner* owner, Method method)
       : owner_(owner), handler_([owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); }) {}
 
   explicit operator bool() const { return owner_ && handler_; }

@@ -45,8 +45,8 @@ class Ref {
     }
   }
   template <class Derived>
-    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-  Ref(const Ref<Derived>& other) : Ref(other.Get()) {}
+  requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
+      : Ref(other.Get()) {}
 
   T* Get() const { return stamp_ != nullptr && *stamp_ == birth_ ? target_ : nullptr; }
   operator T*() const { return Get(); }

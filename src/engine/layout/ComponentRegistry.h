@@ -22,7 +22,8 @@ class ComponentRegistry {
  public:
   template <class T>
   void Add(const std::string& name) {
-    types_[name] = {name, &typeid(T), HooksOf<T>(), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
+    types_[name] = {name, &typeid(T), HooksOf<T>(),
+                    []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
   }
 
   const ComponentType* Find(std::string_view name) const {

@@ -139,7 +139,8 @@ class Expander {
     if (!context.usedAt.empty()) element.origin += " (used at " + context.usedAt + ")";
     if (node.type() != pugi::node_element) element.Fail("text stands outside an attribute");
     for (const pugi::xml_attribute attribute : node.attributes()) {
-      if (Lookup(element, attribute.name()) != nullptr) element.Fail(fmt::format("{} is given twice", attribute.name()));
+      if (Lookup(element, attribute.name()) != nullptr)
+        element.Fail(fmt::format("{} is given twice", attribute.name()));
       element.attributes.push_back({.name = attribute.name(), .text = Substitute(attribute.value(), context, element)});
     }
     return element;

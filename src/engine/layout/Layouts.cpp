@@ -31,7 +31,8 @@ void ReadOptional(const Element& element, std::string_view key, std::optional<T>
 }
 
 template <class Enum>
-void ReadEnum(const Element& element, std::string_view key, Enum& value, std::initializer_list<std::string_view> words) {
+void ReadEnum(const Element& element, std::string_view key, Enum& value,
+              std::initializer_list<std::string_view> words) {
   if (const int choice = element.ReadChoice(key, words); choice >= 0) value = static_cast<Enum>(choice);
 }
 
