@@ -12,6 +12,7 @@ class Image;
 class Node;
 class Painter;
 class Particles;
+class ProgressBar;
 class RecyclingList;
 class ScrollView;
 class Slider;

@@ -6,6 +6,7 @@
 #include "engine/base/Time.h"
 #include "engine/device/Storage.h"
 #include "engine/device/WallClock.h"
+#include "engine/input/Input.h"
 #include "engine/layout/Layouts.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Scenes.h"
@@ -22,6 +23,7 @@ struct Runtime::Services {
   Layouts layouts;
   Scheduler scheduler;
   Tweens tweens;
+  Input input;
   Stage stage;
   Scenes scenes;
 };
@@ -43,6 +45,7 @@ void Runtime::Tick() {
   Services& the = *services_;
   the.time.Advance();
 
+  the.input.Deliver();
   the.stage.StartNewComponents();
   the.stage.RunFixedStep();
   the.stage.RunFrame();
@@ -59,6 +62,7 @@ void Runtime::Tick() {
 void Runtime::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
+  if (paused) services_->input.Cancel();
   services_->stage.Broadcast(paused ? &Component::OnPause : &Component::OnResume);
 }
 

@@ -32,6 +32,9 @@ bool Stretches(const Node& node, int axis) {
   return !box.start[axis] && !box.end[axis] && box.flow == Flow::Free && !MeasuresItself(node);
 }
 
+/// What starts at the left of a mask may run on behind its right edge, to be scrolled into view.
+bool MayOverhang(const Node& node) { return node.Parent()->Clips() && node.GetBox().start[kX]; }
+
 }  // namespace
 
 void Arranger::Settle(const Node& node) {
@@ -97,7 +100,7 @@ Arranger::Placement Arranger::PlaceAnchored(Node& child, Vec2 room) {
       size = between;
     } else {
       size = Wanted(child, axis, placement.size.x);
-      if (axis == kX && room.x > 0) size = std::min(size, between);  // so that a text wraps
+      if (axis == kX && room.x > 0 && !MayOverhang(child)) size = std::min(size, between);  // so that a text wraps
     }
     Align align = Align::Center;
     if (box.start[axis].has_value() != box.end[axis].has_value()) align = box.start[axis] ? Align::Start : Align::End;

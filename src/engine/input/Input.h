@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Service.h"
+#include "engine/input/Pointer.h"
+#include "engine/input/TextReceiver.h"
+
+namespace Engine {
+
+/// The player's input. The platform queues it at any time, and the next tick delivers it before anything else.
+/// Positions are canvas pixels from the top left.
+class Input : public Service<Input> {
+ public:
+  // For the game.
+  /// True throughout the tick that delivered the back key.
+  static bool BackPressed() { return Instance().backPressed_; }
+  /// True throughout the tick that delivered a press, whatever it hit.
+  static bool PointerWentDown() { return Instance().pointerWentDown_; }
+  static bool IsPointerDown() { return Instance().pointer_.IsDown(); }
+  static Vec2 PointerPosition() { return Instance().pointer_.Position(); }
+  static Vec2 PointerWorldPosition();
+
+  // For the platform.
+  void Press(Vec2 pixel);
+  void Move(Vec2 pixel);
+  void Release(Vec2 pixel);
+  /// Positive notches are away from the player.
+  void Wheel(Vec2 pixel, float notches);
+  void Type(std::string text);
+  /// The input method's uncommitted text.
+  void Compose(std::string text);
+  void Key(EditKey key);
+  /// Types the clipboard's text.
+  void Paste();
+  void Back();
+  /// The rectangle of the field that has the focus; none when nothing takes text.
+  std::optional<Rect> FocusRect() const;
+
+  // For text fields.
+  /// Gives the keyboard to a component that is a `TextReceiver`, or to none.
+  void SetFocus(Component* receiver);
+  bool HasFocus(const Component& receiver) const { return focus_.Get() == &receiver; }
+
+  // For the runtime.
+  void Deliver();
+  /// Ends the touch under way, and drops what is queued.
+  void Cancel();
+
+ private:
+  void Queue(std::function<void()> event);
+  void QueueForFocus(std::function<void(TextReceiver&)> event);
+
+  std::vector<std::function<void()>> queue_;
+  bool lastQueuedIsMove_ = false;
+  Pointer pointer_;
+  Ref<Component> focus_;
+  bool backPressed_ = false;
+  bool pointerWentDown_ = false;
+};
+
+}  // namespace Engine
