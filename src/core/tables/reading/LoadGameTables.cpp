@@ -22,6 +22,12 @@ struct SheetReader {
   const std::filesystem::path& assetDir;
 };
 
+// These two index arrays all over the game.
+void CheckGeneral(GeneralEntity& general, const CsvSheet& sheet, std::size_t row) {
+  if (general.nation < 0 || general.nation >= NationType::MAX) throw sheet.ErrorAt(row, "nation", "nation must be 0 to 4");
+  if (general.rank < 0 || general.rank >= CardGrade::MAX) throw sheet.ErrorAt(row, "rank", "rank must be 0 to 3");
+}
+
 void CompleteCouple(GeneralCoupleInfo& couple, const CsvSheet& sheet, std::size_t row) {
   couple.generalIds_ = {couple.GeneralID1, couple.GeneralID2, couple.GeneralID3, couple.GeneralID4, couple.GeneralID5};
   if (couple.coupleCnt < 2 || couple.coupleCnt > std::ssize(couple.generalIds_)) {
@@ -37,7 +43,7 @@ void CheckSkill(SkillEntity& skill, const CsvSheet& sheet, std::size_t row) {
 void ReadSheets(const std::filesystem::path& assetDir, GameTables& tables) {
   const SheetReader read{assetDir};
   read("LocalTextExcel", tables.g_localTextExcel);
-  read("ZVOL_GeneralExcel", tables.g_generalExcel);
+  read("ZVOL_GeneralExcel", tables.g_generalExcel, CheckGeneral);
   read("ZVOL_BossExcel", tables.g_bossExcel);
   read("ZVOL_StageGeneralExcel", tables.g_stageGeneralExcel);
   read("ZVOL_StageStoryExcel", tables.g_stageStoryExcel);
