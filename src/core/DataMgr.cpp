@@ -119,7 +119,9 @@ int DataMgr::GetInGameUnitLevelUpCost(int currentLevel) {
 int DataMgr::GetGeneralStageEnemyHp(int playCnt) { return GrowthPerPlay{500, 1000, 2000, 10000}.After(playCnt); }
 int DataMgr::GetGeneralStageEnemyMoveSpeedUpRate(int playCnt) { return GrowthPerPlay{0, 0, 0, 10}.After(playCnt); }
 int DataMgr::GetGeneralStageEnemyCriticalRateDown(int playCnt) { return GrowthPerPlay{0, 0, 1, 0}.After(playCnt); }
-int DataMgr::GetGeneralStageEnemyCriticalDamageDown(int playCnt) { return GrowthPerPlay{1, 10, 100, 1000}.After(playCnt); }
+int DataMgr::GetGeneralStageEnemyCriticalDamageDown(int playCnt) {
+  return GrowthPerPlay{1, 10, 100, 1000}.After(playCnt);
+}
 
 const ShopInfo* DataMgr::GetShopCategory1() const {
   for (const ShopInfo& row : g_ShopTable) {

@@ -24,21 +24,43 @@ Class ListOf(const Class& element) {
 
 Class CommandClass(const char* name) {
   return {name,
-          {{"cmdType_"}, {"frameIndex_"}, {"unitActivateFrameIndex_"}, {"slotIndex_"}, {"slotIndexByCombineSource_"},
-           {"deckIndex_"}, {"enemyIndex_"}, {"unitClass_"}, {"bFastEnemy_", Boolean}, {"bNetPlayer_", Boolean}}};
+          {{"cmdType_"},
+           {"frameIndex_"},
+           {"unitActivateFrameIndex_"},
+           {"slotIndex_"},
+           {"slotIndexByCombineSource_"},
+           {"deckIndex_"},
+           {"enemyIndex_"},
+           {"unitClass_"},
+           {"bFastEnemy_", Boolean},
+           {"bNetPlayer_", Boolean}}};
 }
 
 // The files' format: it must stay as it is, whatever becomes of the records' fields.
 const Class kMission = {"MissionEntity",
-                        {{"id"}, {"nameLocalId"}, {"descLocalId"}, {"slotType"}, {"category"}, {"nextMissionId"},
-                         {"conditionType"}, {"conditionValue1"}, {"conditionValue2"}, {"rewardId"}, {"gainExp"}}};
+                        {{"id"},
+                         {"nameLocalId"},
+                         {"descLocalId"},
+                         {"slotType"},
+                         {"category"},
+                         {"nextMissionId"},
+                         {"conditionType"},
+                         {"conditionValue1"},
+                         {"conditionValue2"},
+                         {"rewardId"},
+                         {"gainExp"}}};
 const Class kQuest = {"Vask.MyQuestData",
-                      {{"questId_"}, {"questConditionType_"}, {"goalProgress_"}, {"currentProgress_"},
-                       {"bGetReward_", Boolean}, {"bComplted_", Boolean}, {"questInfo_", GameClass, kMission.name}}};
+                      {{"questId_"},
+                       {"questConditionType_"},
+                       {"goalProgress_"},
+                       {"currentProgress_"},
+                       {"bGetReward_", Boolean},
+                       {"bComplted_", Boolean},
+                       {"questInfo_", GameClass, kMission.name}}};
 const Class kQuestList = ListOf(kQuest);
-const Class kAchieve = {"Vask.MyAchieve",
-                        {{"myDayQuestList_", SystemClass, kQuestList.name},
-                         {"myAchieveQuestList_", SystemClass, kQuestList.name}}};
+const Class kAchieve = {
+    "Vask.MyAchieve",
+    {{"myDayQuestList_", SystemClass, kQuestList.name}, {"myAchieveQuestList_", SystemClass, kQuestList.name}}};
 
 // By `CmdType`.
 const std::array kCommands = {CommandClass("Vask.CmdBase"),
@@ -52,8 +74,10 @@ const std::array kCommands = {CommandClass("Vask.CmdBase"),
 const Class& kCommandBase = kCommands.front();
 const Class kCommandList = ListOf(kCommandBase);
 const Class kReplay = {"Vask.ReplayInfo",
-                       {{"randomSeed_"}, {"replayCmdList_", SystemClass, kCommandList.name},
-                        {"myCardDeckSettings", Int32Array}, {"enemyCardDeckSettings", Int32Array}}};
+                       {{"randomSeed_"},
+                        {"replayCmdList_", SystemClass, kCommandList.name},
+                        {"myCardDeckSettings", Int32Array},
+                        {"enemyCardDeckSettings", Int32Array}}};
 
 // The fields that go with those members, in the same order, for both writing and reading.
 auto MissionFields(auto& m) {
@@ -86,7 +110,8 @@ void Assign(std::tuple<Fields&...> fields, const std::vector<std::int32_t>& valu
 Id AddList(Graph& graph, const Class& list, const Class& element, std::vector<Id> items) {
   const auto size = static_cast<std::int32_t>(items.size());
   const std::int32_t changes = size;  // one for each item added
-  return AddInstance(graph, list, std::tuple(graph.Add({Kind::ObjectArray, &element, std::move(items)}), size, changes));
+  return AddInstance(graph, list,
+                     std::tuple(graph.Add({Kind::ObjectArray, &element, std::move(items)}), size, changes));
 }
 
 std::span<const Id> ItemsOf(const Graph& graph, Id id, const Class& list) {
@@ -136,7 +161,8 @@ std::vector<MyQuestData> ReadQuests(const Graph& graph, Id list) {
     MyQuestData& quest = quests.emplace_back();
     Id mission = Nrbf::kNull;
     Assign(QuestFields(quest, mission), graph.MembersOf(item, kQuest));
-    if (mission != Nrbf::kNull) Assign(MissionFields(quest.questInfo_.emplace(MissionEntity{})), graph.MembersOf(mission, kMission));
+    if (mission != Nrbf::kNull)
+      Assign(MissionFields(quest.questInfo_.emplace(MissionEntity{})), graph.MembersOf(mission, kMission));
   }
   return quests;
 }
@@ -195,7 +221,8 @@ ReplayInfo DecodeReplay(std::string_view bytes) {
   Id myDeck = Nrbf::kNull;
   Id enemyDeck = Nrbf::kNull;
   Assign(std::tie(replay.randomSeed_, commands, myDeck, enemyDeck), graph.MembersOf(graph.root, kReplay));
-  for (const Id item : ItemsOf(graph, commands, kCommandList)) replay.replayCmdList_.push_back(ReadCommand(graph, item));
+  for (const Id item : ItemsOf(graph, commands, kCommandList))
+    replay.replayCmdList_.push_back(ReadCommand(graph, item));
   ReadDeck(graph, myDeck, replay.myCardDeckSettings);
   ReadDeck(graph, enemyDeck, replay.enemyCardDeckSettings);
   return replay;

@@ -60,7 +60,9 @@ std::string Preamble() {
   return bytes.Byte(kBinaryLibrary).Int32(kLibraryId).Text(kLibraryName).data;
 }
 
-std::string ElementDescription(const Class& type) { return Bytes().Byte(kClass).Text(type.name).Int32(kLibraryId).data; }
+std::string ElementDescription(const Class& type) {
+  return Bytes().Byte(kClass).Text(type.name).Int32(kLibraryId).data;
+}
 
 std::string ClassDescription(const Class& type) {
   Bytes names;

@@ -45,7 +45,8 @@ struct Object {
 
   Kind kind = Kind::Instance;
   const Class* type = nullptr;  ///< of an instance, or of an object array's elements
-  /// The members or the elements. A flag is 0 or 1 and a reference is an `Id`. The nulls that end an array are left out.
+  /// The members or the elements. A flag is 0 or 1 and a reference is an `Id`. The nulls that end an array are left
+  /// out.
   std::vector<std::int32_t> values;
 };
 

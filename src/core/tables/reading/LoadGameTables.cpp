@@ -24,7 +24,8 @@ struct SheetReader {
 
 // These two index arrays all over the game.
 void CheckGeneral(GeneralEntity& general, const CsvSheet& sheet, std::size_t row) {
-  if (general.nation < 0 || general.nation >= NationType::MAX) throw sheet.ErrorAt(row, "nation", "nation must be 0 to 4");
+  if (general.nation < 0 || general.nation >= NationType::MAX)
+    throw sheet.ErrorAt(row, "nation", "nation must be 0 to 4");
   if (general.rank < 0 || general.rank >= CardGrade::MAX) throw sheet.ErrorAt(row, "rank", "rank must be 0 to 3");
 }
 
