@@ -1,0 +1,20 @@
+#pragma once
+
+#include "skills/objects/ObjectBase.h"
+
+namespace Vask {
+
+/// Flies to a random friendly unit and stays on it until it has absorbed one hostile effect. The order's target is the
+/// other unit of the merge that made it, and its second value the slot that the peer reported.
+class ObjectShieldType : public ObjectBase {
+ public:
+  void CreateObject(const ObjectOrder& order) override;
+
+ private:
+  Turret* ChooseTarget(const Turret* exception) const;
+  void ActivateObject() override;
+
+  Ref<Turret> targetTurret_;
+};
+
+}  // namespace Vask
