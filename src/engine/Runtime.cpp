@@ -6,6 +6,9 @@
 #include "engine/base/Time.h"
 #include "engine/device/Storage.h"
 #include "engine/device/WallClock.h"
+#include "engine/draw/Localisation.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/Picture.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Layouts.h"
 #include "engine/motion/Tween.h"
@@ -20,6 +23,9 @@ struct Runtime::Services {
 
   Time time;
   Settings settings{Storage::Instance()};
+  Localisation localisation;
+  Pictures pictures;
+  Painter painter;
   Layouts layouts;
   Scheduler scheduler;
   Tweens tweens;
