@@ -1,0 +1,36 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "core/Prelude.h"
+#include "core/records/CmdBase.h"
+
+namespace Vask {
+
+/// The battle's frame counter and its queue of commands. At most one command runs in a step, in the order of arrival
+/// and not before its frame; one that is not yet due holds back all behind it.
+class CmdHandler final : public Component, public SceneInstance<CmdHandler> {
+ public:
+  void OnFixedStep() override;
+
+  void StartBattle();
+  /// A command that names a slot or card which does not exist is logged and dropped.
+  void AddCmd(const CmdBase& cmd);
+  /// A summon of either side waits in the queue; the current command does not count.
+  bool IsHaveCreateUnitCmd() const;
+
+  int frameIndex_ = 0;
+  std::vector<CmdBase> cmdListForSave_;  ///< every command ever queued
+
+ private:
+  bool bStart_ = false;
+  std::deque<CmdBase> cmdQueue_;
+  std::optional<CmdBase> currentCmd;
+};
+
+/// Carries a command out on the board or the game mode that it is for.
+void ExcuteCmd(const CmdBase& cmd);
+
+}  // namespace Vask
