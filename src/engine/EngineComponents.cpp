@@ -1,5 +1,10 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/controls/Blocker.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/RecyclingList.h"
+#include "engine/controls/Slider.h"
+#include "engine/controls/TextField.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -12,6 +17,15 @@ void AddEngineComponents(ComponentRegistry& components) {
   components.Add<Image>("Sprite");
   components.Add<Text>("Text");
   components.Add<Particles>("Particles");
+
+  components.Add<Blocker>("Blocker");
+  components.Add<Button>("Button");
+  components.Add<Toggle>("Toggle");
+  components.Add<ProgressBar>("ProgressBar");
+  components.Add<Slider>("Slider");
+  components.Add<TextField>("TextField");
+  components.Add<ScrollView>("ScrollView");
+  components.Add<RecyclingList>("RecyclingList");
 }
 
 }  // namespace Engine
