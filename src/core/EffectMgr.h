@@ -3,15 +3,19 @@
 #include "core/RunSingleton.h"
 #include "core/tables/PresentationRows.h"
 #include "core/tables/Table.h"
+#include "engine/Fwd.h"
 
 namespace Vask {
 
-/// Holds the effect table.
+class EffectControl;
+
+/// Holds the effect table, and places its particle effects in the battle.
 class EffectMgr : public RunSingleton<EffectMgr> {
  public:
   /// Null when the table has no such row.
   const EffectInfo* GetEffectInfo(int id) const { return g_effectTable.Find(id); }
-  // TODO(issue 3): CreateParticleEffect, which needs the battle's pools.
+  /// Shows a particle effect at `target`, with its sound. Null when there is no such effect or it has no control.
+  EffectControl* CreateParticleEffect(int effectId, Engine::Node& target) const;
 
   Table<EffectInfo> g_effectTable;
 };

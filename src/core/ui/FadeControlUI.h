@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace Vask {
+
+/// The black curtain between scenes. Layout: Core/FadeControlUI.
+class FadeControlUI : public Component {
+ public:
+  void Bind(Binder& layout) override;
+
+  /// Darkens the screen over a second and stays.
+  void FadeIn();
+  /// Clears it over a second and hides the curtain.
+  void FadeOut();
+  /// A curtain that ends transparent is hidden.
+  void FadeUI(float start, float end, float lerpTime);
+
+ private:
+  Ref<Node> fadePanel;
+};
+
+}  // namespace Vask
