@@ -9,6 +9,7 @@
 #include "engine/draw/Text.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/motion/Particles.h"
+#include "engine/sound/AudioSource.h"
 
 namespace Engine {
 
@@ -26,6 +27,7 @@ void AddEngineComponents(ComponentRegistry& components) {
   components.Add<TextField>("TextField");
   components.Add<ScrollView>("ScrollView");
   components.Add<RecyclingList>("RecyclingList");
+  components.Add<AudioSource>("AudioSource");
 }
 
 }  // namespace Engine

@@ -4,6 +4,9 @@
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Time.h"
+#include "engine/device/HttpClient.h"
+#include "engine/device/Sockets.h"
+#include "engine/device/Speakers.h"
 #include "engine/device/Storage.h"
 #include "engine/device/WallClock.h"
 #include "engine/draw/Localisation.h"
@@ -52,6 +55,8 @@ void Runtime::Tick() {
   the.time.Advance();
 
   the.input.Deliver();
+  HttpClient::Instance().Deliver();
+  Sockets::Instance().Deliver();
   the.stage.StartNewComponents();
   the.stage.RunFixedStep();
   the.stage.RunFrame();
@@ -68,6 +73,7 @@ void Runtime::Tick() {
 void Runtime::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
+  Speakers::Instance().SetPaused(paused);
   if (paused) services_->input.Cancel();
   services_->stage.Broadcast(paused ? &Component::OnPause : &Component::OnResume);
 }

@@ -27,7 +27,7 @@ class Layouts : public Service<Layouts> {
   /// A colour of the theme or one written out.
   std::optional<Color> FindColor(std::string_view text);
 
-  const ComponentRegistry& Components() const { return components_; }
+  ComponentRegistry& Components() { return components_; }
   const LayoutFile* FindFile(std::string_view path);
   const Theme& GetTheme();
 

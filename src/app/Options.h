@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/device/WallClock.h"
+
+namespace App {
+
+/// How the game is to be started.
+struct Options {
+  std::filesystem::path dataDir;
+  std::filesystem::path assets;
+  /// The game server's base address; empty for the built-in server.
+  std::string server;
+  /// The pilot's alone: where its wall clock starts. Without it, that is the machine's.
+  std::optional<Engine::WallClock::Instant> now;
+};
+
+}  // namespace App

@@ -1,0 +1,44 @@
+#include "app/Play.h"
+
+#include <thread>
+
+#include "app/FramePacer.h"
+#include "app/Game.h"
+#include "engine/base/Time.h"
+#include "engine/draw/Painter.h"
+#include "platform/Devices.h"
+#include "platform/Window.h"
+#include "platform/sound/MixerSpeakers.h"
+
+namespace App {
+namespace {
+
+void RunFrames(Game& game, Platform::Window& window) {
+  FramePacer pacer(FramePacer::Clock::now());
+  for (window.PumpEvents(); !game.IsQuitting(); window.PumpEvents()) {
+    if (game.IsPaused()) {
+      Platform::Window::WaitForEvent();
+      pacer = FramePacer(FramePacer::Clock::now());
+      continue;
+    }
+    for (int ticks = pacer.TakeTicks(FramePacer::Clock::now(), Engine::Time::Scale()); ticks > 0; --ticks) game.Tick();
+    Engine::Painter::Instance().DrawFrame();
+    std::this_thread::sleep_until(pacer.NextFrame());
+  }
+}
+
+}  // namespace
+
+void Play(const Options& options) {
+  Platform::CommonDevices devices(options.assets, options.dataDir);
+  Platform::Window window("Five Banners");
+  Platform::SdlGraphics graphics(window.Handle());
+  Platform::SdlSystem system;
+  Platform::SystemClock clock;
+  const auto speakers = Platform::MixerSpeakers::OpenOrSilent();
+
+  Game game(options);
+  RunFrames(game, window);
+}
+
+}  // namespace App

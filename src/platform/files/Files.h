@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace Platform {
+
+/// Empty unless it is a regular file that can be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
+/// Writes a file that only its owner can read, by rename: after a failure or a crash the old content is still there.
+std::error_code ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// An open file descriptor, closed with this object. False when the call that opened it failed.
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number_(number) {}
+  ~Descriptor();
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  explicit operator bool() const { return number_ >= 0; }
+  int Number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+/// Why the last system call failed.
+std::error_code LastError();
+
+}  // namespace Platform

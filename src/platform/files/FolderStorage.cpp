@@ -1,0 +1,95 @@
+#include "platform/files/FolderStorage.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/base/Log.h"
+
+namespace Platform {
+namespace fs = std::filesystem;
+namespace Log = Engine::Log;
+namespace {
+
+[[noreturn]] void Refuse(const fs::path& folder, std::string_view reason) {
+  throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
+}
+
+int OpenFolder(const fs::path& folder) {
+  std::error_code error;
+  if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+  if (error) Refuse(folder, error.message());
+  return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+fs::path FromEnvironment(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr ? value : "";
+}
+
+}  // namespace
+
+FolderStorage::FolderStorage(fs::path folder) : folder_(std::move(folder)), lock_(OpenFolder(folder_)) {
+  if (!lock_ || access(folder_.c_str(), W_OK | X_OK) != 0) Refuse(folder_, LastError().message());
+  // A file system without locks is no reason not to play.
+  if (flock(lock_.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    Refuse(folder_, "another copy of the game is using it (give this one its own with --data-dir)");
+  }
+}
+
+fs::path FolderStorage::DefaultFolder() {
+  constexpr std::string_view kName = "five-banners";
+  if (const fs::path data = FromEnvironment("XDG_DATA_HOME"); data.is_absolute()) return data / kName;
+  if (const fs::path home = FromEnvironment("HOME"); !home.empty()) return home / ".local/share" / kName;
+  throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set: name a data folder with --data-dir");
+}
+
+std::optional<fs::path> FolderStorage::PathOf(std::string_view name) const {
+  if (name.starts_with('/')) name.remove_prefix(1);
+  const bool plain = name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+  if (!plain || name.empty() || name == "." || name == "..") return std::nullopt;
+  return folder_ / name;
+}
+
+bool FolderStorage::Exists(std::string_view name) const {
+  const auto file = PathOf(name);
+  std::error_code error;
+  return file && fs::exists(*file, error);
+}
+
+std::optional<std::string> FolderStorage::Read(std::string_view name) const {
+  const auto file = PathOf(name);
+  return file ? ReadWholeFile(*file) : std::nullopt;
+}
+
+bool FolderStorage::Write(std::string_view name, std::string_view bytes) {
+  const auto file = PathOf(name);
+  const auto error = file ? ReplaceFile(*file, bytes) : std::make_error_code(std::errc::invalid_argument);
+  if (error) Log::Error("cannot save {} in {}: {}", name, folder_.string(), error.message());
+  return !error;
+}
+
+void FolderStorage::Remove(std::string_view name) {
+  std::error_code error;
+  if (const auto file = PathOf(name)) fs::remove(*file, error);
+  if (error) Log::Error("cannot remove {} from {}: {}", name, folder_.string(), error.message());
+}
+
+void FolderStorage::SetAside(std::string_view name) {
+  if (!Exists(name)) return;
+  std::string aside = fmt::format("{}.damaged", name);
+  for (int count = 2; Exists(aside); ++count) aside = fmt::format("{}.damaged-{}", name, count);
+  std::error_code error;
+  fs::rename(*PathOf(name), *PathOf(aside), error);
+  if (error) {
+    Log::Error("cannot set the damaged file {} aside: {}", name, error.message());
+  } else {
+    Log::Warning("the damaged file {} is kept as {}", name, PathOf(aside)->string());
+  }
+}
+
+}  // namespace Platform

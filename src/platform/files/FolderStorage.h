@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/device/Storage.h"
+#include "platform/files/Files.h"
+
+namespace Platform {
+
+/// The player's data folder on disk. It is locked while this object lives, because two copies of the game would
+/// overwrite each other's files.
+class FolderStorage : public Engine::Storage {
+ public:
+  /// Makes the folder, for its owner alone, if need be. Throws when it cannot be written or is in use.
+  explicit FolderStorage(std::filesystem::path folder);
+
+  /// "five-banners" in the desktop's folder for user data. Throws when the environment names none.
+  static std::filesystem::path DefaultFolder();
+
+  const std::filesystem::path& Folder() const { return folder_; }
+
+  bool Exists(std::string_view name) const override;
+  std::optional<std::string> Read(std::string_view name) const override;
+  bool Write(std::string_view name, std::string_view bytes) override;
+  void Remove(std::string_view name) override;
+  void SetAside(std::string_view name) override;
+
+ private:
+  /// Empty for a name that is not that of a file directly in the folder.
+  std::optional<std::filesystem::path> PathOf(std::string_view name) const;
+
+  std::filesystem::path folder_;
+  Descriptor lock_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,97 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "platform/files/FolderAssets.h"
+#include "platform/files/FolderStorage.h"
+#include "support/Paths.h"
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::literals;
+using namespace testing;
+using Testing::ReadFile;
+using Testing::TempDir;
+using Testing::WriteFile;
+
+TEST(FolderAssets, ReadsAndListsNothingOutsideItsFolder) {
+  const TempDir dir;
+  WriteFile(dir / "assets/Table/b.csv", "b\0b"sv);
+  WriteFile(dir / "assets/Table/More/a.csv", "a");
+  WriteFile(dir / "secret", "s");
+  const FolderAssets assets(dir / "assets");
+
+  EXPECT_EQ(assets.Read("Table/b.csv"), "b\0b"s);
+  EXPECT_THAT(assets.List("Table"), ElementsAre("Table/More/a.csv", "Table/b.csv"));
+  for (const std::string& path : {"../secret"s, "Table/../../secret"s, (dir / "secret").string(), "Table"s, ""s,
+                                  "Table/b.csv\0.png"s}) {
+    EXPECT_EQ(assets.Read(path), std::nullopt) << path;
+  }
+  for (const char* folder : {"..", "/", "Absent"}) EXPECT_THAT(assets.List(folder), IsEmpty()) << folder;
+}
+
+TEST(FolderStorage, KeepsItsFilesForTheOwnerAloneAndInsideTheFolder) {
+  const TempDir dir;
+  FolderStorage storage(dir / "new/data");
+
+  ASSERT_TRUE(storage.Write("/achieve.dat", "old"));
+  ASSERT_TRUE(storage.Write("achieve.dat", "new"));
+  EXPECT_EQ(storage.Read("/achieve.dat"), "new");
+  EXPECT_EQ(fs::status(storage.Folder()).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(storage.Folder() / "achieve.dat").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  for (const char* name : {"../out", "//out", "..", ""}) EXPECT_FALSE(storage.Write(name, "x")) << name;
+
+  storage.Remove("achieve.dat");
+  EXPECT_TRUE(fs::is_empty(storage.Folder()));
+}
+
+TEST(FolderStorage, NeverOverwritesAFileThatWasSetAside) {
+  const TempDir dir;
+  FolderStorage storage(dir.Path());
+  for (const char* content : {"first", "second"}) {
+    storage.Write("settings.json", content);
+    storage.SetAside("settings.json");
+  }
+  EXPECT_FALSE(storage.Exists("settings.json"));
+  EXPECT_EQ(ReadFile(dir / "settings.json.damaged"), "first");
+  EXPECT_EQ(ReadFile(dir / "settings.json.damaged-2"), "second");
+}
+
+TEST(FolderStorage, AWriteThatRunsOutOfRoomLeavesTheOldContent) {
+  const TempDir dir;
+  FolderStorage storage(dir.Path());
+  storage.Write("save", "old");
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{4, usual.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  const bool written = storage.Write("save", "far too long");
+  setrlimit(RLIMIT_FSIZE, &usual);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(storage.Read("save"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(FolderStorage, RefusesAFolderThatIsInUseOrCannotBeWritten) {
+  const TempDir dir;
+  const auto open = [&] { const FolderStorage storage(dir.Path()); };
+  {
+    const FolderStorage first(dir.Path());
+    EXPECT_THAT(open, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(dir.Path()), HasSubstr("another copy"))));
+  }
+  EXPECT_NO_THROW(open());
+
+  if (geteuid() == 0) return;  // nothing is read-only for root
+  fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
+  EXPECT_THAT(open, ThrowsMessage<std::runtime_error>(HasSubstr("Permission denied")));
+}
+
+}  // namespace
+}  // namespace Platform

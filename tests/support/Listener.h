@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/files/Files.h"
+
+namespace Testing {
+
+/// A TCP port on loopback whose one peer the test talks to by hand. A call that waits gives up after some seconds.
+class Listener {
+ public:
+  Listener();
+
+  int Port() const { return port_; }
+
+  /// Takes the next connection in place of the present one.
+  void Accept();
+  void Write(std::string_view bytes);
+  /// Waits for some bytes; empty once the peer has closed.
+  std::string Read();
+  void HangUp() { peer_.reset(); }
+
+ private:
+  Platform::Descriptor socket_;
+  std::optional<Platform::Descriptor> peer_;
+  int port_ = 0;
+};
+
+/// A loopback port on which nothing listens.
+int ClosedPort();
+
+}  // namespace Testing
