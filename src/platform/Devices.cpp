@@ -18,7 +18,8 @@ void HeadlessDevices::PrepareTick() {
   // In this order, so that a server which follows the clock sees every request at the same time on every run.
   http.Settle();
   sockets.Settle();
-  constexpr auto kTick = std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(Engine::kTickSeconds));
+  constexpr auto kTick =
+      std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(Engine::kTickSeconds));
   if (manualClock_) manualClock_->Advance(kTick);
 }
 

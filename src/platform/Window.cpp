@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>

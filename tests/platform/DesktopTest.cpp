@@ -17,9 +17,12 @@ TEST(Clocks, ReadOnlyRealInstants) {
 
 TEST(Systems, TellTheLanguageOfALocale) {
   const std::pair<const char*, SystemLanguage> cases[] = {
-      {"C.UTF-8", SystemLanguage::English},          {"ko_KR.UTF-8", SystemLanguage::Korean},
-      {"ja", SystemLanguage::Japanese},              {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
-      {"zh_HK", SystemLanguage::ChineseTraditional}, {"kok_IN", SystemLanguage::Other},
+      {"C.UTF-8", SystemLanguage::English},
+      {"ko_KR.UTF-8", SystemLanguage::Korean},
+      {"ja", SystemLanguage::Japanese},
+      {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+      {"zh_HK", SystemLanguage::ChineseTraditional},
+      {"kok_IN", SystemLanguage::Other},
   };
   for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }

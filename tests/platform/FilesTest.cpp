@@ -27,8 +27,8 @@ TEST(FolderAssets, ReadsAndListsNothingOutsideItsFolder) {
 
   EXPECT_EQ(assets.Read("Table/b.csv"), "b\0b"s);
   EXPECT_THAT(assets.List("Table"), ElementsAre("Table/More/a.csv", "Table/b.csv"));
-  for (const std::string& path : {"../secret"s, "Table/../../secret"s, (dir / "secret").string(), "Table"s, ""s,
-                                  "Table/b.csv\0.png"s}) {
+  for (const std::string& path :
+       {"../secret"s, "Table/../../secret"s, (dir / "secret").string(), "Table"s, ""s, "Table/b.csv\0.png"s}) {
     EXPECT_EQ(assets.Read(path), std::nullopt) << path;
   }
   for (const char* folder : {"..", "/", "Absent"}) EXPECT_THAT(assets.List(folder), IsEmpty()) << folder;

@@ -19,7 +19,9 @@ using testing::HasSubstr;
 class Http : public Testing::EngineTest {
  protected:
   Http() {
-    server_.Post("/echo", [](const Request& in, Response& out) { out.body = in.get_param_value("a&b") + in.get_param_value("n"); });
+    server_.Post("/echo", [](const Request& in, Response& out) {
+      out.body = in.get_param_value("a&b") + in.get_param_value("n");
+    });
     server_.Get("/go", [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("to")); });
     server_.Get("/loop", [](const Request&, Response& out) { out.set_redirect("/loop"); });
     server_.Get("/bytes", [](const Request& in, Response& out) {
@@ -53,7 +55,8 @@ class Http : public Testing::EngineTest {
 
 TEST_F(Http, RepliesArriveInTheNextTickInOrderAndOnlyToTheLiving) {
   const std::string awkward = "x=1&y +%\n관우";
-  HttpClient::Instance().Post(base_ + "/echo", Engine::Form().AddField("a&b", awkward).AddField("n", -5'000'000'000), Collect());
+  HttpClient::Instance().Post(base_ + "/echo", Engine::Form().AddField("a&b", awkward).AddField("n", -5'000'000'000),
+                              Collect());
   HttpClient::Instance().Post(base_ + "/echo", {}, Collect());
   {
     const Engine::Object gone;

@@ -53,9 +53,7 @@ void ScrollTowards(const NodeView& view) {
 
 }  // namespace
 
-Journey::Journey() {
-  options_ = {.dataDir = folder_ / "data", .assets = AssetDir(), .now = kStartTime};
-}
+Journey::Journey() { options_ = {.dataDir = folder_ / "data", .assets = AssetDir(), .now = kStartTime}; }
 
 void Journey::Restart() {
   if (pilot_) options_.now = WallClock::Instance().Now();
@@ -161,8 +159,8 @@ bool Journey::ShowsText(std::string_view words) {
 }
 
 bool Journey::CanTap(std::string_view handler, std::optional<int> arg) {
-  return std::ranges::any_of(App::ViewScreen(),
-                             [=](const NodeView& view) { return Calls(view, handler, arg) && view.control->reachable; });
+  return std::ranges::any_of(
+      App::ViewScreen(), [=](const NodeView& view) { return Calls(view, handler, arg) && view.control->reachable; });
 }
 
 void Journey::ExpectSoundScreen() {

@@ -17,7 +17,8 @@ namespace Testing {
 /// The whole game under the pilot, played as a player would: it starts at the logo, on an empty data folder, at
 /// `kStartTime`. A step that cannot be taken throws, which ends the test with a list of what was on the screen.
 ///
-/// A `path` is the end of a node's path, in whole names: "titleText_" or "ShopUI/titleText_". Hidden nodes do not count.
+/// A `path` is the end of a node's path, in whole names: "titleText_" or "ShopUI/titleText_". Hidden nodes do not
+/// count.
 class Journey : public testing::Test {
  protected:
   Journey();

@@ -3,8 +3,6 @@
 
 namespace App {
 
-void AddCoreComponents(Engine::ComponentRegistry& components) {
-  components.Add<TableLoader>("TableLoader");
-}
+void AddCoreComponents(Engine::ComponentRegistry& components) { components.Add<TableLoader>("TableLoader"); }
 
 }  // namespace App

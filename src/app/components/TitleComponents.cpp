@@ -3,8 +3,6 @@
 
 namespace App {
 
-void AddTitleComponents(Engine::ComponentRegistry& components) {
-  components.Add<Vask::LogoUI>("LogoUI");
-}
+void AddTitleComponents(Engine::ComponentRegistry& components) { components.Add<Vask::LogoUI>("LogoUI"); }
 
 }  // namespace App

@@ -2,6 +2,7 @@
 #include "app/main/CommandLine.h"
 
 int main(int argc, char** argv) {
-  return App::RunProgram({.name = "five-banners", .description = "Five Banners, a tower-defence card game.", .run = App::Play},
-                         argc, argv);
+  return App::RunProgram(
+      {.name = "five-banners", .description = "Five Banners, a tower-defence card game.", .run = App::Play}, argc,
+      argv);
 }

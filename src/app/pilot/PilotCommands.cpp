@@ -75,7 +75,8 @@ struct Call {
 Json Describe(const NodeView& view) {
   const auto whole = [](float pixels) { return std::lround(pixels); };
   const Vec2 size = view.rect.Size();
-  Json node{{"path", view.path}, {"rect", {whole(view.rect.min.x), whole(view.rect.min.y), whole(size.x), whole(size.y)}}};
+  Json node{{"path", view.path},
+            {"rect", {whole(view.rect.min.x), whole(view.rect.min.y), whole(size.x), whole(size.y)}}};
   if (view.text) {
     node["text"] = *view.text;
     node["cut"] = view.cut;
