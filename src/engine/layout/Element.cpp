@@ -37,6 +37,12 @@ std::vector<std::string> SplitWords(std::string_view text) {
 
 void Element::Fail(std::string_view message) const { throw LayoutError(fmt::format("{}: {}", origin, message)); }
 
+void Element::ExpectAllRead() const {
+  for (const Attribute& attribute : attributes) {
+    if (!attribute.used) Fail(fmt::format("nothing on this {} reads \"{}\"", tag, attribute.name));
+  }
+}
+
 bool Element::Read(std::string_view key, bool& value) const {
   const int choice = ReadChoice(key, {"false", "true"});
   if (choice >= 0) value = choice == 1;

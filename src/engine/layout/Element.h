@@ -60,6 +60,8 @@ struct Element {
   std::vector<Element> children;
   /// The `<Template>` elements directly inside it, by name.
   std::map<std::string, std::shared_ptr<const Element>, std::less<>> templates;
+  /// The `<Clip>` and `<Skin>` elements directly inside it, which are data for its animator and make no nodes.
+  std::vector<Element> data;
   /// It names a `component`, whose fields are its own and are not offered first to those above.
   bool isScope = false;
 
@@ -86,6 +88,8 @@ struct Element {
   /// The place of the attribute's text among the words; -1 without the attribute.
   int ReadChoice(std::string_view key, std::initializer_list<std::string_view> words) const;
 
+  /// Fails on an attribute that nothing has asked for.
+  void ExpectAllRead() const;
   [[noreturn]] void Fail(std::string_view message) const;
 };
 

@@ -136,13 +136,30 @@ const Theme& Layouts::GetTheme() {
   return *theme_;
 }
 
-void Layouts::Resolve(Element& element) {
-  GetTheme().ApplyStyles(element);
+void Layouts::ParseValues(Element& element) {
   for (Attribute& attribute : element.attributes) {
     attribute.numbers = ParseNumbers(attribute.text);
     attribute.color = FindColor(attribute.text);
   }
   element.Read("name", element.name);
+}
+
+void Layouts::TakeData(Element& element) {
+  std::vector<Element> nodes;
+  for (Element& child : element.children) {
+    (child.tag == "Clip" || child.tag == "Skin" ? element.data : nodes).push_back(std::move(child));
+  }
+  element.children = std::move(nodes);
+  for (Element& entry : element.data) {
+    ParseValues(entry);
+    for (Element& part : entry.children) ParseValues(part);
+  }
+}
+
+void Layouts::Resolve(Element& element) {
+  GetTheme().ApplyStyles(element);
+  ParseValues(element);
+  TakeData(element);
   element.setup = ReadSetup(element);
   if (element.tag != "Template") ResolveComponents(element);
   for (Element& child : element.children) Resolve(child);

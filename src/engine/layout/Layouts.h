@@ -34,6 +34,8 @@ class Layouts : public Service<Layouts> {
  private:
   /// Turns an expanded element's attributes into styles applied, values parsed and components found.
   void Resolve(Element& element);
+  void ParseValues(Element& element);
+  void TakeData(Element& element);
   void ResolveComponents(Element& element) const;
 
   ComponentRegistry components_;

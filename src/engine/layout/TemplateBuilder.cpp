@@ -60,9 +60,7 @@ void TemplateBuilder::BindComponents(int index) {
     Binder binder(*this, index, component);
     component.Bind(binder);
   }
-  for (const Attribute& attribute : element.attributes) {
-    if (!attribute.used) element.Fail(fmt::format("nothing on this {} reads \"{}\"", element.tag, attribute.name));
-  }
+  element.ExpectAllRead();
 }
 
 std::vector<Node*> TemplateBuilder::FindBelow(int index, std::string_view name, bool nested) const {

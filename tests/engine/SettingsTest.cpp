@@ -1,0 +1,57 @@
+#include "engine/base/Settings.h"
+
+#include "engine/base/Random.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+namespace fs = std::filesystem;
+
+using SettingsTest = Testing::EngineTest;
+
+TEST_F(SettingsTest, ValuesSurviveARestartInAFileOfTheOwnerAlone) {
+  Settings::Instance().SetInt("count", -3);
+  Settings::Instance().SetFloat("volume", 1);
+  Settings::Instance().SetString("name", "유비 \"one\"\n");
+  Settings::Instance().SetInt("gone", 1);
+  Settings::Instance().Delete("gone");
+  Restart();
+
+  const Settings& settings = Settings::Instance();
+  EXPECT_EQ(settings.GetInt("count"), -3);
+  EXPECT_EQ(settings.GetFloat("volume"), 1);
+  EXPECT_EQ(settings.GetString("name"), "유비 \"one\"\n");
+  EXPECT_EQ(settings.GetInt("gone", 7), 7);
+  EXPECT_EQ(fs::status(DataDir() / Settings::kFileName).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(SettingsTest, ADamagedFileIsSetAsideAndNotOverwritten) {
+  for (const std::string damaged : {R"({"id": "precious)", "[1]", R"({"a": 1, "id": 99999999999})"}) {
+    Testing::WriteFile(DataDir() / Settings::kFileName, damaged);
+    Restart();
+    EXPECT_FALSE(Settings::Instance().Has("a"));
+    Settings::Instance().SetInt("new", 1);
+
+    std::vector<std::string> contents;
+    for (const auto& file : fs::directory_iterator(DataDir())) contents.push_back(Testing::ReadFile(file));
+    EXPECT_THAT(contents, testing::Contains(damaged));
+  }
+}
+
+// Replays and online matches depend on these draws never changing.
+TEST(RandomTest, ASeedFixesTheDrawsAndRangesHold) {
+  Random random(42);
+  std::vector<int> draws(6);
+  for (int& draw : draws) draw = random.Range(0, 100);
+  EXPECT_THAT(draws, testing::ElementsAre(76, 41, 44, 26, 95, 40));
+
+  std::map<int, int> counts;
+  for (int i = 0; i < 3000; ++i) ++counts[random.Range(-1, 2)];
+  const auto aThird = testing::AllOf(testing::Gt(900), testing::Lt(1100));
+  using testing::Pair;
+  EXPECT_THAT(counts, testing::ElementsAre(Pair(-1, aThird), Pair(0, aThird), Pair(1, aThird)));
+  EXPECT_EQ(random.Range(5, 5), 5);
+}
+
+}  // namespace
+}  // namespace Engine
