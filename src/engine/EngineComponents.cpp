@@ -8,6 +8,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Particles.h"
 #include "engine/sound/AudioSource.h"
 
@@ -18,6 +19,7 @@ void AddEngineComponents(ComponentRegistry& components) {
   components.Add<Image>("Sprite");
   components.Add<Text>("Text");
   components.Add<Particles>("Particles");
+  components.Add<Animator>("Animator");
 
   components.Add<Blocker>("Blocker");
   components.Add<Button>("Button");

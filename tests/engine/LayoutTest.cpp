@@ -79,7 +79,8 @@ TEST_F(LayoutTest, AFaultNamesItsFileAndLine) {
       {R"(<Node name="$nonsense"/>)", "no parameter"},
       {R"(<Include src="Test/Faulty"/>)", "Test/Faulty.xml"},
       {R"(<Include src="../assets/Ui/Theme"/>)", "no layout"},
-      {R"(<Animator><Clip name="A"><Track node="none" property="x" times="0" values="0"/></Clip></Animator>)", "\"none\""},
+      {R"(<Animator><Clip name="A"><Track node="none" property="x" times="0" values="0"/></Clip></Animator>)",
+       "\"none\""},
   };
   for (const auto& [fault, message] : faults) {
     SCOPED_TRACE(fault);

@@ -45,7 +45,8 @@ TEST_F(MotionTest, AnAnimatorFollowsItsClipsFlagsAndSkins) {
       <Clip name="Leave" flag="End"><Track node="bone" property="active" times="0 0.5" values="1 0"/></Clip>
       <Skin name="Red"><Set node="bone" color="#FF0000"/></Skin>
       <Image name="bone" pos="7 7"/>
-    </Animator>)").Get<Animator>();
+    </Animator>)")
+                            .Get<Animator>();
   std::vector<std::string> completed;
   animator.completed.Subscribe(&animator, [&](const std::string& clip) { completed.push_back(clip); });
   Node& bone = Find("bone");

@@ -1,6 +1,5 @@
-#include "engine/base/Settings.h"
-
 #include "engine/base/Random.h"
+#include "engine/base/Settings.h"
 #include "support/EngineTest.h"
 
 namespace Engine {

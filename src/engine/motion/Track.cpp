@@ -16,7 +16,8 @@ Node& FindAnimatedNode(const Element& element, Node& root) {
   return *node;
 }
 
-Track::Track(const Element& element, Node& root) : node_(&FindAnimatedNode(element, root)), image_(node_->Get<Image>()) {
+Track::Track(const Element& element, Node& root)
+    : node_(&FindAnimatedNode(element, root)), image_(node_->Get<Image>()) {
   const int property = element.ReadChoice(
       "property", {"pos", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "active", "color", "fill"});
   if (property < 0 || !element.Read("times", times_)) element.Fail("a track needs a property and times");
