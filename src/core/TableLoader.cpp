@@ -8,7 +8,9 @@
 #include "engine/base/Settings.h"
 #include "engine/device/Assets.h"
 #include "engine/device/System.h"
+#include "engine/draw/Localisation.h"
 
+using Engine::SystemLanguage;
 using Vask::DataMgr;
 using Vask::LanguageType;
 
@@ -19,23 +21,38 @@ constexpr int kNoLanguage = -1;
 
 int StoredLanguage() { return Engine::Settings::Instance().GetInt(kLanguageKey, kNoLanguage); }
 
+constexpr std::pair<LanguageType, SystemLanguage> kLanguagesBesideEnglish[] = {
+    {LanguageType::Korean, SystemLanguage::Korean},
+    {LanguageType::Jp, SystemLanguage::Japanese},
+    {LanguageType::Cn, SystemLanguage::ChineseSimplified},
+    {LanguageType::Tw, SystemLanguage::ChineseTraditional}};
+
 LanguageType DeviceLanguage() {
-  switch (Engine::System::Instance().Language()) {
-    case Engine::SystemLanguage::Korean: return LanguageType::Korean;
-    case Engine::SystemLanguage::Japanese: return LanguageType::Jp;
-    case Engine::SystemLanguage::ChineseSimplified: return LanguageType::Cn;
-    case Engine::SystemLanguage::ChineseTraditional: return LanguageType::Tw;
-    default: return LanguageType::English;
+  for (const auto& [game, system] : kLanguagesBesideEnglish) {
+    if (system == Engine::System::Instance().Language()) return game;
   }
+  return LanguageType::English;
+}
+
+SystemLanguage SystemLanguageOf(LanguageType language) {
+  for (const auto& [game, system] : kLanguagesBesideEnglish) {
+    if (game == language) return system;
+  }
+  return SystemLanguage::English;
 }
 
 }  // namespace
 
 void TableLoader::LoadData() {
-  DataMgr& data = DataMgr::Instance();
-  if (!data.bTablesLoaded_) Publish(Vask::LoadGameTables(Engine::Assets::Instance().Root()));
+  if (!DataMgr::Instance().bTablesLoaded_) Publish(Vask::LoadGameTables(Engine::Assets::Instance().Root()));
   if (StoredLanguage() == kNoLanguage) ChangeLocalize(DeviceLanguage());
-  data.currentLanguage_g = static_cast<LanguageType>(StoredLanguage());
+  UseLanguage(static_cast<LanguageType>(StoredLanguage()));
+}
+
+void TableLoader::UseLanguage(LanguageType language) {
+  DataMgr::Instance().currentLanguage_g = language;
+  Engine::Localisation::Instance().SetTranslator(Vask::LocalText);
+  Engine::Localisation::Instance().SetLanguage(SystemLanguageOf(language));
 }
 
 void TableLoader::ChangeLocalize(LanguageType language) {

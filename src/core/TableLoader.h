@@ -15,6 +15,8 @@ class TableLoader : public Engine::Component {
   static void LoadData();
   /// Stores the language that the next load will choose.
   static void ChangeLocalize(Vask::LanguageType language);
+  /// Makes it the current language at once, for the labels on screen too. It is not stored.
+  static void UseLanguage(Vask::LanguageType language);
 
   /// Hands tables to `DataMgr` and to the managers of sounds, effects and tutorials.
   static void Publish(const Vask::GameTables& tables);

@@ -27,15 +27,18 @@ TEST_F(DataMgrTest, TheServerOptionReplacesOnlyTheConfiguredAddress) {
 }
 
 TEST_F(DataMgrTest, AGeneralStageGrowsHarderWithEveryPlay) {
-  const std::pair<int, std::array<int, 4>> cases[] = {
-      {-1, {0, 0, 0, 0}},          {1, {500, 0, 0, 1}},           {10, {5500, 0, 0, 19}},
-      {100, {56000, 0, 1, 280}},   {999, {558000, 0, 9, 2700}},   {1000, {568000, 10, 9, 3700}},
-      {20000, {5670000, 90, 90, 36000}}};
+  const std::pair<int, std::array<int, 4>> cases[] = {{-1, {0, 0, 0, 0}},
+                                                      {1, {500, 0, 0, 1}},
+                                                      {10, {5500, 0, 0, 19}},
+                                                      {100, {56000, 0, 1, 280}},
+                                                      {999, {558000, 0, 9, 2700}},
+                                                      {1000, {568000, 10, 9, 3700}},
+                                                      {20000, {5670000, 90, 90, 36000}}};
   for (const auto& [plays, expected] : cases) {
-    EXPECT_THAT(expected, ElementsAre(DataMgr::GetGeneralStageEnemyHp(plays),
-                                      DataMgr::GetGeneralStageEnemyMoveSpeedUpRate(plays),
-                                      DataMgr::GetGeneralStageEnemyCriticalRateDown(plays),
-                                      DataMgr::GetGeneralStageEnemyCriticalDamageDown(plays)));
+    EXPECT_THAT(expected,
+                ElementsAre(DataMgr::GetGeneralStageEnemyHp(plays), DataMgr::GetGeneralStageEnemyMoveSpeedUpRate(plays),
+                            DataMgr::GetGeneralStageEnemyCriticalRateDown(plays),
+                            DataMgr::GetGeneralStageEnemyCriticalDamageDown(plays)));
   }
 }
 
@@ -67,7 +70,8 @@ TEST_F(DataMgrTest, AnIntegerListSkipsWhatIsNoNumber) {
 }
 
 TEST_F(DataMgrTest, AttackGrowsWithTheLevelsAndAwakeningRoundsHalvesToEven) {
-  data_.g_generalAwakenExcel_ = Table<GeneralAwakenInfo>({{.id = 2, .AddAttackPowerPercent = 5, .AddAttackPower = 3}});
+  data_.g_generalAwakenExcel_ =
+      Table(std::vector{GeneralAwakenInfo{.id = 2, .AddAttackPowerPercent = 5, .AddAttackPower = 3}});
   GeneralEntity general{.rank = CardGrade::Legend,
                         .originAttack = 100,
                         .attackUpByRank = 10,

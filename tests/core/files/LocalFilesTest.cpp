@@ -1,7 +1,6 @@
-#include "core/files/LocalFiles.h"
-
 #include <gmock/gmock.h>
 
+#include "core/files/LocalFiles.h"
 #include "engine/base/Random.h"
 
 namespace Vask {

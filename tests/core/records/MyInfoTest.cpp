@@ -10,8 +10,8 @@ class MyInfoTest : public Testing::SharedStateTest {
 
 TEST_F(MyInfoTest, ANewCardStartsAtItsGradesClassAndRaisesTheCriticalDamage) {
   data_.g_generalExcel = Table<GeneralEntity>({{.id = 5, .rank = CardGrade::Hero}, {.id = 6}});
-  data_.g_cardGrowthTable = Table<CardGrowthInfo>({{.classLevel_ = 5, .criticalDamage = {1, 2, 3, 4}}});
-  data_.g_generalAwakenExcel_ = Table<GeneralAwakenInfo>({{.id = 1, .AddCriticalDamagePercent = 40}});
+  data_.g_cardGrowthTable = Table(std::vector{CardGrowthInfo{.classLevel_ = 5, .criticalDamage = {1, 2, 3, 4}}});
+  data_.g_generalAwakenExcel_ = Table(std::vector{GeneralAwakenInfo{.id = 1, .AddCriticalDamagePercent = 40}});
   me_.accountLevel_ = 3;
 
   EXPECT_TRUE(me_.AddCardDeck(5, 3));
@@ -33,7 +33,8 @@ TEST_F(MyInfoTest, ANewCardStartsAtItsGradesClassAndRaisesTheCriticalDamage) {
 TEST_F(MyInfoTest, TheTierRisesAtItsThresholdNeverFallsAndEndsAtTheTop) {
   EXPECT_EQ(MyInfo::GetEnemyRankTier(5000), 0) << "a missing row ends the climb";
   std::vector<PvpTierEntity> tiers;
-  for (int tier = 0; tier < 20; ++tier) tiers.push_back({.id = 50 - tier, .tier = tier, .tierNeedPoint = 100 * (tier + 1)});
+  for (int tier = 0; tier < 20; ++tier)
+    tiers.push_back({.id = 50 - tier, .tier = tier, .tierNeedPoint = 100 * (tier + 1)});
   data_.g_pvpTierExcel_ = Table(tiers);
 
   for (const auto& [points, tier] : {std::pair{99, 0}, {200, 2}, {0, 2}, {99999, 19}}) {

@@ -1,9 +1,8 @@
-#include "core/tables/TableReading.h"
-
 #include <sstream>
 
 #include <gmock/gmock.h>
 
+#include "core/tables/TableReading.h"
 #include "support/Paths.h"
 
 namespace Vask {
@@ -89,8 +88,9 @@ TEST_F(TableReadingTest, ReadsQuotedTextsByColumnNameAndKeepsTheFirstOfAKey) {
 
 TEST_F(TableReadingTest, FindsRowsByTheirSecondKeys) {
   for (const auto& [id, stage] : {std::pair{"9", "1"}, {"4", "2"}, {"2", "2"}}) {
-    AddRow("ZVOL_StageStoryExcel.csv",
-           {{"Id", id}, {"Nation", "3"}, {"Year", "184"}, {"ActIndex", "5"}, {"StageIndex", stage}, {"RewardId", "3,,5"}});
+    AddRow(
+        "ZVOL_StageStoryExcel.csv",
+        {{"Id", id}, {"Nation", "3"}, {"Year", "184"}, {"ActIndex", "5"}, {"StageIndex", stage}, {"RewardId", "3,,5"}});
   }
   AddRow("ZVOL_CardTicketBox.csv", {{"id", "1001"}, {"tier", "1"}});
   AddRow("ZVOL_CutInExcel.csv", {{"id", "6"}, {"type", "1"}, {"condition1", "2"}, {"condition2", "3"}});
@@ -114,13 +114,19 @@ TEST_F(TableReadingTest, TheLastCompleteCoupleOfADeckWins) {
 }
 
 TEST_F(TableReadingTest, BuildsTheRuntimeRecordsFromTheSheets) {
-  for (const auto& [id, nation, rank] : {std::tuple{"8", "4", "1"}, {"7", "4", "2"}, {"6", "3", "0"}, {"5", "4", "0"}}) {
+  for (const auto& [id, nation, rank] :
+       {std::tuple{"8", "4", "1"}, {"7", "4", "2"}, {"6", "3", "0"}, {"5", "4", "0"}}) {
     AddRow("ZVOL_GeneralExcel.csv", {{"id", id}, {"nation", nation}, {"rank", rank}});
   }
   AddRow("ZVOL_WaveEnemyExcel.csv",
          {{"id", "1"}, {"bossGeneralHp", "9000000000"}, {"generalId2", "8"}, {"generalClass10", "3"}});
-  AddRow("ZVOL_SkillExcel.csv", {{"id", "2"}, {"type", "135"}, {"effectValue2", "1.5"}, {"gradeUpFactor1", "0.25"},
-                                 {"functionIconName", "a,,b,c"}, {"functionLocalId", "10,20"}, {"functionType", "4"}});
+  AddRow("ZVOL_SkillExcel.csv", {{"id", "2"},
+                                 {"type", "135"},
+                                 {"effectValue2", "1.5"},
+                                 {"gradeUpFactor1", "0.25"},
+                                 {"functionIconName", "a,,b,c"},
+                                 {"functionLocalId", "10,20"},
+                                 {"functionType", "4"}});
   AddRow("ZVOL_SkillObjectExcel.csv", {{"id", "3"}, {"size", "0.5"}});
   const GameTables tables = Load();
 

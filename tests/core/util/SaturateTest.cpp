@@ -1,9 +1,9 @@
-#include "core/util/Saturate.h"
-
 #include <cmath>
 #include <cstdint>
 
 #include <gtest/gtest.h>
+
+#include "core/util/Saturate.h"
 
 namespace Vask {
 namespace {

@@ -1,6 +1,5 @@
-#include "core/util/TextFormat.h"
-
 #include "core/SharedStateTest.h"
+#include "core/util/TextFormat.h"
 
 namespace Vask {
 namespace {

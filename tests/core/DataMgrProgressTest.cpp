@@ -1,0 +1,114 @@
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/SharedStateTest.h"
+#include "platform/files/FolderStorage.h"
+#include "support/Paths.h"
+
+namespace Vask {
+namespace {
+
+constexpr MissionType kKills = MissionType::PvpEnemyKillCnt;
+
+class MissionProgressTest : public Testing::SharedStateTest {
+ protected:
+  static MyQuestData Quest(int id, MissionType type, int goal) {
+    return MyQuestData::Of({.id = id, .conditionType = type, .conditionValue1 = goal});
+  }
+
+  Testing::TempDir dir_;
+  Platform::FolderStorage storage_{dir_.Path()};
+  MyAchieve& quests_ = data_.myAchieve_g;
+};
+
+TEST_F(MissionProgressTest, EveryQuestOfTheTypeCountsUpToItsGoal) {
+  quests_ = {{Quest(1, kKills, 10), Quest(2, MissionType::PvpWinCnt, 10), Quest(3, kKills, 20)},
+             {Quest(4, kKills, INT32_MAX)}};
+  data_.GetMyDayQuest(3)->bGetReward_ = true;
+  data_.UpdateMissionProgress(kKills, 8);
+  data_.UpdateMissionProgress(kKills, 5);
+  EXPECT_EQ(data_.GetMyDayQuest(1)->currentProgress_, 10);
+  EXPECT_EQ(data_.GetMyDayQuest(2)->currentProgress_, 0);
+  EXPECT_EQ(data_.GetMyDayQuest(3)->currentProgress_, 13);
+
+  data_.UpdateMissionProgress(kKills, INT32_MAX);
+  EXPECT_EQ(data_.GetMyAchieve(4)->currentProgress_, INT32_MAX);
+  EXPECT_EQ(data_.GetMyDayQuest(1)->currentProgress_, 10);
+}
+
+TEST_F(MissionProgressTest, WhatTheMissionPageMarksIsSavedAndAPageThatIsGoneIsNotCalled) {
+  quests_.myAchieveQuestList_ = {Quest(1, kKills, 1)};
+  int redraws = 0;
+  {
+    Engine::Object page;
+    data_.missionProgressChanged_.Subscribe(&page, [&] {
+      ++redraws;
+      data_.GetMyAchieve(1)->bComplted_ = true;
+    });
+    data_.UpdateMissionProgress(kKills, 1);
+  }
+  const MyAchieve saved = std::exchange(quests_, {});
+  ASSERT_TRUE(data_.LoadAchieve());
+  EXPECT_EQ(quests_, saved);
+
+  quests_ = {};
+  data_.UpdateMissionProgress(kKills, 1);
+  EXPECT_EQ(redraws, 1);
+  quests_ = saved;
+  ASSERT_TRUE(data_.LoadAchieve()) << "a report that matches nothing saves too, and a shorter file is whole";
+  EXPECT_EQ(quests_, MyAchieve());
+}
+
+TEST_F(MissionProgressTest, AFileThatCannotBeReadIsSetAsideAndCountsAsMissing) {
+  quests_.myDayQuestList_ = {Quest(1, kKills, 1)};
+  EXPECT_FALSE(data_.LoadAchieve());
+  EXPECT_FALSE(data_.LoadReplay());
+
+  data_.replayInfo_g.replayCmdList_ = {CmdCreateUnit()};
+  data_.SaveReplay();
+  const std::string replay = Testing::ReadFile(dir_ / "replay.dat");
+  Testing::WriteFile(dir_ / "achieve.dat", replay);
+  EXPECT_FALSE(data_.LoadAchieve());
+  EXPECT_EQ(quests_.myDayQuestList_.size(), 1u);
+  EXPECT_FALSE(storage_.Exists("achieve.dat"));
+  EXPECT_EQ(storage_.Read("achieve.dat.damaged"), replay);
+
+  data_.replayInfo_g = {};
+  EXPECT_TRUE(data_.LoadReplay());
+  EXPECT_EQ(data_.replayInfo_g.replayCmdList_.size(), 1u);
+}
+
+TEST_F(MissionProgressTest, AProcessKilledWhileSavingLeavesTheOldProgressOrTheNew) {
+  quests_.myAchieveQuestList_ = {Quest(1, kKills, INT32_MAX), Quest(2, kKills, INT32_MAX)};
+  data_.SaveAchieve();
+  for (int round = 0; round < 40; ++round) {
+    const int before = data_.GetMyAchieve(1)->currentProgress_;
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+      alarm(10);  // in case the test itself dies
+      data_.UpdateMissionProgress(kKills, 1);
+      close(started[1]);
+      while (true) data_.UpdateMissionProgress(kKills, 1);
+    }
+    close(started[1]);
+    char nothing = 0;
+    EXPECT_EQ(read(started[0], &nothing, 1), 0);
+    close(started[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(37 * round));
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    ASSERT_TRUE(data_.LoadAchieve()) << "round " << round;
+    EXPECT_GT(data_.GetMyAchieve(1)->currentProgress_, before);
+    EXPECT_EQ(data_.GetMyAchieve(1)->currentProgress_, data_.GetMyAchieve(2)->currentProgress_);
+  }
+}
+
+}  // namespace
+}  // namespace Vask
