@@ -61,7 +61,7 @@ bool HasGraphicsCard() {
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
-  if (HasGraphicsCard()) {
+  if (HasGraphicsCard() || SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) {
     if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return renderer;
   }
   // Wayland has no other way to show a frame than through OpenGL.

@@ -95,11 +95,9 @@ void Image::SetFlip(bool horizontally, bool vertically) {
 
 void Image::SetHole(Node* hole) { hole_ = hole; }
 
-float Image::PixelLength() const { return GetNode().IsOnCanvas() ? 1 : 1 / kPixelsPerUnit; }
-
 Vec2 Image::Measure(float) const {
   if (picture_ == nullptr) return {};
-  const Vec2 natural = picture_->Size() * PixelLength();
+  const Vec2 natural = picture_->Size() * PixelLength(GetNode());
   if (picture_->IsSliced()) return natural;
   // One side that is given decides the other.
   const auto& [width, height] = GetNode().GetBox().size;
@@ -179,7 +177,7 @@ void Image::DrawSliced(Painter& painter, Vec2 size, Brush brush) const {
   const Vec2 end = picture_->SliceEnd() / picture_->Size();
 
   // Too small a rectangle shrinks the whole picture, so corners stay round. An axis without borders is not cut at all.
-  Vec2 natural = picture_->Size() * PixelLength();
+  Vec2 natural = picture_->Size() * PixelLength(GetNode());
   const Vec2 crowding = (start + end) * natural / size;
   natural /= std::max({crowding.x, crowding.y, 1.0f});
   for (const int axis : {0, 1}) {

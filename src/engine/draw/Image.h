@@ -53,7 +53,6 @@ class Image : public Component {
  private:
   void Show(std::shared_ptr<const Picture> picture);
   Vec2 DrawnSize() const;
-  float PixelLength() const;
   void Draw(Painter& painter) const;
   void DrawWhole(Painter& painter, Vec2 size, Brush brush) const;
   void DrawSliced(Painter& painter, Vec2 size, Brush brush) const;

@@ -41,6 +41,8 @@ Rect PixelBounds(const Node& node, const Transform& transform) {
 
 }  // namespace
 
+float PixelLength(const Node& node) { return node.IsOnCanvas() ? 1 : 1 / kPixelsPerUnit; }
+
 void Painter::DrawFrame() {
   Render(TextureCache::Sizing::Thrifty);
   Graphics::Instance().Present();

@@ -14,6 +14,9 @@ namespace Engine {
 
 inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 
+/// How long a canvas pixel is in a node's own coordinates.
+float PixelLength(const Node& node);
+
 /// What a shape is filled with.
 struct Brush {
   /// Null for plain colour.

@@ -128,8 +128,6 @@ float Text::ShownFontSize() const { return Fitted().paragraphs.fontSize; }
 int Text::LineCount() const { return static_cast<int>(Fitted().paragraphs.lines.size()); }
 bool Text::IsCut() const { return !Fitted().paragraphs.fits; }
 
-float Text::PixelLength() const { return GetNode().IsOnCanvas() ? 1 : 1 / kPixelsPerUnit; }
-
 Text::Setting& Text::Shaped() const {
   if (setting_ == nullptr) {
     const Face face{Localisation::Instance().Language(), serif_, bold_};
@@ -139,7 +137,7 @@ Text::Setting& Text::Shaped() const {
 }
 
 Text::Setting& Text::Fitted() const {
-  Vec2 room = GetNode().Size() / PixelLength();
+  Vec2 room = GetNode().Size() / PixelLength(GetNode());
   for (const int axis : {0, 1}) {
     if (!GetNode().IsOnCanvas() && room[axis] == 0) room[axis] = kUnlimited;
   }
@@ -153,8 +151,8 @@ Text::Setting& Text::Fitted() const {
 }
 
 Vec2 Text::Measure(float width) const {
-  const Vec2 room{width / PixelLength(), kUnlimited};
-  return glm::ceil(Fit(Shaped().letters, room, fontSize_, minFontSize_, wrap_).size) * PixelLength();
+  const Vec2 room{width / PixelLength(GetNode()), kUnlimited};
+  return glm::ceil(Fit(Shaped().letters, room, fontSize_, minFontSize_, wrap_).size) * PixelLength(GetNode());
 }
 
 Vec2 Text::LineOrigin(const Setting& setting, size_t line) const {
@@ -168,7 +166,7 @@ void Text::OnDraw(Painter& painter) const {
   Setting& setting = Fitted();
   const Paragraphs& set = setting.paragraphs;
   setting.artworks.resize(set.lines.size());
-  painter.Concatenate({{PixelLength(), 0}, {0, PixelLength()}});
+  painter.Concatenate({{PixelLength(GetNode()), 0}, {0, PixelLength(GetNode())}});
 
   for (size_t i = 0; i < set.lines.size(); ++i) {
     const Line& line = set.lines[i];
@@ -198,13 +196,13 @@ Rect Text::CaretRect(size_t offset) const {
 
   Vec2 top = LineOrigin(setting, line);
   for (size_t i = set.lines[line].begin; i < letter; ++i) top.x += setting.letters[i].advance * set.fontSize;
-  return {(top - Vec2{0, kLineHeight * set.fontSize}) * PixelLength(), top * PixelLength()};
+  return {(top - Vec2{0, kLineHeight * set.fontSize}) * PixelLength(GetNode()), top * PixelLength(GetNode())};
 }
 
 size_t Text::OffsetAt(Vec2 point) const {
   const Setting& setting = Fitted();
   const Paragraphs& set = setting.paragraphs;
-  point /= PixelLength();
+  point /= PixelLength(GetNode());
   size_t line = 0;
   while (line + 1 < set.lines.size() && point.y < LineOrigin(setting, line + 1).y) ++line;
 

@@ -65,7 +65,6 @@ class Text : public Component {
   void Change(T& property, const T& value) {
     if (std::exchange(property, value) != value) Invalidate();
   }
-  float PixelLength() const;
   /// The text as it is set in the node's present rectangle.
   Setting& Fitted() const;
   Setting& Shaped() const;

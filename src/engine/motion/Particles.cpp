@@ -128,15 +128,13 @@ void Particles::Spawn(int count) {
   }
 }
 
-float Particles::PixelLength() const { return GetNode().IsOnCanvas() ? 1 : 1 / kPixelsPerUnit; }
-
 Transform Particles::ToWorldPixels() const {
-  return Scaling(kPixelsPerUnit) * GetNode().WorldTransform() * Scaling(PixelLength());
+  return Scaling(kPixelsPerUnit) * GetNode().WorldTransform() * Scaling(PixelLength(GetNode()));
 }
 
 void Particles::OnDraw(Painter& painter) const {
   if (particles_.empty()) return;
-  painter.Concatenate(Scaling(PixelLength()));
+  painter.Concatenate(Scaling(PixelLength(GetNode())));
 
   // One raster, of the largest that a particle gets, serves them all.
   Brush brush{.blend = additive_ ? Blend::Additive : Blend::Normal};

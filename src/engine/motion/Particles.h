@@ -50,7 +50,6 @@ class Particles : public Component {
   void BindLook(Binder& layout);
   void Emit();
   void Spawn(int count);
-  float PixelLength() const;
   /// From pixels around the node to pixels of the world.
   Transform ToWorldPixels() const;
 
