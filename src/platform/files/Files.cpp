@@ -18,7 +18,7 @@ std::error_code WriteNewFile(const fs::path& file, std::string_view bytes) {
     if (written < 0 && errno != EINTR) return LastError();
     if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
   }
-  return fdatasync(out.Number()) == 0 ? std::error_code() : LastError();
+  return {};  // not flushed: a battle saves on every kill, and waiting for the disk would stall its frames
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace Platform {
 /// Empty unless it is a regular file that can be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
-/// Writes a file that only its owner can read, by rename: after a failure or a crash the old content is still there.
+/// Writes a file that only its owner can read, by rename: after a failure or a killed process the old content stays.
 std::error_code ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// An open file descriptor, closed with this object. False when the call that opened it failed.
