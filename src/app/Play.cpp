@@ -4,6 +4,7 @@
 
 #include "app/FramePacer.h"
 #include "app/Game.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/draw/Painter.h"
 #include "platform/Devices.h"
@@ -38,6 +39,7 @@ void Play(const Options& options) {
   const auto speakers = Platform::MixerSpeakers::OpenOrSilent();
 
   Game game(options);
+  Engine::Log::Debug("the window is open, with the data folder {}", options.dataDir.string());
   RunFrames(game, window);
 }
 

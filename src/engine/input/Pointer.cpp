@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/input/HitMap.h"
 #include "engine/scene/Stage.h"
 
@@ -93,6 +94,7 @@ void Pointer::Finish(Node* tapped, Node* droppedOn) {
   phase_ = Phase::Up;
   grabbed_ = nullptr;
   Send(std::exchange(pressed_, nullptr), PointerHandler::kPress, &PointerHandler::OnPointerUp, event);
+  if (tapTarget) Log::Debug("tap on {}", tapTarget->Path());
   Send(tapTarget, PointerHandler::kPress, &PointerHandler::OnTap, event);
   Send(dropTarget, PointerHandler::kDrop, &PointerHandler::OnDrop, event);
   Send(dragged, kAnyDrag, &PointerHandler::OnEndDrag, event);

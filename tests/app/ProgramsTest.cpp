@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "platform/files/FolderStorage.h"
+#include "support/Paths.h"
+
+namespace App {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+using namespace Testing;
+
+/// Runs the built programs as a user would, in a folder of the test's own.
+class Programs : public Test {
+ protected:
+  struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+  };
+
+  Outcome Run(std::string_view command, std::string_view input = {}) {
+    WriteFile(dir_ / "in", input);
+    const int status = std::system(fmt::format("cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && "
+                                               "export PATH='{}':\"$PATH\" XDG_DATA_HOME=\"$PWD/xdg\" && {} <in >out 2>err",
+                                               dir_.Path().string(), ProgramDir().string(), command)
+                                       .c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / "out"), ReadFile(dir_ / "err")};
+  }
+
+  /// Makes a folder of the shipped assets with another first scene.
+  void MakeAssets(std::string_view name, std::string_view firstScene) {
+    fs::copy(AssetDir(), dir_ / name, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::remove(dir_ / name / "Scenes/SceneLogo.xml");
+    WriteFile(dir_ / name / "Scenes/SceneLogo.xml", firstScene);
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(Programs, AFailureAtStartUpIsOneLineThatNamesItsCause) {
+  MakeAssets("faulty", "<Scene>\n<Node component='Nobody'/>\n</Scene>");
+  const Platform::FolderStorage inUse(dir_ / "busy");
+  const std::pair<const char*, const char*> cases[] = {
+      {"five-banners --nonsense", "--nonsense"},
+      {"five-banners --now 2027-01-04T09:00:00Z", "--now"},
+      {"five-banners --server ftp://host", "--server"},
+      {"five-banners --log-level loud", "--log-level"},
+      {"five-banners --assets nowhere", "nowhere"},
+      {"five-banners --data-dir in/data", "in/data"},
+      {"five-banners --data-dir busy", "another copy"},
+      {"XDG_RUNTIME_DIR=$PWD five-banners", "cannot open a window"},
+      {"pilot --now yesterday", "--now"},
+      {"pilot --assets faulty --log-level warning", "SceneLogo.xml:2"},
+  };
+  for (const auto& [command, cause] : cases) {
+    const Outcome outcome = Run(command);
+    EXPECT_EQ(outcome.status, EXIT_FAILURE) << command;
+    EXPECT_THAT(outcome.err, HasSubstr(cause)) << command;
+    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+  }
+}
+
+TEST_F(Programs, HelpAndVersionStartNothing) {
+  EXPECT_THAT(Run("five-banners --help"), FieldsAre(0, HasSubstr("--data-dir"), ""));
+  EXPECT_THAT(Run("pilot --version"), FieldsAre(0, StartsWith("pilot 1."), ""));
+  EXPECT_FALSE(fs::exists(dir_ / "xdg"));
+}
+
+TEST_F(Programs, ThePilotGivesTheSameAnswersTwiceAndEndsWithItsInput) {
+  const auto fly = [this] { return Run("pilot --now 2027-01-04T09:00:00Z --log-level debug", "tick 150\ntree\nback"); };
+  const Outcome first = fly();
+  EXPECT_EQ(first.status, 0);
+  EXPECT_THAT(first.out, MatchesRegex(R"((\{"ok":true.*\})" "\n){3}"));
+  EXPECT_THAT(first.out, HasSubstr("secondCI_"));
+  EXPECT_EQ(fly().out, first.out);
+  EXPECT_TRUE(fs::is_directory(dir_ / "xdg/five-banners"));
+}
+
+TEST_F(Programs, TheGameTakesRealInputInAResizedWindowAndClosesCleanly) {
+  MakeAssets("assets", R"(<Scene><Canvas name="Canvas">
+                            <Image picture="Logo/FiveBanners"/><Text text="Five Banners" bottom="200"/>
+                            <Button name="Corner" size="120 120" left="0" top="0"/>
+                          </Canvas></Scene>)");
+  const Outcome outcome = Run(fmt::format("timeout 120 xvfb-run -a -s '-screen 0 1280x800x24' '{}' five-banners assets .",
+                                          (FixtureDir() / "drive_window.sh").string()));
+  EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+  EXPECT_THAT(outcome.out, HasSubstr("405x720"));
+}
+
+}  // namespace
+}  // namespace App
