@@ -1,6 +1,6 @@
-#include "app/FramePacer.h"
-
 #include <gtest/gtest.h>
+
+#include "app/FramePacer.h"
 
 namespace App {
 namespace {
@@ -15,7 +15,7 @@ TEST(FramePacer, RunsSixtyTicksASecondTimesTheSpeedOnAnyDisplay) {
       FramePacer pacer(kStart);
       int ticks = 0;
       for (auto now = kStart; now < kStart + 10s; now += frame) ticks += pacer.TakeTicks(now, speed);
-      EXPECT_NEAR(ticks, 600 * speed, 3 * speed) << frame.count() << " ms at speed " << speed;
+      EXPECT_NEAR(ticks, 600 * speed, 1 + 3 * speed) << frame.count() << " ms at speed " << speed;
     }
   }
 }

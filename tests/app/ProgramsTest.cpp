@@ -26,21 +26,21 @@ class Programs : public Test {
 
   Outcome Run(std::string_view command, std::string_view input = {}) {
     WriteFile(dir_ / "in", input);
-    const int status = std::system(fmt::format("cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && "
-                                               "export PATH='{}':\"$PATH\" XDG_DATA_HOME=\"$PWD/xdg\" && {} <in >out 2>err",
-                                               dir_.Path().string(), ProgramDir().string(), command)
-                                       .c_str());
+    const int status =
+        std::system(fmt::format("cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && "
+                                "export PATH='{}':\"$PATH\" XDG_DATA_HOME=\"$PWD/xdg\" && {} <in >out 2>err",
+                                dir_.Path().string(), ProgramDir().string(), command)
+                        .c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / "out"), ReadFile(dir_ / "err")};
   }
 
   /// Makes a folder of the shipped assets with another first scene.
   void MakeAssets(std::string_view name, std::string_view firstScene) {
-    fs::copy(AssetDir(), dir_ / name, fs::copy_options::recursive | fs::copy_options::create_symlinks);
-    fs::remove(dir_ / name / "Scenes/SceneLogo.xml");
+    fs::copy(AssetDir(), dir_ / name, fs::copy_options::recursive);
     WriteFile(dir_ / name / "Scenes/SceneLogo.xml", firstScene);
   }
 
-  TempDir dir_;
+  Testing::TempDir dir_;
 };
 
 TEST_F(Programs, AFailureAtStartUpIsOneLineThatNamesItsCause) {
@@ -76,7 +76,8 @@ TEST_F(Programs, ThePilotGivesTheSameAnswersTwiceAndEndsWithItsInput) {
   const auto fly = [this] { return Run("pilot --now 2027-01-04T09:00:00Z --log-level debug", "tick 150\ntree\nback"); };
   const Outcome first = fly();
   EXPECT_EQ(first.status, 0);
-  EXPECT_THAT(first.out, MatchesRegex(R"((\{"ok":true.*\})" "\n){3}"));
+  EXPECT_THAT(first.out, MatchesRegex(R"((\{"ok":true.*\})"
+                                      "\n){3}"));
   EXPECT_THAT(first.out, HasSubstr("secondCI_"));
   EXPECT_EQ(fly().out, first.out);
   EXPECT_TRUE(fs::is_directory(dir_ / "xdg/five-banners"));
@@ -87,8 +88,9 @@ TEST_F(Programs, TheGameTakesRealInputInAResizedWindowAndClosesCleanly) {
                             <Image picture="Logo/FiveBanners"/><Text text="Five Banners" bottom="200"/>
                             <Button name="Corner" size="120 120" left="0" top="0"/>
                           </Canvas></Scene>)");
-  const Outcome outcome = Run(fmt::format("timeout 120 xvfb-run -a -s '-screen 0 1280x800x24' '{}' five-banners assets .",
-                                          (FixtureDir() / "drive_window.sh").string()));
+  const Outcome outcome =
+      Run(fmt::format("timeout 120 xvfb-run -a -s '-screen 0 1280x800x24' '{}' five-banners assets .",
+                      (FixtureDir() / "drive_window.sh").string()));
   EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
   EXPECT_THAT(outcome.out, HasSubstr("405x720"));
 }

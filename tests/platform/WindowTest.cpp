@@ -1,5 +1,3 @@
-#include "platform/Window.h"
-
 #include <cstdlib>
 
 #include <SDL2/SDL.h>
@@ -7,6 +5,7 @@
 #include "engine/controls/ScrollView.h"
 #include "engine/controls/TextField.h"
 #include "engine/input/Input.h"
+#include "platform/Window.h"
 #include "support/EngineTest.h"
 
 namespace Platform {
@@ -34,7 +33,8 @@ class WindowTest : public Testing::EngineTest {
     Send({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
   }
   void Hit(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
-    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) Send({.key = {.type = type, .keysym = {.sym = key, .mod = modifiers}}});
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP})
+      Send({.key = {.type = type, .keysym = {.sym = key, .mod = modifiers}}});
   }
 
   std::optional<Window> window_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -16,6 +17,8 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 5;
 constexpr long kFirstErrorStatus = 300;  // redirects have been followed by then
 constexpr int kPollMilliseconds = 20;
+/// Nothing drives a transfer while the game is in the background, and that is not the server's fault.
+constexpr std::chrono::seconds kLongestCountedWait{1};
 
 std::string HostOf(const std::string& url) {
   const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
@@ -93,9 +96,10 @@ class CurlHttpClient::Transfer {
 
   void GiveUpIfStalled(Clock::duration patience) {
     const auto moved = Get<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T) + Get<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
-    if (moved != moved_) lastProgress_ = Clock::now();
-    moved_ = moved;
-    if (Clock::now() - lastProgress_ > patience) Fail("the server does not answer");
+    const Clock::time_point now = Clock::now();
+    const auto waited = std::min<Clock::duration>(now - std::exchange(lastLook_, now), kLongestCountedWait);
+    stalled_ = std::exchange(moved_, moved) == moved ? stalled_ + waited : Clock::duration::zero();
+    if (stalled_ > patience) Fail("the server does not answer");
   }
 
  private:
@@ -130,7 +134,8 @@ class CurlHttpClient::Transfer {
   Engine::HttpReply reply_;
   std::array<char, CURL_ERROR_SIZE> errorText_{};
   curl_off_t moved_ = -1;
-  Clock::time_point lastProgress_;
+  Clock::time_point lastLook_;
+  Clock::duration stalled_{};
   bool tooLong_ = false;
   bool over_ = false;
 };
