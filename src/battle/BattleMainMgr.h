@@ -8,6 +8,7 @@
 #include "battle/BattleTypes.h"
 #include "core/Prelude.h"
 #include "core/tables/GameConstants.h"
+#include "core/tables/GameTypes.h"
 
 struct BossEntity;
 struct GeneralEntity;
@@ -39,6 +40,8 @@ class BattleMainMgr : public Component, public SceneInstance<BattleMainMgr> {
 
   /// One draw of the game's generator, from `min` up to but not including `max`. The side does not enter.
   static int GetRand(bool bPlayer, int min, int max);
+  /// Counts a deed of this battle for the missions, unless it is a replay.
+  static void ReportMission(MissionType type, int amount = 1);
   bool IsCoopLayout() const { return gameModeType_ == ModeType::Co_opMode; }
 
   /// Does nothing once the battle runs or has ended.

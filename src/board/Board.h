@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/Prelude.h"
@@ -12,8 +13,10 @@ struct GeneralCoupleInfo;
 
 namespace Vask {
 
+class Bullet;
 class EnemyBase;
 class Turret;
+struct CmdBase;
 enum class PlayerState;
 
 /// The units of a board as the peer is told of them: one entry to a unit, in the order of placement.
@@ -21,6 +24,12 @@ struct BoardSnapshot {
   std::vector<int> slots;
   std::vector<int> deckIndices;
   std::vector<int> starLevels;
+};
+
+/// Where the unit stands that was picked up for a merge.
+struct MergeSource {
+  int slot = -1;  ///< none
+  bool onSecondBoard = false;
 };
 
 /// One side of a battle: its deck, its SP, the units on its fifteen slots and the enemies on its path. It is all that
@@ -37,12 +46,20 @@ class Board : public Component {
   static Board& Of(PlayerState side);
   bool IsSecond() const { return second_; }
   Board& Other() const { return Of(!second_); }
+  /// Calls `visit` for this board and, where both are the player's lanes, for the other one too.
+  template <class Visitor>
+  void ForEachLane(const Visitor& visit) {
+    visit(*this);
+    if (HasTwoLanes()) visit(Other());
+  }
 
   void Bind(Binder& layout) override;
 
   virtual void AddSp(int addSp);
+  /// Takes the price of a summon out of its SP and raises the price; false when the SP do not cover it.
+  virtual bool PayForSummon();
 
-  // Enemies. Both redraw the enemy count.
+  // Enemies
   void AddEnemy(EnemyBase* enemy);
   /// Takes this very enemy off the list, if it is on it; numbers are not unique between the two peers.
   void DestroyEnemy(const EnemyBase* enemy);
@@ -60,12 +77,17 @@ class Board : public Component {
   static std::array<int, 4> NeighbourSlots(int buildSlot);
 
   // Units
+  static bool IsDeckIndex(int index) { return index >= 0 && index < kDeckSize; }
+  /// One draw.
+  static int DrawDeckIndex();
   /// The first deck slot of the same general, or 0.
   int GetDeckIndex(const GeneralData& unitInfo) const;
   /// The record of a new unit of a deck card, at the card's present level.
   GeneralData MakeUnitData(int deckIndex, int starLevel) const;
   /// Puts a new unit on a free slot. It shows no effect and refreshes nothing.
   Turret& PlaceUnit(int buildSlot, const GeneralData& unitData, int unitActivateFrameIndex);
+  /// Raises the level of every unit of a general.
+  void LevelUpUnits(int generalId, bool showEffect);
   /// Takes the unit off the list and lets it die.
   void RemoveUnit(Turret& unit);
   /// Brings up to date all that depends on which unit stands where: gear chains, buff marks, formations (of both lanes,
@@ -75,6 +97,10 @@ class Board : public Component {
   /// Both count for a deck card, until the battle is over. They need no unit, which may be gone by the time of a hit.
   void AddAttackDamage(int deckIndex, int attackDamage);
   void AddKillEnemy(int deckIndex, int killCnt);
+
+  /// Bullets are many and brief, so a board keeps those that have ended for its next shots.
+  Bullet& TakeBullet();
+  void ReturnBullet(Bullet& bullet);
 
   // Dragging
   /// The record of the unit that a touch on this slot would show, or null.
@@ -97,28 +123,35 @@ class Board : public Component {
  protected:
   explicit Board(bool second) : second_(second) {}
 
-  void SetDeckCard(int deckIndex, int generalId, int classLevel, int awakenLevel);
+  /// Without a class level of its own, a card has the first of its grade.
+  void SetDeckCard(int deckIndex, int generalId, std::optional<int> ownClassLevel, int awakenLevel);
+  /// Takes that card of the player's current deck.
+  void SetDeckCardFromProfile(int deckIndex);
   /// Places a unit of a deck card with the summon effect, and refreshes the board.
   void Summon(int buildSlot, const GeneralData& unitData, int unitActivateFrameIndex);
-  /// Raises the level of every unit of that deck card's general.
-  void LevelUpUnits(int deckIndex, bool showEffect);
   int LevelUpCost(int deckIndex) const;
   bool CanLevelUp(int deckIndex) const;
 
-  /// Takes the price of a summon out of this board's SP and raises it; false when the SP do not cover it.
-  bool PayForSummon();
-  virtual void ShowEnemyCount() const = 0;
+  /// The frame at which a summon or a merge that is asked for now falls due.
+  static int DueFrame();
+  /// Queues a command for this board, due at that frame.
+  void Request(CmdBase cmd) const;
+  /// Queues a level-up for this board, which waits for no frame.
+  void RequestLevelUp(int deckIndex) const;
+  /// Queues the player's merge onto a slot of this board, and answers the card that it drew for the result.
+  int RequestMerge(MergeSource source, int targetSlotIndex) const;
+  /// Carries that merge out; false when nothing changed.
+  bool MergeForPlayer(int targetSlotIndex, int unitActivateFrameIndex, int deckIndex, MergeSource source) const;
 
  private:
-  // The second lane is paid for and levelled through the local board.
-  friend class NetPlayGameControl;
-  friend class PlayGameControl;
-
-  void UpdateSkillEffects();
-  void GreyUnitsUnfitFor(const Turret& source) const;
+  static bool HasTwoLanes();
+  void PickUp(Turret& source);
+  void PutDown();
 
   const bool second_;
   Template unitTurret;
+  Template bulletPrefabs;
+  std::vector<Ref<Bullet>> spareBullets_;
 };
 
 }  // namespace Vask

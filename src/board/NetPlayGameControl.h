@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "board/PlayGameControl.h"
+#include "board/Board.h"
 
 namespace Vask {
 
@@ -50,9 +50,9 @@ class NetPlayGameControl final : public Board, public SceneInstance<NetPlayGameC
  private:
   using DeckSlots = std::array<Ref<BattleCardMiniSlotControl>, kDeckSize>;
 
-  void ShowEnemyCount() const override;
   void SetUpDeck();
   const DeckSlots& CardDeskSlots() const;
+  void SummonAtRandom(int unitActivateFrameIndex);
   void LevelUpCard(int deckIndex);
 
   DeckSlots pvpCardDeskSlots;

@@ -9,12 +9,6 @@ namespace Vask {
 class BattleCardSlotControl;
 class FxPool;
 
-/// Where the unit stands that was picked up for a merge.
-struct MergeSource {
-  int slot = Board::kNoSlot;
-  bool onSecondBoard = false;
-};
-
 /// The player's own board. Input never changes it directly: the `On...` requests queue a command, and the queue calls
 /// the `Cmd...` executor, which checks everything again.
 class PlayGameControl final : public Board, public SceneInstance<PlayGameControl> {
@@ -26,6 +20,7 @@ class PlayGameControl final : public Board, public SceneInstance<PlayGameControl
 
   /// Also redraws the SP and counts them for the missions.
   void AddSp(int addSp) override;
+  bool PayForSummon() override;
   /// Null for a silenced unit too.
   const GeneralData* GetTurretSlotUnitData(int slotIndex) const override;
 
@@ -56,8 +51,7 @@ class PlayGameControl final : public Board, public SceneInstance<PlayGameControl
   MergeSource mixTurretSource_;  ///< of either lane; it outlives the touch
 
  private:
-  void ShowEnemyCount() const override;
-  int DrawSummonDeckIndex() const;
+  bool AutoMixBetween(const Board& sources, const Board& targets);
   void LockUpgradeSlot();
   void EnableUpgradeSlot();
 

@@ -5,6 +5,7 @@
 #include "core/Prelude.h"
 #include "core/records/GeneralData.h"
 #include "core/tables/SkillTypes.h"
+#include "engine/layout/Template.h"
 
 namespace Vask {
 
@@ -25,7 +26,7 @@ void RecomputeUnitStats(GeneralData& unitData);
 class Turret final : public Component {
  public:
   void Bind(Binder& layout) override;
-  void OnStart() override;
+  void OnCreate() override;
   void OnFixedStep() override;
 
   /// Makes it this general, with a new skill and targeting; it appears anew and acts from the given frame on. The
@@ -50,6 +51,8 @@ class Turret final : public Component {
   float NeighbourFactor(SkillType type) const;
   /// Plays its skill's hit effect on a node.
   void ShowHitEffect(Node& on) const;
+  /// Plays only the sound of that effect.
+  void PlayHitSound() const;
 
   void UpdateTarget();
   /// Brings its buff marks and its formation up to date.
@@ -88,7 +91,6 @@ class Turret final : public Component {
   bool bSilent_ = false;
   bool bNoChange_ = false;
   bool bDragState = false;
-  bool bBlockImgState = false;
   bool bActivate_AddAttackByCntAndFormationMatchEffect = false;
   bool bActivate_AddAttackByCntAndFormationMatchEffect2 = false;
 
@@ -97,7 +99,7 @@ class Turret final : public Component {
   struct EventBuffs {
     std::array<int, 2> attack{};
     std::array<int, 2> speed{};
-    bool listed = false;
+    bool listed = false;  ///< the event names this general
   };
 
   void SetUpSkill();
@@ -106,6 +108,8 @@ class Turret final : public Component {
 
   bool IsReadyToAct();
   float NextInterval();
+  void Attack();
+  Routine Strike();
   Routine Shoot();
   bool MayShootAt(const EnemyBase& enemy) const;
   void FireBullet(int starIndex);
@@ -113,6 +117,7 @@ class Turret final : public Component {
   int CountInFormation() const;
 
   Ref<TurretView> view_;
+  Template levelUpEffect;
   EventBuffs eventBuffs_;
   int startFrame_ = 0;
   bool bStartWaitting_ = true;

@@ -17,7 +17,6 @@ class TurretSlotDragControl final : public Component, public PointerHandler {
   unsigned Gestures() const override { return kPress | kDrag | kDrop; }
   void OnPointerDown(const PointerEvent& event) override { OnTouchDown(event); }
   void OnPointerUp(const PointerEvent&) override { OnTouchUp(); }
-  bool WantsDrag(const PointerEvent&) const override;
   void OnDrag(const PointerEvent& event) override;
   void OnDrop(const PointerEvent&) override;
 

@@ -49,6 +49,8 @@ class BattleUI : public Component, public SceneInstance<BattleUI> {
   void ShowRandomBossRouletteUI();
   void PlaySelectedRandomBoss();
   void ShowStartEffect();
+  /// Moves a running tutorial on, as a tap on its mask does.
+  void AdvanceTutorial();
 
   void ShowGameOverUI(bool bPlayerWin, bool bAccountLevelUp);
   void ShowResultUI(bool bPlayerWin, bool bAccountLevelUp);
@@ -93,6 +95,7 @@ class BattleUI : public Component, public SceneInstance<BattleUI> {
   bool bDisableButton_ = true;
   bool bPlayerWin_ = false;
   bool bSurrender_ = false;
+  int roundTime_ = 0;  ///< the seconds last shown
 
  private:
   enum GameSpeed : int { kNormalSpeed, kDoubleSpeed, kQuadrupleSpeed };

@@ -11,7 +11,7 @@ class EnemyBase;
 class Turret;
 
 /// Sends the star changer of a unit's skill to a random unit of the other board.
-void LaunchStarChanger(Turret& owner);
+void LaunchStarChanger(Turret& owner, bool bNetworkPlayer, Vec2 startPos);
 /// Replays the peer's star changer, aimed at the local unit at that position of the board's list.
 void ReplayStarChanger(int skillId, int skillObjectId, int unitIndex, Vec2 startPos);
 

@@ -1,0 +1,86 @@
+#include <algorithm>
+
+#include "board/NetPlayGameControl.h"
+#include "board/PlayGameControl.h"
+#include "board/Turret.h"
+#include "board/enemies/EnemyBase.h"
+#include "core/DataMgr.h"
+#include "core/EffectMgr.h"
+#include "core/effects/FxPool.h"
+#include "core/util/Saturate.h"
+#include "match/CmdHandler.h"
+#include "skills/SkillBase.h"
+#include "skills/objects/SkillObjects.h"
+
+namespace Vask {
+namespace {
+
+constexpr int kMeteorSkill = 31;
+constexpr int kRoarSkill = 41;
+
+bool IsListed(const Board& board, int listPosition) { return listPosition >= 0 && listPosition < board.UnitCount(); }
+
+}  // namespace
+
+void NetPlayGameControl::SyncDestroyEnemy(int frameIndex, int enemyIndex, int unitClass) {
+  // A boss is numbered by this device, so its number can equal one of the peer's; the peer never reports it.
+  const auto mirrored = std::find_if(enemyList_.begin(), enemyList_.end(), [enemyIndex](const EnemyBase* enemy) {
+    return enemy->enemyIndex == enemyIndex && enemy->enemyType_ != EnemyType::Boss;
+  });
+  if (mirrored != enemyList_.end()) {
+    EnemyBase& enemy = **mirrored;
+    enemyList_.erase(mirrored);
+    enemy.CreateDebuffObject();
+    enemy.DestroyEnemy(false);
+  }
+
+  CmdHandler& queue = *CmdHandler::Instance();
+  queue.AddCmd({.cmdType_ = CmdType::CreateEnemyForPlayer,
+                .frameIndex_ = SaturatingAdd(queue.frameIndex_, GameConstants::Network_Enemy_Laytancy_Frame),
+                .unitActivateFrameIndex_ = frameIndex,
+                .unitClass_ = unitClass});
+}
+
+void NetPlayGameControl::SyncBossSkillSilent(int buildSlot) {
+  Turret* unit = GetTurret(buildSlot);
+  if (unit != nullptr && !unit->DisableShield()) unit->SetSilent(true);
+}
+
+void NetPlayGameControl::SyncBossSkillMeteor(int listPosition) {
+  const SkillInfo* meteor = DataMgr::Instance().GetSkillInfo(kMeteorSkill);
+  if (meteor != nullptr && IsListed(*this, listPosition)) LaunchMeteor(*meteor, true, listPosition);
+}
+
+void NetPlayGameControl::SyncBossSkillAuthority(int listPosition, int deckIndex) {
+  if (!IsListed(*this, listPosition) || !IsDeckIndex(deckIndex)) return;
+  Turret& unit = *buildedUnitTurrets[listPosition];
+  if (unit.DisableShield()) return;
+  unit.unitData_.generalInfo = myGeneralDeck[deckIndex].generalInfo;
+  unit.unitData_.deckIndex_ = deckIndex;
+  unit.Rebind();
+  Refresh();
+}
+
+void NetPlayGameControl::SyncBossSkillRoar(int buildSlot) {
+  const SkillInfo* roar = DataMgr::Instance().GetSkillInfo(kRoarSkill);
+  Turret* unit = GetTurret(buildSlot);
+  if (roar != nullptr && unit != nullptr) {
+    Node* effect = PlayGameControl::Instance()->fxPool->GetEffect(roar->castEffectId);
+    if (effect != nullptr) effect->SetWorldPosition(unit->WorldPosition());
+    if (!unit->DisableShield()) unit->LoseStar();
+  }
+  Refresh();
+}
+
+void NetPlayGameControl::SyncSkillChangeStarGrade(int skillId, int skillObjectId, int listPosition, Vec2 startPos) {
+  if (IsListed(Other(), listPosition)) ReplayStarChanger(skillId, skillObjectId, listPosition, startPos);
+}
+
+void NetPlayGameControl::SyncSkillShield(int startBuildSlot, int targetBuildSlot) {
+  Turret* caster = GetTurret(startBuildSlot);
+  if (caster == nullptr) return;
+  caster->attackSkill_->ExcuteSyncShieldSkill(&caster->GetNode(), targetBuildSlot);
+  caster->PlayHitSound();
+}
+
+}  // namespace Vask
