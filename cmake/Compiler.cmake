@@ -9,8 +9,8 @@ add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 # Records are written with designated initialisers that leave the other fields at their defaults.
 add_compile_options(-Wno-missing-field-initializers)
-# g++ 12 reports overlaps that cannot happen in `"text" + std::string`.
-add_compile_options(-Wno-restrict)
+# g++ 12 reports overlaps and overflows that cannot happen in `"text" + std::string`.
+add_compile_options(-Wno-restrict "$<$<CONFIG:Release>:-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-array-bounds>")
 
 find_program(MOLD mold)
 if(MOLD)

@@ -136,3 +136,9 @@ const Glyph& SdlFonts::Rasterise(Face face, char32_t character, float fontSize) 
 }
 
 }  // namespace Platform
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig loses a few bytes, once, while it reads the system's configuration.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
