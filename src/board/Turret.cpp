@@ -1,7 +1,6 @@
 #include "board/Turret.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "board/Board.h"
@@ -9,14 +8,13 @@
 #include "board/effects/NumberEffects.h"
 #include "board/enemies/EnemyBase.h"
 #include "core/DataMgr.h"
-#include "core/EffectMgr.h"
 #include "core/GeneralDataMgr.h"
-#include "core/SoundControl.h"
-#include "core/util/Saturate.h"
+#include "core/util/Rounding.h"
 #include "engine/layout/Binder.h"
 #include "engine/motion/Tween.h"
 #include "match/CmdHandler.h"
 #include "skills/SkillBase.h"
+#include "skills/SkillEffects.h"
 #include "skills/SkillFactory.h"
 #include "skills/objects/ObjectShieldType.h"
 #include "skills/targeting/TargetingBase.h"
@@ -40,14 +38,6 @@ void ApplyOccupyRule(GeneralData& unitData, int region) {
   if (region == nation + NationType::MAX) unitData.attackSpeed_ *= 2;
 }
 
-/// Each revolt favours one category of generals, the more the higher their grade.
-void ApplySuppressRule(GeneralData& unitData, int region) {
-  const GeneralEntity& general = *unitData.generalInfo;
-  if (general.category != region + 1 || general.rank >= CardGrade::MAX) return;
-  const float bonus = static_cast<float>(unitData.ap_) * kSuppressBonusPerGrade * static_cast<float>(general.rank + 1);
-  unitData.ap_ = SaturatingAdd(unitData.ap_, SaturatingCast<int>(std::nearbyint(bonus)));
-}
-
 TurretView::Gear GearOf(const Turret& unit) {
   if (unit.HasSkill(SkillType::GearType1)) return TurretView::Gear::First;
   return unit.HasSkill(SkillType::GearType2) ? TurretView::Gear::Second : TurretView::Gear::None;
@@ -63,7 +53,16 @@ void RecomputeUnitStats(GeneralData& unitData) {
 
   const DataMgr& data = DataMgr::Instance();
   if (data.bNationOccupyMode_g) ApplyOccupyRule(unitData, data.nationOccupyInfo_g.currentBattleRegion_);
-  if (data.bNationSuppressMode_g) ApplySuppressRule(unitData, data.nationSuppressInfo_g.currentBattleRegion_);
+  unitData.ap_ = WithSuppressBonus(unitData.ap_, general);
+}
+
+// Each revolt favours one category of generals, the more the higher their grade.
+int WithSuppressBonus(int attack, const GeneralEntity& general) {
+  const DataMgr& data = DataMgr::Instance();
+  const bool favoured = general.category == data.nationSuppressInfo_g.currentBattleRegion_ + 1;
+  if (!data.bNationSuppressMode_g || !favoured || general.rank >= CardGrade::MAX) return attack;
+  const float bonus = static_cast<float>(attack) * kSuppressBonusPerGrade * static_cast<float>(general.rank + 1);
+  return SaturatingAdd(attack, Nearest(bonus));
 }
 
 void Turret::Bind(Binder& layout) {
@@ -176,13 +175,11 @@ bool Turret::Installs(ObjectActiveType kind) const {
 }
 
 void Turret::ShowHitEffect(Node& on) const {
-  if (skillInfo_ != nullptr) EffectMgr::Instance().CreateParticleEffect(skillInfo_->hitEffectId, on);
+  if (skillInfo_ != nullptr) ShowEffect(skillInfo_->hitEffectId, on);
 }
 
 void Turret::PlayHitSound() const {
-  const EffectInfo* effect =
-      skillInfo_ != nullptr ? EffectMgr::Instance().GetEffectInfo(skillInfo_->hitEffectId) : nullptr;
-  if (effect != nullptr) PlaySound(effect->soundId_);
+  if (skillInfo_ != nullptr) PlayEffectSound(skillInfo_->hitEffectId);
 }
 
 void Turret::SetComboCnt(int comboCnt, bool bShowEffect) {

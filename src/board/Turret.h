@@ -21,6 +21,9 @@ struct SkillInfo;
 /// Every change of a unit goes through this, so that those rules hold exactly once.
 void RecomputeUnitStats(GeneralData& unitData);
 
+/// An attack with what the revolt of a nation-suppress battle adds for that general; in other battles, as it is.
+int WithSuppressBonus(int attack, const GeneralEntity& general);
+
 /// A general on a build slot. It picks a target ten times a second and fires a bullet for each star whenever its
 /// countdown runs out; its neighbours may make it faster or deadlier. `TurretView` is its look.
 class Turret final : public Component {

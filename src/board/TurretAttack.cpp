@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "battle/BattleMainMgr.h"
 #include "battle/modes/BattleGameModeBase.h"
@@ -9,7 +8,7 @@
 #include "board/TurretView.h"
 #include "board/enemies/EnemyBase.h"
 #include "core/DataMgr.h"
-#include "core/util/Saturate.h"
+#include "core/util/Rounding.h"
 #include "engine/base/Random.h"
 #include "match/CmdHandler.h"
 #include "skills/SkillBase.h"
@@ -22,12 +21,6 @@ constexpr float kSecondsBetweenShots = 0.05f;
 constexpr float kSecondsBetweenStrikes = 0.1f;
 constexpr float kShortestInterval = 0.1f;
 constexpr float kFormationSpeedUp = 0.5f;
-
-/// Adds so many percent, rounded to the nearest with halves going to the even number.
-int RaisedBy(int value, int percent) {
-  const float gain = static_cast<float>(value) * static_cast<float>(percent) * 0.01f;
-  return SaturatingAdd(value, SaturatingCast<int>(std::nearbyint(gain)));
-}
 
 bool IsAlive(const EnemyBase* enemy) { return enemy != nullptr && enemy->IsAlive(); }
 

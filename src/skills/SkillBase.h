@@ -7,6 +7,7 @@
 
 namespace Vask {
 
+class Board;
 class EnemyBase;
 class Turret;
 struct GeneralData;
@@ -54,18 +55,22 @@ class SkillBase : public Component {
   bool m_bNetworkPlayer = false;  ///< it belongs to the second board
 
  protected:
-  /// Adds the unit's awakening bonus to both factors; nothing for a unit that is not awakened.
+  /// Adds the unit's awakening bonus, if it has one, to both factors.
   void ApplyAwakening();
   /// Whether the second factor is a waiting time, which awakening shortens.
   virtual bool IsSecondFactorAWait() const { return false; }
   /// The least that awakening leaves of the second factor.
   virtual float SecondFactorFloor() const;
+  static constexpr float kShortestWait = 0.1f;
 
-  /// The whole part of the row's second value, which is how many enemies or hits the skill counts. At least 1.
+  SkillType Type() const { return m_skillInfo->type; }
+  /// The first factor without its fraction.
+  int WholeFactor() const;
+  /// How many enemies or hits the skill counts: the row's second value, which does not grow.
   int RowCount() const;
-  /// One draw: whether a chance of so many percent comes up.
-  bool Roll(int percent) const;
   void ShowOnUnit(int effectId) const;
+  /// Pays SP to a board, and shows the gain on the unit.
+  void GrantSp(Board& board, int amount) const;
 };
 
 }  // namespace Vask

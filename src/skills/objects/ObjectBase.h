@@ -28,7 +28,7 @@ class ObjectBase : public Component {
   virtual void CreateObject(const ObjectOrder& order);
   /// One step of a debuff, run by the enemy that carries it. It may take itself off the enemy's list.
   virtual void UpdateObject() {}
-  /// Ends the object and removes what it shows.
+  /// Ends the object and removes its node, or from an enemy what it showed.
   virtual void DestroyObject();
 
   int m_ownerId = 0;  ///< the owner's general
@@ -49,5 +49,16 @@ class ObjectBase : public Component {
   float m_timer = 0;
   bool m_bNetworkPlayer = false;  ///< it belongs to the second board
 };
+
+/// A new node from the template of the order's object row; a bare one when there is no such template.
+Node& InstantiateObject(const ObjectOrder& order);
+
+/// Makes and starts an object that is a node of its own. A template without that kind's component makes nothing.
+template <class Kind>
+void CreateFromTemplate(const ObjectOrder& order) {
+  Node& node = InstantiateObject(order);
+  Kind* object = node.Get<Kind>();
+  object != nullptr ? object->CreateObject(order) : node.Destroy();
+}
 
 }  // namespace Vask

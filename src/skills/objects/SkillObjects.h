@@ -15,6 +15,8 @@ void LaunchStarChanger(Turret& owner, bool bNetworkPlayer, Vec2 startPos);
 /// Replays the peer's star changer, aimed at the local unit at that position of the board's list.
 void ReplayStarChanger(int skillId, int skillObjectId, int unitIndex, Vec2 startPos);
 
+/// Whether the skill has a meteor to drop.
+bool HasMeteor(const SkillInfo& skillInfo);
 /// Drops the meteor of a boss skill on the unit at that position of a board's list.
 void LaunchMeteor(const SkillInfo& skillInfo, bool bNetworkPlayer, int unitIndex);
 
