@@ -1,13 +1,12 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 
 #include "core/Prelude.h"
 
 namespace Vask {
-
-class AssetDownload;
 
 /// Brings the start-up assets and the tables into the shared state, each time the title scene starts.
 class AssetManager : public Component, public SceneInstance<AssetManager> {
@@ -27,11 +26,16 @@ class AssetManager : public Component, public SceneInstance<AssetManager> {
   /// Assets that are delivered separately: a bundle is a folder of the local assets, fetched a file to a frame.
   void DownloadTable(const std::string& bundleName);
   void BundleDelete(const std::string& bundleName);
+  float DownloadProgress() const { return downProgress_; }
   /// Logs the completed fraction of the download each frame, until it is stopped.
   Routine CoDownloadProgress();
 
  private:
-  Ref<AssetDownload> downHandle;
+  Routine Download(std::string bundleName);
+
+  RoutineId downHandle = RoutineId::None;
+  float downProgress_ = 0;
+  std::set<std::string> deliveredBundles_;
 };
 
 }  // namespace Vask

@@ -12,7 +12,7 @@ class CoinEffect : public Component {
  public:
   void Bind(Binder& layout) override;
 
-  /// `effectType` picks the icon among the layout's `prefabItem` templates.
+  /// `effectType` picks the icon: 0 gold, 1 silver.
   void CreateEffect(const Node& startPos, const Node& endPos, int effectType, int effectCnt);
 
  private:

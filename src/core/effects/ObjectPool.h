@@ -23,6 +23,7 @@ class ObjectPool : public Component {
 
  private:
   Node& CreateInstance();
+  Node& Choose();
 
   Template prefab;
   int initialSize = 0;

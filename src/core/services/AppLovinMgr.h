@@ -9,7 +9,8 @@ namespace Vask {
 class AdService;
 
 /// The game's one contact with the rewarded-advertising service, which it keeps supplied with one loaded
-/// advertisement. The first one made outlives the scenes. Layout: Core/Services.
+/// advertisement. The first one made outlives the scenes. Its key and unit ids are the settings "AdSdkKey" and
+/// "AdUnitIdTest", "AdUnitIdGoogle", "AdUnitIdIos" and "AdUnitIdOne". Layout: Core/Services.
 class AppLovinMgr : public Component {
  public:
   /// The argument of the callback of `ShowAd`.
@@ -23,6 +24,7 @@ class AppLovinMgr : public Component {
   /// The callback replaces any earlier one. It is not called for an advertisement that is closed early or fails.
   void ShowAd(Callback<int> callback);
 
+  void Bind(Binder& layout) override;
   void OnCreate() override;
 
  private:

@@ -15,8 +15,6 @@ class NestedScrollManager : public ScrollView {
 
   /// A tap on a tab.
   void MenuClick(int n);
-  /// Goes there at once and in silence.
-  void JumpTo(int page);
   /// The page that it rests on or is moving to.
   int TargetIndex() const { return targetIndex; }
 
@@ -24,24 +22,19 @@ class NestedScrollManager : public ScrollView {
   void OnFrame() override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
-  void OnEndDrag(const PointerEvent& event) override;
 
  private:
-  struct Tab {
-    Ref<Node> area;
-    Ref<Node> highlight;
-    Ref<Node> icon;
-    Ref<Text> label;
-  };
-
   int NearestPage() const;
   void AnimateTab(int index);
 
-  std::array<Tab, SIZE> tabs_;
+  // Each tab's area, highlight, icon and label.
+  std::array<Ref<Node>, SIZE> BtnRect;
+  std::array<Ref<Node>, SIZE> BtnImage;
+  std::array<Ref<Node>, SIZE> BtnImageRect;
+  std::array<Ref<Text>, SIZE> munuTexts_;
   Ref<Node> menuSlider;
   int grabbedPage_ = 0;
   int targetIndex = 0;
-  bool isDrag = false;
 };
 
 }  // namespace Vask

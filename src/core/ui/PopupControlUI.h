@@ -43,18 +43,19 @@ class PopupControlUI : public UIBase, public SceneInstance<PopupControlUI> {
   void OnFixedStep() override;
 
  private:
-  void Confirm(Choice choice, int resetsLeft);
+  void SetMessage(std::string_view message);
+  void Accept(Choice choice, int resetsLeft);
   void ShowResetPanel();
   void UpdateTime();
   void CountMaintenanceDown();
 
   Ref<Node> confirmState_;
   Ref<Node> confirmCancelState_;
-  Ref<Node> shopConfirmState_;
+  Ref<ProductPreview> shopConfirmState_;
   Ref<Node> shopResetState_;
   Ref<Text> titleText_;
   Ref<Text> msgText_;
-  Ref<ProductPreview> product_;
+  Ref<ScrollView> msgScroll_;
   Ref<Text> adCntText_;
   Ref<Text> resetPriceText_;
   Ref<Text> resetCntText_;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Service.h"
@@ -18,6 +19,8 @@ class Input : public Service<Input> {
   // For the game.
   /// True throughout the tick that delivered the back key.
   static bool BackPressed() { return Instance().backPressed_; }
+  /// The same, and keeps the key from all that ask later in the tick.
+  static bool TakeBack() { return std::exchange(Instance().backPressed_, false); }
   /// True throughout the tick that delivered a press, whatever it hit.
   static bool PointerWentDown() { return Instance().pointerWentDown_; }
   static bool IsPointerDown() { return Instance().pointer_.IsDown(); }

@@ -1,0 +1,76 @@
+#include "core/effects/ObjectPool.h"
+
+#include "engine/base/Random.h"
+#include "engine/layout/Binder.h"
+
+namespace Vask {
+namespace {
+
+constexpr int kGrowthFactor = 4;
+
+void ReturnToPool(Node& instance, bool addParent) {
+  const PooledObject* marker = instance.Get<PooledObject>();
+  if (marker != nullptr && marker->pool) marker->pool->ReturnObject(instance, addParent);
+}
+
+}  // namespace
+
+void ObjectPool::Bind(Binder& layout) {
+  layout.Field("prefab", prefab);
+  layout.Property("initialSize", initialSize);
+  if (initialSize < 0) layout.Fail("initialSize is negative");
+}
+
+void ObjectPool::Initialize() {
+  while (std::ssize(instances) < initialSize) CreateInstance();
+}
+
+Node& ObjectPool::CreateInstance() {
+  Node& instance = prefab.InstantiateHidden(GetNode());
+  instance.Add<PooledObject>(*this);
+  instances.emplace_back(&instance);
+  return instance;
+}
+
+Node& ObjectPool::GetObject() {
+  // An instance goes down with the enemy that it was following.
+  std::erase_if(instances, [](const Ref<Node>& instance) { return !instance; });
+  Node& instance = Choose();
+  if (!instance.IsActiveSelf() && instance.Parent() != &GetNode()) instance.SetParent(GetNode());
+  instance.SetActive(true);
+  return instance;
+}
+
+Node& ObjectPool::Choose() {
+  for (const Ref<Node>& instance : instances) {
+    if (!instance->IsActiveSelf()) return *instance;
+  }
+  const int count = static_cast<int>(instances.size());
+  return count <= kGrowthFactor * initialSize ? CreateInstance() : *instances[Random::Game().Range(0, count)];
+}
+
+void ObjectPool::ReturnObject(Node& obj, bool addParent) {
+  if (obj.IsDestroyed()) return;
+  obj.SetActive(false);
+  if (addParent && obj.Parent() != &GetNode()) obj.SetParent(GetNode());
+}
+
+void ObjectPool::Reset() {
+  for (const PooledObject* marker : GetNode().GetAllInChildren<PooledObject>()) ReturnObject(marker->GetNode(), false);
+}
+
+void EffectControl::DestroyEffect() { ReturnToPool(GetNode(), true); }
+
+void AutoKillPooled::Bind(Binder& layout) { layout.Property("time", time); }
+
+void AutoKillPooled::OnFrame() {
+  accTime += kTickSeconds;
+  if (accTime >= time) DestroyEffect();
+}
+
+void AutoKillPooled::DestroyEffect() {
+  accTime = 0;
+  ReturnToPool(GetNode(), false);
+}
+
+}  // namespace Vask

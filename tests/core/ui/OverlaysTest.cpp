@@ -1,0 +1,64 @@
+#include "core/FrameTest.h"
+#include "core/net/NetworkWaitUI.h"
+#include "core/ui/FadeControlUI.h"
+#include "core/ui/TipMsgUI.h"
+
+namespace Vask {
+namespace {
+
+using Overlays = Testing::FrameTest;
+
+TEST_F(Overlays, ASecondToastStaysForItsOwnFullTime) {
+  ShowToast("First");
+  TickSeconds(0.5f);
+  ShowToast(DataMgr::TEXT_NO_AD);
+  TickSeconds(0.95f);
+  EXPECT_EQ(TextOf("TipMsgUI/msgText_"), LocalText(DataMgr::TEXT_NO_AD));
+  EXPECT_EQ(TipMsgUI::Instance()->GetNode().Scale(), Vec2(1, 1));
+  ExpectSoundScreen();
+  Shot("Toast");
+
+  TickSeconds(0.15f);
+  ShowToast("While it folds away");
+  TickSeconds(0.9f);
+  EXPECT_TRUE(IsShown("TipMsgUI"));
+  TickSeconds(0.4f);
+  EXPECT_FALSE(TipMsgUI::Instance()->IsActive());
+}
+
+TEST_F(Overlays, AFadeReplacesTheOneUnderWayAndOnlyAClearCurtainIsHidden) {
+  EnterScene(R"(<Include src="Core/FadeControlUI"/>)");
+  const Node& panel = *Root().Find("fadePanel");
+  The<FadeControlUI>().FadeOut();
+  Tick(45);
+  EXPECT_NEAR(panel.Alpha(), 0.25f, 0.02f);
+
+  The<FadeControlUI>().FadeIn();
+  Tick(30);
+  EXPECT_NEAR(panel.Alpha(), 0.5f, 0.02f);
+  Shot("Fade");
+  Tick(60);
+  EXPECT_TRUE(panel.IsActive() && panel.Alpha() == 1);
+
+  The<FadeControlUI>().FadeOut();
+  Tick(61);
+  EXPECT_FALSE(panel.IsActive());
+}
+
+TEST_F(Overlays, TheWaitIndicatorBlocksTapsAndTurnsAtOneSpeedHoweverOftenItIsShown) {
+  EnterScene(R"(<LabelButton textId="101" top="200" tap="PopupControlUI::OnCancelButton"/>
+                <Include src="Core/NetworkWaitUI"/><Include src="Core/FPSDisplay"/>)");
+  for (int i = 0; i < 2; ++i) {
+    The<NetworkWaitUI>().ShowUI(true);
+    Tick(30);
+    EXPECT_NEAR(Root().Find("loadingImg_")->Rotation(), -90, 4);
+  }
+  EXPECT_FALSE(CanTap("PopupControlUI::OnCancelButton"));
+  EXPECT_THAT(TextOf("FPSDisplay/label_"), testing::MatchesRegex(R"(16\.. ms \(60 fps\))"));
+  Shot("Wait");
+  The<NetworkWaitUI>().ShowUI(false);
+  EXPECT_TRUE(CanTap("PopupControlUI::OnCancelButton"));
+}
+
+}  // namespace
+}  // namespace Vask
