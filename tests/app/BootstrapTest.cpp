@@ -18,7 +18,7 @@ TEST_F(Bootstrap, TheTitleSceneLoadsTheShippedTablesAtEveryEntry) {
   const GeneralEntity* general = data.GetGeneral(104);
   ASSERT_NE(general, nullptr);
   EXPECT_EQ(LocalText(general->nameLocalId), "Guan Yu");
-  EXPECT_GT(data.battleInfo_g.historyStageNextWaveFactor, 0);
+  EXPECT_NE(data.battleInfo_g.chineseBumberString[9], "");
   EXPECT_EQ(data.ApiUrl(&MorvixSystemInfo::LoginApi), options_.server + data.systemInfo_g.LoginApi);
   const AppLovinMgr* ads = AppLovinMgr::Instance();
   EXPECT_NE(ads, nullptr);

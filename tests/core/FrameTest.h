@@ -44,7 +44,8 @@ class FrameTest : public Journey {
           <Canvas name="Canvas"><Image picture="Background/Lobby" inset="0"/>{}
             <Include src="Core/PopupControlUI"/><Include src="Core/TipMsgUI"/>
           </Canvas>
-        </Scene>)", name, inWorld, onCanvas));
+        </Scene>)",
+                                                    name, inWorld, onCanvas));
     Engine::Scenes::Instance().Load(name);
     Tick();
   }

@@ -1,6 +1,5 @@
-#include "core/SoundControl.h"
-
 #include "core/FrameTest.h"
+#include "core/SoundControl.h"
 #include "core/SoundMgr.h"
 #include "engine/sound/AudioSource.h"
 

@@ -17,7 +17,8 @@ namespace {
 constexpr std::string_view kUserId = "Morvix";
 constexpr std::string_view kSdkKeySetting = "AdSdkKey";
 /// By `StoreType`.
-constexpr std::array<std::string_view, 4> kUnitIdSettings{"AdUnitIdTest", "AdUnitIdGoogle", "AdUnitIdIos", "AdUnitIdOne"};
+constexpr std::array<std::string_view, 4> kUnitIdSettings{"AdUnitIdTest", "AdUnitIdGoogle", "AdUnitIdIos",
+                                                          "AdUnitIdOne"};
 /// The pause after a failed load doubles so many times.
 constexpr int kMostDoublings = 6;
 

@@ -55,7 +55,9 @@ void NestedScrollManager::MenuClick(int n) {
   PlaySound(Sounds::kTab);
 }
 
-int NestedScrollManager::NearestPage() const { return static_cast<int>(std::lround(Clamp01(Normalized()) * kLastPage)); }
+int NestedScrollManager::NearestPage() const {
+  return static_cast<int>(std::lround(Clamp01(Normalized()) * kLastPage));
+}
 
 void NestedScrollManager::OnBeginDrag(const PointerEvent& event) {
   if (IsTutorialShown()) return;

@@ -63,7 +63,7 @@ void PopupControlUI::ShowPopupMsg(std::string_view titleText, std::string_view m
   titleText_->SetText(titleText);
   SetMessage(state == ShopConfirm ? "" : msgText);
   maintenanceRemainTimeText_->SetText({});
-  maintenanceRemainTimeText_->SetActive(state == Maintenance && DataMgr::Instance().maintenanceTime_g > 0);
+  maintenanceRemainTimeText_->SetActive(state == Maintenance);
 
   confirmState_->SetActive(state == Confirm || state == TitleConfirm || state == Maintenance);
   confirmCancelState_->SetActive(state == ConfirmCancel || state == TitleConfirmCancel);

@@ -1,8 +1,8 @@
-#include "core/net/JsonObject.h"
-
 #include <functional>
 
 #include <gmock/gmock.h>
+
+#include "core/net/JsonObject.h"
 
 namespace Vask {
 namespace {
@@ -34,16 +34,16 @@ TEST(JsonObject, ReadsPlainValuesThatOutliveTheirParent) {
 TEST(JsonObject, RejectsWhatIsMissingMistypedOrOutOfRangeWithoutRepeatingIt) {
   const JsonObject json(kSample);
   const std::function<void()> reads[] = {
-      [&] { json.Int("absent"); },      [&] { json.String("nothing"); },
-      [&] { json.Int("big"); },         [&] { json.Int64("huge"); },
-      [&] { json.Int("half"); },        [&] { json.IntOr("name", 0); },
-      [&] { json.Index("n", 7); },      [&] { json.Count("digits"); },
-      [&] { json.Bool("n"); },          [&] { json.Float("name"); },
-      [&] { json.String("rows"); },     [&] { json.Ints("deck", 4); },
-      [&] { json.Ints("name"); },       [&] { json.Objects("ids"); },
-      [&] { json.Objects("inner"); },   [&] { json.Object("rows"); },
-      [] { JsonObject(""); },           [] { JsonObject("[]"); },
-      [] { JsonObject("{\"secret"); },  [] { JsonObject(std::string(100'000, '[')); }};
+      [&] { json.Int("absent"); },     [&] { json.String("nothing"); },
+      [&] { json.Int("big"); },        [&] { json.Int64("huge"); },
+      [&] { json.Int("half"); },       [&] { json.IntOr("name", 0); },
+      [&] { json.Index("n", 7); },     [&] { json.Count("digits"); },
+      [&] { json.Bool("n"); },         [&] { json.Float("name"); },
+      [&] { json.String("rows"); },    [&] { json.Ints("deck", 4); },
+      [&] { json.Ints("name"); },      [&] { json.Objects("ids"); },
+      [&] { json.Objects("inner"); },  [&] { json.Object("rows"); },
+      [] { JsonObject(""); },          [] { JsonObject("[]"); },
+      [] { JsonObject("{\"secret"); }, [] { JsonObject(std::string(100'000, '[')); }};
   for (const auto& read : reads) {
     EXPECT_THAT(read, testing::ThrowsMessage<ReadError>(testing::Not(testing::HasSubstr("secret")))) << &read - reads;
   }

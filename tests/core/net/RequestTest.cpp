@@ -1,5 +1,3 @@
-#include "core/net/Request.h"
-
 #include <iomanip>
 #include <mutex>
 #include <sstream>
@@ -9,6 +7,7 @@
 
 #include "core/FrameTest.h"
 #include "core/net/Outcomes.h"
+#include "core/net/Request.h"
 #include "core/net/VaskNetworkManager.h"
 #include "core/ui/PopupControlUI.h"
 

@@ -1,6 +1,5 @@
-#include "core/ui/NestedScrollManager.h"
-
 #include "core/FrameTest.h"
+#include "core/ui/NestedScrollManager.h"
 #include "engine/input/Input.h"
 
 namespace Vask {

@@ -1,7 +1,6 @@
-#include "core/ui/PopupControlUI.h"
-
 #include "core/FrameTest.h"
 #include "core/TableLoader.h"
+#include "core/ui/PopupControlUI.h"
 
 namespace Vask {
 namespace {
@@ -95,7 +94,7 @@ TEST_F(MessageBox, MaintenanceCountsDownUnderAMessageOfAnyLength) {
 TEST_F(MessageBox, PreviewsEachKindOfProduct) {
   using enum ShopProductType;
   const std::tuple<ShopProductType, int, const char*> cases[] = {
-      {Silver, 500, "x500"},    {Gold, 30, "x30"},         {GotchaBox, 2, "x1"},        {GotchaBox, -1, "x1"},
+      {Silver, 500, "x500"},   {Gold, 30, "x30"},         {GotchaBox, 2, "x1"},        {GotchaBox, -1, "x1"},
       {GeneralCard, -1, "x4"}, {HeroRandomCard, 2, "x2"}, {GeneralCard, kGuanYu, "x4"}};
   for (const auto& [type, value, count] : cases) {
     ShowProduct(type, value);
