@@ -1,9 +1,11 @@
 """The shared pictures: theme, frames, icons, scenery. docs/pictures.md lists them."""
 
-from . import battle, bosses, digits, fields, frames, icons, logos, particles, prizes, realm, scenes, skills, theme
+from . import (battle, bosses, digits, fields, frames, icons, logos, particles, prizes, realm, scenes, skill_objects,
+               skills, theme)
 
 INPUTS = []
-FAMILIES = (theme, logos, scenes, frames, icons, skills, prizes, bosses, digits, fields, battle, particles, realm)
+FAMILIES = (theme, logos, scenes, frames, icons, skills, prizes, bosses, digits, fields, battle, particles, realm,
+            skill_objects)
 
 
 def generate(_source):
