@@ -1,13 +1,16 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "battle/BattleTypes.h"
+#include "battle/modes/SpawnQueues.h"
 #include "core/Prelude.h"
 #include "engine/layout/Template.h"
 
 struct BossEntity;
+struct GeneralEntity;
 
 namespace Vask {
 
@@ -21,6 +24,8 @@ struct GeneralData;
 class BattleGameModeBase : public Component {
  public:
   void Bind(Binder& layout) override;
+  /// Lets the hatched enemies in during a boss phase.
+  void OnFixedStep() override;
 
   virtual void StartBattle(int /*stageWaveId*/) {}
   virtual void EndBattle() {}
@@ -37,8 +42,8 @@ class BattleGameModeBase : public Component {
   // Enemies that wait their turn: those passed on from the other board, and those that a boss hatches
   virtual void CreateSendingPvpEnemyForPlayer(int /*unitClass*/) {}
   virtual void CreateSendingPvpEnemyForNetPlayer(int /*unitClass*/) {}
-  virtual void CreateEnemyByBossForPlayer(int /*unitClass*/) {}
-  virtual void CreateEnemyByBossForNetPlayer(int /*unitClass*/) {}
+  void CreateEnemyByBossForPlayer(int unitClass) { hatched_.Add(PlayerState::PlayMine, unitClass); }
+  void CreateEnemyByBossForNetPlayer(int unitClass) { hatched_.Add(PlayerState::NetPlayer, unitClass); }
   /// The boss of the local board (`bPlayer`) or of the second is dead or through.
   virtual void SetBossCompleted(bool /*bPlayer*/) {}
 
@@ -76,14 +81,30 @@ class BattleGameModeBase : public Component {
   int enemyIndex_ = 0;             ///< the number of the last enemy that this client spawned
 
  protected:
-  static constexpr int kBossSound = 20008;
-
+  /// An enemy of a general, whose row keeps the class for the enemy and the peer to read.
+  static GeneralData MakeRecord(const GeneralEntity& general, int unitClass, std::int64_t hp, float speed);
+  static GeneralData MakeRecord(const GeneralEntity& general, std::int64_t hp, float speed);
+  /// Null, and a line in the log, when the table lacks the row.
+  static const GeneralEntity* FindGeneral(int id);
+  static const BossEntity* FindBoss(int id);
   /// The plain or the fast speed of a normal enemy.
   static float EnemySpeed(bool fast);
   static int DrawEnemyClass();
   static int DrawBossId();
   /// Lifts every silence on both boards.
   static void ReleaseSilencedUnits();
+
+  /// The next enemy's number.
+  int NextNumber() { return ++enemyIndex_; }
+  /// Sounds the horn and sends a boss onto each board.
+  void BeginBossPhase();
+  virtual void SpawnBossEnemy(PlayerState) {}
+  /// Notes that a side's boss is done, and answers whether both are.
+  bool MarkBossCompleted(bool bPlayer);
+
+  SpawnQueues hatched_;
+  bool bPlayerBossCompleted = false;
+  bool bNetPlayerBossCompleted = false;
 
  private:
   template <class Enemy>

@@ -24,9 +24,6 @@ class BossEnemyControl : public GreatEnemy {
   void Heal(int healHp, bool bClearDebuff) override;
   void Dash(float dashValue, float dashTime) override;
 
-  /// Raised with its HP whenever that changes.
-  Event<std::int64_t> hpChanged_;
-
   const BossEntity* bossInfo_ = nullptr;
   std::vector<Ref<SkillBase>> bossSkills_;  ///< null where the row names no boss skill
   int ap_ = 0;                              ///< what it costs the castle
@@ -34,13 +31,14 @@ class BossEnemyControl : public GreatEnemy {
   bool bMoveStopForSkill_ = false;
 
  private:
-  void ShowHp() override;
   void Die(Turret* ownerUnit) override;
   void Leak() override;
 
   void LearnSkills();
   void UpdateSkillCycle();
   void Cast(SkillBase& skill);
+  /// Stops the turning blades of its board, whose enemies have just changed all at once.
+  void RestBlades() const;
   void DisableMoveStopForSkill();
   void EndDash();
   void EndAppearEnemyMove();

@@ -76,6 +76,8 @@ class EnemyBase : public Component {
   void LeaveBoard(bool killed);
   /// In a duel, outside a boss phase, sends an enemy like it to the other board.
   void PassOn() const;
+  /// The leak of an enemy that is passed on.
+  void BreakThrough(int castleDamage);
   /// Grows to that scale in a burst; the tween is for adding what follows.
   Tween& PlayDeath(float fromScale, float toScale);
   /// Returns its effects and destroys its node.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "board/enemies/EnemyBase.h"
@@ -12,6 +13,7 @@ class EnemyHpUIControl;
 class GreatEnemy : public EnemyBase {
  public:
   void Bind(Binder& layout) override;
+  void OnFrame() override;
 
  protected:
   /// The scales of its node, and the depth order of the first of its kind.
@@ -35,7 +37,7 @@ class GreatEnemy : public EnemyBase {
   Look look_;
   Ref<Image> faceIcon;
   Ref<EnemyHpUIControl> hpUIControl;
-  int64_t lastFlinchTick_ = -1;
+  std::optional<float> flinchTime_;  ///< seconds since the last hit, while that still shows
 };
 
 }  // namespace Vask
