@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "battle/BattleTypes.h"
 #include "core/Prelude.h"
@@ -17,7 +18,8 @@ namespace Vask {
 
 class BattleGameModeBase;
 class BattleUI;
-class VaskNetworkManager;
+class Reply;
+class Request;
 
 /// Runs one battle: picks its mode from what the lobby left in `DataMgr`, starts it when both sides are ready, keeps
 /// the castles, ends it once and uploads the result.
@@ -62,7 +64,6 @@ class BattleMainMgr : public Component, public SceneInstance<BattleMainMgr> {
   void SendNationSuppressionResult(int suppressionType, int wave, int contributiveness);
 
   Ref<BattleUI> battleUI_;
-  Ref<VaskNetworkManager> netMgr_;
   /// Chosen in `OnStart`, which comes before that of everything else in the scene.
   Ref<BattleGameModeBase> currentGameMode_;
   Ref<Node> topArenaCenterPos_;
@@ -73,9 +74,10 @@ class BattleMainMgr : public Component, public SceneInstance<BattleMainMgr> {
   bool bReplayMode_ = false;
   bool bGameOver_ = false;
   bool bWinPlayer_ = false;
+  bool bMayShowTutorial_ = true;
   int playTime_ = 0;  ///< whole seconds
-  int playerCastleHp_ = 0;
-  int netPlayerCastleHp_ = 0;
+  int playerCastleHp_ = GameConstants::MAX_CASTLE_HP;
+  int netPlayerCastleHp_ = GameConstants::MAX_CASTLE_HP;
 
   int currentStageWaveId_ = 0;
   const BossEntity* bossInfo_ = nullptr;                             ///< the boss of a duel's next boss phase
@@ -96,6 +98,39 @@ class BattleMainMgr : public Component, public SceneInstance<BattleMainMgr> {
   std::array<int, kDeckSize> resultEnemyKillCnt_{};
 
  private:
+  static bool IsStage();
+  static int HistoryStageId();
+  void ChooseMode();
+  void LayOutField();
+  void ResetLocalCastle();
+  void WaitForBothSides();
+  void StartSecondPlayer();
+  void ReadStageRow();
+  void CountPlayTime();
+  void WatchPeer();
+
+  void HitLocalCastle(int damage);
+  void LowerCastle(int damage, bool bPlayer);
+  void ReportResult();
+  void ReportMatch();
+  void ShowGameOver();
+
+  /// Sends a result. `credit` takes in the reply of a success.
+  void Upload(Request& request, void (BattleMainMgr::*credit)(const Reply&));
+  void OnUploadRefused(int code);
+  void OnMatchGameResult(const Reply& reply);
+  void OnHistoryResult(const Reply& reply);
+  void OnNationConquestResult(const Reply& reply);
+  void OnNationSuppressionResult(const Reply& reply);
+
+  Ref<BattleGameModeBase> gameModePvp_;
+  Ref<BattleGameModeBase> gameModeWave_;
+  Ref<BattleGameModeBase> gameModeStage_;
+  Ref<BattleGameModeBase> gameModeNationOccupy_;
+  Ref<BattleGameModeBase> gameModeNationSuppress_;
+  /// What the two-lane layout moves with each board: its platform, gate and castle, and its drag slots.
+  std::vector<Ref<Node>> playerGround_;
+  std::vector<Ref<Node>> netPlayerGround_;
   float playTimer_ = 0;
 };
 

@@ -7,7 +7,7 @@
 #include "board/enemies/MiddleBossEnemyControl.h"
 #include "board/enemies/StageEnemyControl.h"
 #include "core/DataMgr.h"
-#include "core/sound/SoundControl.h"
+#include "core/SoundControl.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/layout/Binder.h"
@@ -105,7 +105,7 @@ void BattleGameModeBase::ReleaseSilencedUnits() {
 }
 
 void BattleGameModeBase::BeginBossPhase() {
-  SoundControl::Instance()->PlaySound(kBossSound);
+  PlaySound(kBossSound);
   for (const PlayerState side : kBothSides) SpawnBossEnemy(side);
   bPlayerBossCompleted = bNetPlayerBossCompleted = false;
   bBossState_ = true;

@@ -4,7 +4,7 @@
 #include "battle/BattleSetting.h"
 #include "battle/Waypoints.h"
 #include "battle/modes/BattleGameModeBase.h"
-#include "board/PlayGameControl.h"
+#include "board/Board.h"
 #include "board/Turret.h"
 #include "core/DataMgr.h"
 #include "core/EffectMgr.h"
@@ -92,7 +92,7 @@ void BossEnemyControl::UpdateSkillCycle() {
 void BossEnemyControl::Cast(SkillBase& skill) {
   skill.ExcuteSkill(&GetNode());
   const EffectInfo* row = EffectMgr::Instance().GetEffectInfo(skill.m_skillInfo->castEffectId);
-  Node* effect = row != nullptr ? PlayGameControl::Instance()->fxPool->GetEffect(row->id_) : nullptr;
+  Node* effect = row != nullptr ? FxPool::Instance()->GetEffect(row->id_) : nullptr;
   if (effect == nullptr) return;
   if (row->addParent_ == 1) effect->SetParent(GetNode());
   effect->SetWorldPosition(Position());

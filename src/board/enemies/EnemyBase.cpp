@@ -5,7 +5,7 @@
 #include "battle/BattleMainMgr.h"
 #include "battle/Waypoints.h"
 #include "battle/modes/BattleGameModeBase.h"
-#include "board/PlayGameControl.h"
+#include "board/Board.h"
 #include "core/DataMgr.h"
 #include "core/effects/FxPool.h"
 #include "core/util/Saturate.h"
@@ -112,9 +112,7 @@ Tween& EnemyBase::PlayDeath(float fromScale, float toScale) {
   Node& node = GetNode();
   node.CancelTweens();
   node.SetScale(fromScale);
-  if (Node* burst = PlayGameControl::Instance()->fxPool->dieEffectPool->GetObject()) {
-    burst->SetWorldPosition(Position());
-  }
+  FxPool::Instance()->dieEffectPool->GetObject().SetWorldPosition(Position());
   return Animate().ScaleTo(Vec2(toScale), kDeathSeconds, Ease::OutQuad);
 }
 
@@ -124,7 +122,14 @@ void EnemyBase::Vanish() {
   GetNode().Destroy();
 }
 
-void EnemyBase::DestoryEffect() { ReturnEffectsOn(GetNode()); }
+void EnemyBase::DestoryEffect() {
+  for (EffectControl* effect : GetNode().GetAllInChildren<EffectControl>()) {
+    if (effect->IsActive()) effect->DestroyEffect();
+  }
+  for (AutoKillPooled* effect : GetNode().GetAllInChildren<AutoKillPooled>()) {
+    if (effect->IsActive()) effect->DestroyEffect();
+  }
+}
 
 void EnemyBase::CreateDebuffObject() { DropDeathTrap(*this); }
 
