@@ -17,7 +17,8 @@ MyInfo& Me() { return DataMgr::Instance().myInfo_g; }
 /// A first win counts for every difficulty, and takes nothing from one that is further.
 void RaiseHighStages(int stageId) {
   auto& highStages = Me().myStageHistoryHighStageIndex_;
-  const int difficulty = std::clamp(DataMgr::Instance().stageHistoryDifficulty_g, 0, DataMgr::MAX_HISTORY_DIFFICULTY - 1);
+  const int difficulty =
+      std::clamp(DataMgr::Instance().stageHistoryDifficulty_g, 0, DataMgr::MAX_HISTORY_DIFFICULTY - 1);
   const int reached = stageId >= highStages[difficulty] ? stageId : 0;
   for (int& high : highStages) high = std::min(std::max(high, reached), DataMgr::MAX_HISTORY_STAGE);
 }

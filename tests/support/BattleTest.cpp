@@ -113,7 +113,8 @@ MiddleBossEnemyControl& BattleTest::SpawnMiddleBoss(PlayerState side, std::int64
 }
 
 BossEnemyControl& BattleTest::SpawnBoss(PlayerState side, int bossId, std::int64_t hp, float speed) {
-  BossEnemyControl& boss = Mode().PlaceBoss(side, ++Mode().enemyIndex_, EnemyRecord(hp, speed), *Data().GetBoss(bossId));
+  BossEnemyControl& boss =
+      Mode().PlaceBoss(side, ++Mode().enemyIndex_, EnemyRecord(hp, speed), *Data().GetBoss(bossId));
   boss.GoToStartPoint();
   return boss;
 }
@@ -139,7 +140,9 @@ void BattleTest::AnswerUploadsWith(std::string reply) {
 }
 
 std::function<int()> BattleTest::WatchMission(MissionType type) {
-  MISSION
+  std::vector<MyQuestData>& quests = Data().myAchieve_g.myAchieveQuestList_;
+  quests.push_back(MyQuestData::Of({.conditionType = type, .conditionValue1 = std::numeric_limits<int>::max()}));
+  return [&quests, index = quests.size() - 1] { return quests.at(index).currentProgress_; };
 }
 
 bool BattleTest::MergeAnyPair() {
@@ -169,9 +172,8 @@ void BattleTest::PlayOneMove() {
   const std::vector<Board*> boards = OwnBoards();
   const bool hasRoom = std::any_of(boards.begin(), boards.end(), [](Board* board) { return board->HasFreeSlot(); });
   const auto& deck = Local().myGeneralDeck;
-  const GeneralData& lowest = *std::min_element(deck.begin(), deck.end(), [](const auto& a, const auto& b) {
-    return a.unitInGameLevel < b.unitInGameLevel;
-  });
+  const GeneralData& lowest = *std::min_element(
+      deck.begin(), deck.end(), [](const auto& a, const auto& b) { return a.unitInGameLevel < b.unitInGameLevel; });
   const bool mayLevel = lowest.unitInGameLevel < DataMgr::MAX_UNIT_LEVEL;
   const int levelCost = mayLevel ? DataMgr::GetInGameUnitLevelUpCost(lowest.unitInGameLevel) : 0;
 

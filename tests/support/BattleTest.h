@@ -86,7 +86,8 @@ class BattleTest : public Journey {
   /// Gives the player a mission of that kind, and answers a reader of its progress.
   static std::function<int()> WatchMission(Vask::MissionType type);
 
-  /// One decision of a simple player, by real taps and drags: the cheaper of a summon and a level-up, and on a full board a merge.
+  /// One decision of a simple player, by real taps and drags: the cheaper of a summon and a level-up, and on a full
+  /// board a merge.
   void PlayOneMove();
   /// Plays so until the battle is over, and answers the seconds that it lasted.
   int PlayToTheEnd(int limitSeconds = 900);

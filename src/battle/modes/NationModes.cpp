@@ -81,11 +81,8 @@ void BattleGameModeNationSuppress::ApplyRule(GeneralData& record, EnemyType type
       unitClass = EnemyClass::First;
       record.hp_ *= 2;
       break;
-    case SuppressRegion::KangJuk:
-      unitClass = EnemyClass::Last;
-      break;
-    default:
-      break;
+    case SuppressRegion::KangJuk: unitClass = EnemyClass::Last; break;
+    default: break;
   }
 }
 

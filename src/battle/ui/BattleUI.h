@@ -52,6 +52,8 @@ class BattleUI : public Component, public SceneInstance<BattleUI> {
   /// Moves a running tutorial on, as a tap on its mask does.
   void AdvanceTutorial();
 
+  /// Ends the tutorial, if one is showing.
+  void CloseTutorial();
   void ShowGameOverUI(bool bPlayerWin, bool bAccountLevelUp);
   void ShowResultUI(bool bPlayerWin, bool bAccountLevelUp);
 

@@ -6,7 +6,8 @@
 namespace Vask {
 
 MiddleBossEnemyControl::MiddleBossEnemyControl()
-    : GreatEnemy({.originScale = 0.4f, .hitScale = 0.45f, .deathScale = 0.6f, .order = 2999, .facePath = "FaceIcon/ICon"}) {}
+    : GreatEnemy(
+          {.originScale = 0.4f, .hitScale = 0.45f, .deathScale = 0.6f, .order = 2999, .facePath = "FaceIcon/ICon"}) {}
 
 void MiddleBossEnemyControl::SetUnitData(const GeneralData& unitData, bool bNetworkPlay) {
   SetUp(EnemyType::MiddleBoss, unitData, bNetworkPlay);

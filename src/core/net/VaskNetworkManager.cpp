@@ -34,6 +34,7 @@ void VaskNetworkManager::OnFixedStep() {
   isSendingPacket_ = true;
   const Call& call = calls_.front();
   Log::Debug("url : {}", call.url);
+  if (standIn_) return OnTransferDone({.body = nlohmann::json(standIn_(call.url, call.form)).dump()});
   HttpClient::Instance().Post(call.url, call.form, {this, &VaskNetworkManager::OnTransferDone});
 }
 

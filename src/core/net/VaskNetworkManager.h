@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ class VaskNetworkManager : public Component, public SceneInstance<VaskNetworkMan
   bool IsIdle() const { return calls_.empty(); }
 
   void OnFixedStep() override;
+
+  /// When set, it answers each call in place of the server, with the text of a JSON object. For the pilot.
+  std::function<std::string(const std::string& url, const Form& form)> standIn_;
 
  private:
   struct Call {
