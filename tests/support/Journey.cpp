@@ -128,6 +128,27 @@ void Journey::Back() {
   Tick();
 }
 
+void Journey::JoinAsGuest(std::string nickname, int nation) {
+  SkipToTitle();
+  Tap("TitleUI::OnGuestButton");
+  Tap("PopupControlUI::OnConfirmButton");
+  CreateAccount(std::move(nickname), nation);
+  TickUntilScene("SceneLobby");
+}
+
+void Journey::CreateAccount(std::string nickname, int nation) {
+  Tap("ChoiceNationUI::OnNationButton", nation);
+  Tap("ChoiceNationUI::OnSelectNationButton");
+  TapNode("nickNameInput_");
+  Type(std::move(nickname));
+  Tap("NicknameUI::OnConfirmButton");
+}
+
+void Journey::SkipToTitle() {
+  if (Scene() == "SceneLogo") Scenes::Instance().Load("SceneTitle");
+  TickUntilScene("SceneTitle");
+}
+
 std::string Journey::Scene() { return Scenes::Instance().CurrentName(); }
 
 std::vector<NodeView> Journey::Views(std::string_view path) {

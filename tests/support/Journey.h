@@ -46,6 +46,13 @@ class Journey : public testing::Test {
   void Type(std::string text);
   void Back();
 
+  /// From the logo or the title to the lobby, by taps, as a new guest of that nation.
+  void JoinAsGuest(std::string nickname = "Newcomer", int nation = 0);
+  /// The steps of that from the nation choice to the sending of the name.
+  void CreateAccount(std::string nickname, int nation = 0);
+  /// Cuts the logos short, if they are showing.
+  void SkipToTitle();
+
   static std::string Scene();
   /// The first such node. Throws when there is none.
   static App::NodeView View(std::string_view path);

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/Prelude.h"
+#include "core/tables/GameTypes.h"
+#include "title/account/StoredAccount.h"
+
+namespace Vask {
+
+class ChoiceNationUI;
+class ContactUI;
+class FadeControlUI;
+class PopupControlUI;
+class Reply;
+struct PlatformUser;
+
+/// The title screen. It asks for the server's status, signs the player in, logs in (by way of a new account if there is
+/// none), loads what the lobby needs and hands over to it. Each request is sent from the reply to the one before.
+class TitleUI : public Component {
+ public:
+  void Bind(Binder& layout) override;
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+
+  void SendJoin(const std::string& nickName, int nation, PlatformType platformType, const std::string& platformId);
+
+ private:
+  /// Which of the sign-in controls are shown.
+  enum class Controls { None, Choice, Login };
+
+  // Start-up and the terms: TitleUI.cpp
+  void Init();
+  void ShowServerLine();
+  void OnServerButton(ServerType serverType);
+  void SendMaintenance();
+  void OnMaintenance(const Reply& reply);
+  void ShowMaintenance(const std::string& message);
+  void ShowForceUpdate();
+  void OnConfirmForceUpdate(int result);
+  void OnExitConfirm(int result);
+  void OnExitCancel();
+  void OnAgree1();
+  void OnAgree2();
+  void OnCloseContractUI();
+  void SetAgreements(bool agree1, bool agree2);
+  void EnableButton() { bDisableButton_ = false; }
+  void FadeIn();
+  void FadeOut();
+
+  // Sign-in, login, join and reset: TitleUISignIn.cpp
+  void ResetLoginButton();
+  void ShowControls(Controls controls);
+  /// True, with the buttons locked, when the terms are accepted and no other sign-in is under way.
+  bool BeginSignIn();
+  void GoLogin() { OnLoginButton(); }
+  void OnLoginButton();
+  void OnGoogleButton();
+  void OnGameCenterButton();
+  void OnGuestButton();
+  void OnConfirmGusetLogin(int result);
+  void OnCancelGusetLogin() { EnableButton(); }
+  void SignInTo(PlatformType platformType);
+  void OnSignInResult(PlatformType platformType, const std::optional<PlatformUser>& user);
+  void SendLogin(PlatformType platformType, const std::string& platformId);
+  void OnLogin(const Reply& reply);
+  void StartNewAccount();
+  void OnJoin(const Reply& reply);
+  void OnResetButton();
+  void SendReset();
+  void OnReset(const Reply& reply);
+
+  // The way into the lobby: TitleUILoads.cpp
+  void SendGeneralList();
+  void OnGeneralList(const Reply& reply);
+  void SendAchieveList();
+  void OnAchieveList(const Reply& reply);
+  void SendPvpServerList();
+  void OnPvpServerList(const Reply& reply);
+  void OnGoLobby();
+  void GoNextScene();
+
+  Ref<PopupControlUI> popupUI_;
+  Ref<ChoiceNationUI> choiceNationUI_;
+  Ref<ContactUI> contractUI_;
+  Ref<FadeControlUI> fadeControl_;
+  Ref<Text> versionText_;
+  Ref<Text> serverText_;
+  Ref<Node> titleKor_;
+  Ref<Node> titleEn_;
+  Ref<Node> platformSlot_;
+  Ref<Node> loginButton_;
+  Ref<Node> guestButton_;
+  Ref<Node> googleButton_;
+  Ref<Node> gameCenterButton_;
+  Ref<Node> resetButton_;
+  Ref<Node> waitMark_;
+
+  bool bDisableButton_ = true;
+  bool bAgree1_ = true;
+  bool bAgree2_ = true;
+  bool bDayQuestReset_ = false;
+  bool bTryGameCenterLogin_ = false;
+};
+
+}  // namespace Vask
