@@ -58,6 +58,8 @@ bool SdlSystem::OpenLink(std::string_view url) {
   return opened;
 }
 
+void SdlSystem::KeepAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
 bool HeadlessSystem::OpenLink(std::string_view url) {
   if (!MayOpen(url)) return false;
   Log::Info("link: {}", url);

@@ -19,6 +19,7 @@ class SdlSystem : public Engine::System {
   std::string Clipboard() const override;
   void SetClipboard(std::string_view text) override;
   bool OpenLink(std::string_view url) override;
+  void KeepAwake(bool awake) override;
 };
 
 /// No desktop: a clipboard of its own, and links that are only noted.

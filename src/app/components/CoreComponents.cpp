@@ -17,6 +17,8 @@
 #include "core/ui/ProductPreview.h"
 #include "core/ui/ScreenHelpers.h"
 #include "core/ui/TipMsgUI.h"
+#include "core/views/BattleCardSlotControl.h"
+#include "core/views/RewardSlotControl.h"
 
 namespace App {
 
@@ -25,6 +27,7 @@ void AddCoreComponents(Engine::ComponentRegistry& components) {
   components.Add<AppLovinMgr>("AppLovinMgr");
   components.Add<AssetManager>("AssetManager");
   components.Add<AutoKillPooled>("AutoKillPooled");
+  components.Add<BattleCardSlotControl>("BattleCardSlotControl");
   components.Add<ChangeFx>("ChangeFx");
   components.Add<CoinEffect>("CoinEffect");
   components.Add<CutOut>("CutOut");
@@ -44,6 +47,7 @@ void AddCoreComponents(Engine::ComponentRegistry& components) {
   components.Add<PopupControlUI>("PopupControlUI");
   components.Add<ProductPreview>("ProductPreview");
   components.Add<PSSizeControl>("PSSizeControl");
+  components.Add<RewardSlotControl>("RewardSlotControl");
   components.Add<SwitchBackground>("SwitchBackground");
   components.Add<TableLoader>("TableLoader");
   components.Add<TipMsgUI>("TipMsgUI");

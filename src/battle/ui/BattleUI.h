@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "battle/ui/CastleView.h"
@@ -8,6 +9,7 @@
 
 namespace Vask {
 
+class BattleCardSlotControl;
 class CutInUI;
 class FadeControlUI;
 class GameOverUI;
@@ -28,6 +30,10 @@ class BattleUI : public Component, public SceneInstance<BattleUI> {
   /// Reads the mode flags as the battle manager's `OnStart` left them.
   void OnStart() override;
   void OnFrame() override;
+  void OnDestroy() override;
+
+  /// The opponent's or partner's nick name, or the one made up for the computer.
+  const std::string& EnemyName() const { return enemyName_; }
 
   // The local board's SP and the price of its next summon
   void ResetUI();
@@ -102,6 +108,8 @@ class BattleUI : public Component, public SceneInstance<BattleUI> {
  private:
   enum GameSpeed : int { kNormalSpeed, kDoubleSpeed, kQuadrupleSpeed };
 
+  static constexpr float kFadeSeconds = 1;
+
   void BindHeaders(Binder& layout);
   void BindCounters(Binder& layout);
   void BindButtons(Binder& layout);
@@ -119,11 +127,13 @@ class BattleUI : public Component, public SceneInstance<BattleUI> {
   void SetUpSpeedButton();
   void ApplyGameSpeed(GameSpeed speed);
   bool TakeBuildTap(float lockSeconds);
-  void AskToLeave(void (BattleUI::*onConfirm)(int));
-  void OnExitHistroyConfirm(int choice);
-  void OnExitChallengeConfirm(int choice);
-  void OnSurrenderConfirm(int choice);
-  /// False when the ways out are locked.
+  void AskToLeave(void (BattleUI::*onConfirm)());
+  void OnExitHistroyConfirm();
+  void OnExitChallengeConfirm();
+  void OnSurrenderConfirm();
+  /// Locks the ways out and tells the lobby what to do next. False when they were locked already.
+  bool ClaimExit(BattleNextType next);
+  void FadeToLobby();
   bool Leave(BattleNextType next);
   void LeaveByButton(BattleNextType next);
   void LeaveForHistoryStage(BattleNextType next);
@@ -173,6 +183,7 @@ class BattleUI : public Component, public SceneInstance<BattleUI> {
   Ref<Text> storyHpText_;
   Ref<Text> challengeWaveText_;
   Ref<Text> gainSoulText_;
+  std::vector<Ref<BattleCardSlotControl>> cardDeskSlots;
   Ref<Text> dragUnitskillDescText_;
   Ref<Node> dragInfoUI_;
   Ref<Text> gameSpeedText_;
@@ -183,6 +194,7 @@ class BattleUI : public Component, public SceneInstance<BattleUI> {
   Ref<Node> uiEffectRoot_;
   Template spGainEffect_;
 
+  std::string enemyName_;
   GameSpeed gameSpeedState_ = kNormalSpeed;
   bool bDisableBuildButton_ = true;  ///< true while the summon and auto-merge buttons take a tap
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/Prelude.h"
 
 struct RewardEntity;
@@ -18,8 +16,6 @@ class RewardSlotControl : public Component {
   void SetTierReward(const RewardEntity& reward);
 
  private:
-  void ShowIcon(std::string_view picture);
-  void ShowCard(int grade, std::string_view face);
   void ShowPicture(const RewardEntity& reward);
 
   Ref<Image> icon_;

@@ -19,6 +19,8 @@ class System : public Service<System> {
   virtual void SetClipboard(std::string_view text) = 0;
   /// Opens an http or https address in the browser; false for any other.
   virtual bool OpenLink(std::string_view url) = 0;
+  /// Holds the screen saver off, or lets it come again.
+  virtual void KeepAwake(bool /*awake*/) {}
 };
 
 }  // namespace Engine

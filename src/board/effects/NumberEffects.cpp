@@ -1,0 +1,52 @@
+#include "board/effects/NumberEffects.h"
+
+#include "board/effects/EnemyHpUIControl.h"
+#include "core/effects/FxPool.h"
+#include "core/views/BattleCardSlotControl.h"
+#include "engine/draw/Text.h"
+#include "engine/layout/Binder.h"
+#include "engine/motion/Tween.h"
+
+namespace Vask {
+namespace {
+
+constexpr Color kCriticalColor = Color::FromBytes(255, 235, 4);
+constexpr Color kHealColor{0, 1, 0, 1};
+
+Tween& RiseAndFade(Component& number, float riseSeconds, float fadeSeconds) {
+  constexpr Vec2 kRise{0, 0.4f};
+  number.GetNode().CancelTweens();
+  number.GetNode().SetAlpha(1);
+  return number.Animate()
+      .MoveToWorld(number.WorldPosition() + kRise, riseSeconds, Ease::OutQuad)
+      .FadeTo(0, fadeSeconds);
+}
+
+}  // namespace
+
+void DamageNumberEffect::Show(Vec2 position, int damage, bool bCritical, bool bHeal) {
+  Node& number = FxPool::Instance()->damageNumberEffectPool->GetObject();
+  number.SetWorldPosition(position);
+  number.Get<DamageNumberEffect>()->CreateFx(damage, bCritical, bHeal);
+}
+
+void DamageNumberEffect::Bind(Binder& layout) { layout.Field("numberControl", numberControl); }
+
+void DamageNumberEffect::CreateFx(int damage, bool bCritical, bool bHeal) {
+  numberControl->SetColor(bHeal ? kHealColor : bCritical ? kCriticalColor : kWhite);
+  numberControl->SetNumner(damage);
+  RiseAndFade(*this, 0.2f, 0.1f);
+}
+
+void SpGainEffect::Bind(Binder& layout) { layout.Field("numberText_", numberText_); }
+
+void SpGainEffect::CreateFx(int sp) {
+  numberText_->SetText(std::to_string(sp));
+  RiseAndFade(*this, 0.3f, 0.3f).Then([this] { CallLater(0.5f, &SpGainEffect::DestroyEffect); });
+}
+
+void LevelUpEffect::Bind(Binder& layout) { layout.Field("levelText_", levelText_); }
+
+void LevelUpEffect::CreateEffect(int level) { levelText_->SetText(std::to_string(InGameLevelLabel(level))); }
+
+}  // namespace Vask
