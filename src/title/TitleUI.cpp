@@ -98,6 +98,7 @@ void TitleUI::OnStart() {
 }
 
 void TitleUI::OnFrame() {
+  waitMark_->SetAlpha(popupUI_->IsActive() ? 0 : 1);
   if (Input::BackPressed() && popupUI_->IsActive()) popupUI_->OnBackButton();
 }
 

@@ -1,0 +1,69 @@
+#include "core/TableLoader.h"
+#include "core/views/BattleCardSlotControl.h"
+#include "engine/scene/Scenes.h"
+#include "title/ScriptedTitle.h"
+
+namespace Vask {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+using NewAccount = ScriptedTitle;
+
+std::vector<int> PreviewedDeck() {
+  std::vector<int> ids;
+  for (auto* slot :
+       Engine::Scenes::Instance().Root().Find("ChoiceNationUI")->GetAllInChildren<BattleCardSlotControl>()) {
+    ids.push_back(slot->generalInfo_->id);
+  }
+  return ids;
+}
+
+TEST_F(NewAccount, ARefusedNameComesBackWithItsNationAndTheAcceptedOneLogsIn) {
+  Stored().Delete("PlatformId");
+  EnterTitle();
+  Tap("TitleUI::OnGuestButton");
+  Tap("PopupControlUI::OnConfirmButton");
+  EXPECT_THAT(PreviewedDeck(), ElementsAre(249, 30, 168, 115, 156));
+  server_.Answer(kJoin, R"({"result":2})");
+  CreateAccount("?", NationType::Han);
+  EXPECT_THAT(PreviewedDeck(), ElementsAre(163, 30, 168, 115, 156));
+  EXPECT_EQ(AwaitBoxText(), LocalText(DataMgr::TEXT_DONT_USE_NICKNAME));
+  Back();
+
+  AnswerSoundly();
+  Tap("NicknameUI::OnConfirmButton");
+  TickUntilScene("SceneLobby");
+  EXPECT_THAT(server_.Posts(kJoin).at(1), ElementsAre(Pair("appStore", "0"), Pair("nation", "3"), Pair("nickName", "?"),
+                                                      Pair("platformId", ""), Pair("platformType", "6")));
+  EXPECT_EQ(server_.Posts(kLogin).at(0).at("platformId"), kGuestKey);
+  EXPECT_EQ(Stored().GetString("PlatformId"), kGuestKey);
+}
+
+TEST_F(NewAccount, EveryScreenFitsInEveryLanguage) {
+  for (int language = 0; language < 5; ++language) {
+    const auto look = [&](std::string_view screen, float seconds) {
+      TickSeconds(seconds);
+      ExpectSoundScreen();
+      Shot(fmt::format("title-{}-{}", screen, language));
+    };
+    Stored().Delete("PlatformId");
+    TableLoader::ChangeLocalize(static_cast<LanguageType>(language));
+    EnterTitle();
+    look("choice", 5);
+    Tap("TitleUI::OnGuestButton");
+    look("guest", 0);
+    Tap("PopupControlUI::OnConfirmButton");
+    for (int step = 1; step <= NationType::MAX; ++step) {
+      Tap("ChoiceNationUI::OnNationButton", (language + step) % NationType::MAX);
+      ExpectSoundScreen();
+    }
+    look("nation", 0.5f);
+    Tap("ChoiceNationUI::OnSelectNationButton");
+    look("name", 0);
+  }
+}
+
+}  // namespace
+}  // namespace Vask

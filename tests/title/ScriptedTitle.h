@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/DataMgr.h"
+#include "engine/base/Settings.h"
+#include "support/Journey.h"
+#include "support/ScriptedServer.h"
+
+namespace Vask {
+
+inline constexpr const char* kStatus = "server/status";
+inline constexpr const char* kLogin = "account/login";
+inline constexpr const char* kJoin = "account/join";
+inline constexpr const char* kReset = "account/reset";
+inline constexpr const char* kCards = "cards/list";
+inline constexpr const char* kQuests = "missions/list";
+inline constexpr const char* kServers = "match/servers";
+
+/// The title against a scripted server, which lets the stored guest in until it is told otherwise.
+class ScriptedTitle : public Testing::Journey {
+ protected:
+  /// The keys of a JSON object, with their values as JSON.
+  using Keys = std::map<std::string, std::string>;
+
+  static constexpr const char* kGuestKey = "key-of-the-guest";
+  static constexpr const char* kToken = "token-of-the-login";
+
+  void SetUp() override;
+
+  /// Sound replies, with some keys changed.
+  static std::string Status(Keys changes = {});
+  static std::string Login(Keys changes = {});
+  void AnswerSoundly();
+
+  /// Enters the title anew, as a build for that store.
+  void EnterTitle(StoreType store = StoreType::Test);
+  /// Enters the title and goes through it, into a lobby that is left empty.
+  void PassTitle();
+  std::string AwaitBoxText();
+
+  static DataMgr& Data() { return DataMgr::Instance(); }
+  static Engine::Settings& Stored() { return Engine::Settings::Instance(); }
+
+  Testing::ScriptedServer server_;
+};
+
+}  // namespace Vask
