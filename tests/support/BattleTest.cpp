@@ -80,6 +80,10 @@ void BattleTest::Enter(BattleKind kind, std::optional<int> id) {
 
 void BattleTest::Start(BattleKind kind, std::optional<int> id) {
   Enter(kind, id);
+  StartNow();
+}
+
+void BattleTest::StartNow() {
   BattleUI& screen = *Battle().battleUI_;
   screen.CancelCall(&BattleUI::ShowRandomBossUI);
   screen.CancelCall(&BattleUI::ShowRandomBossRouletteUI);

@@ -56,7 +56,9 @@ class BattleTest : public Journey {
 
   /// Loads the scene; the battle starts by itself after its delay.
   void Enter(BattleKind kind, std::optional<int> id = {});
-  /// Enters and starts at once, without the delay and the opening.
+  /// Starts the battle that was entered, without the delay and the opening.
+  static void StartNow();
+  /// Both of those.
   void Start(BattleKind kind, std::optional<int> id = {});
   /// The same with an empty field that stays so: the mode spawns nothing by itself and the computer does not play.
   void StartQuiet(BattleKind kind = BattleKind::Practice, std::optional<int> id = {});
