@@ -150,7 +150,7 @@ TEST_F(DuelTest, OnlineTheSecondBoardMirrorsThePeerEvenWhenNumbersClash) {
   Watch(3);
   EXPECT_THAT(Second().enemyList_, IsEmpty());
 
-  const Ref<EnemyBase> boss = &SpawnBoss(kNet, 1, 500);
+  const Engine::Ref<EnemyBase> boss = &SpawnBoss(kNet, 1, 500);
   Mode().OnRPCSyncEnemySpwan(CmdHandler::Instance()->frameIndex_ + 5, boss->enemyIndex, 1, true, 3);
   Tick(4);
   EXPECT_THAT(Second().enemyList_, SizeIs(1));

@@ -38,7 +38,7 @@ TEST_F(EnemyTest, WalksThePathOfItsSideAndLayoutAtAnySpeed) {
     Data().cheatNoDamage_g = true;
     for (const PlayerState side : kBothSides) {
       // Steps far longer than the arrival radius must still end on each waypoint.
-      const Ref<EnemyBase> enemy = &SpawnEnemy(side, 1, 23);
+      const Engine::Ref<EnemyBase> enemy = &SpawnEnemy(side, 1, 23);
       const Path& path = PathOf(side);
       EXPECT_EQ(enemy->Position(), path.front());
       EXPECT_NEAR(std::abs(path[1].y - BoardOf(side).SlotPosition(0).y), 0.85f, 0.001f) << "the road passes the front row";
@@ -105,7 +105,7 @@ TEST_F(EnemyTest, TheDeadNeitherLeakNorDieAgain) {
   StartQuiet();
   Turret& unit = PlaceUnit(kMine, 0, 1);
   for (const EnemyType type : kTypes) {
-    const Ref<EnemyBase> enemy = &Spawn(type, kMine, 10, 5);
+    const Engine::Ref<EnemyBase> enemy = &Spawn(type, kMine, 10, 5);
     PutOnPath(*enemy, 4, 0.99f);
     enemy->HitDamge(10, false, &unit);
     const int sp = Local().currentSP_;
