@@ -8,10 +8,16 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/pilot/BattleLaunch.h"
 #include "app/pilot/ScreenView.h"
+#include "battle/BattleMainMgr.h"
+#include "board/Board.h"
+#include "board/Turret.h"
+#include "board/enemies/EnemyBase.h"
 #include "engine/draw/Painter.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "match/CmdHandler.h"
 
 namespace App {
 using namespace Engine;
@@ -54,6 +60,8 @@ class Words {
     if (rest_.empty()) throw Refusal(fmt::format("{} is missing", name));
     return std::string(rest_);
   }
+
+  bool IsAtEnd() const { return rest_.find_first_not_of(kBlanks) == std::string_view::npos; }
 
   void End() {
     if (const std::string_view word = Next(); !word.empty()) throw Refusal(fmt::format("unexpected \"{}\"", word));
@@ -135,11 +143,51 @@ void Shot(Call& call) {
   if (!Painter::Instance().SaveScreenshot(file)) throw Refusal("cannot write " + file);
 }
 
-// TODO(issue 5): describe the battle under way.
-void Battle(Call&) { throw Refusal("there is no battle"); }
+Json Describe(const Vask::Board& board, int castleHp) {
+  Json side{{"sp", board.currentSP_}, {"castle", castleHp}};
+  for (const char* list : {"levels", "slots", "units", "enemies"}) side[list] = Json::array();
+  for (const Vask::GeneralData& card : board.myGeneralDeck) side["levels"].push_back(card.unitInGameLevel);
+  for (int slot = 0; slot < Vask::Board::kSlots; ++slot) {
+    const Vec2 pixel = WorldToCanvas(board.SlotPosition(slot));
+    side["slots"].push_back({std::lround(pixel.x), std::lround(pixel.y)});
+  }
+  for (const Vask::Turret* unit : board.buildedUnitTurrets) {
+    side["units"].push_back(
+        {{"slot", unit->buildSlotIndex}, {"deck", unit->unitData_.deckIndex_}, {"star", unit->unitData_.unitStarLevel}});
+  }
+  for (const Vask::EnemyBase* enemy : board.enemyList_) {
+    side["enemies"].push_back({{"number", enemy->enemyIndex}, {"hp", enemy->HP_}});
+  }
+  return side;
+}
 
-// TODO(issue 5): go straight into a battle of the mode.
-void Start(Call&) { throw Refusal("no battle can be started yet"); }
+void Battle(Call& call) {
+  call.words.End();
+  const Vask::BattleMainMgr* battle = Vask::BattleMainMgr::Instance();
+  if (battle == nullptr) throw Refusal("there is no battle");
+  // The frame counter moves from the start on, so it tells a battle that ran from one given up while it waited.
+  const int frame = Vask::CmdHandler::Instance()->frameIndex_;
+  call.answer["started"] = battle->bStart_ || (battle->bGameOver_ && frame > 0);
+  call.answer["over"] = battle->bGameOver_;
+  call.answer["won"] = battle->bWinPlayer_;
+  call.answer["frame"] = frame;
+  call.answer["boards"] = Json::array({Describe(Vask::Board::Of(false), battle->playerCastleHp_),
+                                       Describe(Vask::Board::Of(true), battle->netPlayerCastleHp_)});
+}
+
+void Start(Call& call) {
+  const std::string_view mode = call.words.Next();
+  const std::optional<BattleKind> kind = ParseBattleKind(mode);
+  if (!kind) throw Refusal(fmt::format("unknown mode \"{}\"", mode));
+  const std::optional<int> id = call.words.IsAtEnd() ? std::nullopt : std::optional(call.words.Number<int>("ID"));
+  call.words.End();
+  if (call.pilot.GetGame().IsPaused() || call.pilot.GetGame().IsQuitting()) throw Refusal("the game is not running");
+  try {
+    LaunchBattle(call.pilot, *kind, id);
+  } catch (const LaunchError& error) {
+    throw Refusal(error.what());
+  }
+}
 
 Json Execute(Pilot& pilot, std::string_view line) {
   static const std::map<std::string_view, void (*)(Call&)> kCommands{
