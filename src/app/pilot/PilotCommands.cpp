@@ -152,8 +152,9 @@ Json Describe(const Vask::Board& board, int castleHp) {
     side["slots"].push_back({std::lround(pixel.x), std::lround(pixel.y)});
   }
   for (const Vask::Turret* unit : board.buildedUnitTurrets) {
-    side["units"].push_back(
-        {{"slot", unit->buildSlotIndex}, {"deck", unit->unitData_.deckIndex_}, {"star", unit->unitData_.unitStarLevel}});
+    side["units"].push_back({{"slot", unit->buildSlotIndex},
+                             {"deck", unit->unitData_.deckIndex_},
+                             {"star", unit->unitData_.unitStarLevel}});
   }
   for (const Vask::EnemyBase* enemy : board.enemyList_) {
     side["enemies"].push_back({{"number", enemy->enemyIndex}, {"hp", enemy->HP_}});
