@@ -2,6 +2,14 @@
 
 namespace Vask {
 
+// TODO(issue 8): the search for an opponent.
+void PvpNetworkManager::OnPvpBattleStart() {}
+void PvpNetworkManager::OnCoopBattleStart() {}
+void PvpNetworkManager::OnCancelMatch() {}
+void PvpNetworkManager::StopBotGame() {}
+void PvpNetworkManager::SendMatchId() {}
+void PvpNetworkManager::SendRandomSeed() {}
+
 // TODO(issue 8): each of these writes its packet to the battle-server link.
 void PvpNetworkManager::SendLoadingCompleted() {}
 void PvpNetworkManager::SendPlayerCreateUnitCmd(int, int, int, int, int) {}

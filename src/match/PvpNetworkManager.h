@@ -13,6 +13,16 @@ class PvpNetworkManager : public RunSingleton<PvpNetworkManager> {
  public:
   using Ints = std::span<const int>;
 
+  // The search
+  void OnPvpBattleStart();
+  void OnCoopBattleStart();
+  void OnCancelMatch();
+  void StopBotGame();
+  /// Tells the battle server `DataMgr::matchID_g`.
+  void SendMatchId();
+  /// Tells the peer `DataMgr::myRandomSeed_g`.
+  void SendRandomSeed();
+
   // The local board
   void SendLoadingCompleted();
   void SendPlayerCreateUnitCmd(int frameIndex, int unitActivateFrameIndex, int slotIndex, int deckIndex, int roundTime);
@@ -44,6 +54,8 @@ class PvpNetworkManager : public RunSingleton<PvpNetworkManager> {
   void SendSyncBossSkillAuthority(Ints listPositions, Ints deckIndices);
   void SendSyncBossSkillRoar(Ints buildSlots);
 
+  bool bPlayerStartReady_ = false;
+  bool bNetPlayerStartReady_ = false;
   bool bNetPlayerLoadingCompleted_ = false;
   bool bPlayerBossClear_ = false;
   bool bNetPlayerBossClear_ = false;

@@ -1,7 +1,24 @@
 #include "app/components/Components.h"
+#include "cards/CardAwakenUI.h"
+#include "cards/CardDeckInfoUI.h"
+#include "cards/CardManageUI.h"
+#include "cards/FreeGachaDropRateUI.h"
+#include "cards/FreeGachaUI.h"
+#include "cards/GachaDropRateUI.h"
+#include "cards/GeneralCoupleUI.h"
+#include "cards/ShopUI.h"
 
 namespace App {
 
-void AddCardsComponents([[maybe_unused]] Engine::ComponentRegistry& components) {}
+void AddCardsComponents(Engine::ComponentRegistry& components) {
+  components.Add<Vask::CardAwakenUI>("CardAwakenUI");
+  components.Add<Vask::CardDeckInfoUI>("CardDeckInfoUI");
+  components.Add<Vask::CardManageUI>("CardManageUI");
+  components.Add<Vask::FreeGachaDropRateUI>("FreeGachaDropRateUI");
+  components.Add<Vask::FreeGachaUI>("FreeGachaUI");
+  components.Add<Vask::GachaDropRateUI>("GachaDropRateUI");
+  components.Add<Vask::GeneralCoupleUI>("GeneralCoupleUI");
+  components.Add<Vask::ShopUI>("ShopUI");
+}
 
 }  // namespace App

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/ui/UIBase.h"
+
+namespace Vask {
+
+/// The shop page.
+// TODO(issue 9): all of it.
+class ShopUI : public UIBase {
+ public:
+  void SendShopList() {}
+  void UpdateCategory3() {}
+};
+
+}  // namespace Vask

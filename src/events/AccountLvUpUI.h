@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/ui/UIBase.h"
+
+namespace Vask {
+
+/// Celebrates a new account level.
+// TODO(issue 10): all of it.
+class AccountLvUpUI : public UIBase {};
+
+}  // namespace Vask

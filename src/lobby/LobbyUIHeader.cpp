@@ -1,0 +1,74 @@
+#include <array>
+
+#include "core/DataMgr.h"
+#include "core/util/TextFormat.h"
+#include "engine/controls/ProgressBar.h"
+#include "engine/draw/Text.h"
+#include "lobby/LobbyUI.h"
+
+namespace Vask {
+namespace {
+
+constexpr std::array<Color, NationType::MAX> kNationColors = {
+    Color::FromHex(0x0056ff), Color::FromHex(0x28b006), Color::FromHex(0xd70c0c),
+    Color::FromHex(0xadb6ca), Color::FromHex(0x292233),
+};
+
+const MyInfo& Me() { return DataMgr::Instance().myInfo_g; }
+
+}  // namespace
+
+void LobbyUI::ShowHeader() {
+  UpdateMyCash();
+  UpdateMyMoney();
+  UpdateMyNickName();
+  UpdateMyTierInfo();
+  UpdateMyAccountInfo();
+  const auto nation = static_cast<size_t>(Me().myNation_);
+  nationIcon_->SetColor(nation < kNationColors.size() ? kNationColors[nation] : kBlack.WithAlpha(0));
+  ShowMailMarkers(false);
+  cashEventNotice_->SetActive(false);
+}
+
+void LobbyUI::UpdateMyCash() { cashGoldText_->SetText(FormatAmount(Me().cashGold_)); }
+
+void LobbyUI::UpdateMyMoney() { moneySilverText_->SetText(FormatAmount(Me().moneySilver_)); }
+
+void LobbyUI::UpdateMyNickName() { nickNameText_->SetText(Me().myNickName_); }
+
+void LobbyUI::UpdateMyTierInfo() {
+  if (const PvpTierEntity* row = DataMgr::Instance().GetPvpTier(Me().pvpRankTier_)) {
+    tierNameText_->SetTextId(DataMgr::TEXT_PVP_TIER_1 + row->tier);
+  }
+}
+
+void LobbyUI::UpdateMyAccountInfo() {
+  const MyInfo& me = Me();
+  accountLevelText_->SetText(std::to_string(me.accountLevel_));
+  if (me.accountLevel_ >= DataMgr::MAX_ACCOUNT_LEVEL) {
+    accountExpText_->SetText("MAX");
+    expBar_->SetValue(1);
+  } else if (const AccountEntity* row = DataMgr::Instance().GetAccountInfo(me.accountLevel_)) {
+    accountExpText_->SetText(fmt::format("{}/{}", me.accountCurrentExp_, row->NeedExp));
+    expBar_->SetValue(static_cast<float>(me.accountCurrentExp_) / static_cast<float>(row->NeedExp));
+  }
+}
+
+void LobbyUI::SetLobbyUI() { UpdateMyTierInfo(); }
+
+void LobbyUI::ShowMailMarkers(bool show) {
+  mailRedDot_->SetActive(show);
+  mailSubRedDot_->SetActive(show);
+}
+
+void LobbyUI::UpdateCashEventNotice() {
+  bool claimable = false;
+  for (int id = 1; id <= DataMgr::MAX_CASH_EVENT_LEVEL && !claimable; ++id) {
+    const CashEventEntity* milestone = DataMgr::Instance().GetCashEvent(id);
+    claimable =
+        milestone != nullptr && Me().eventTotalCashGold_ >= milestone->BuyGold && !Me().bReceiveCashEvent_[id - 1];
+  }
+  cashEventNotice_->SetActive(claimable);
+}
+
+}  // namespace Vask
