@@ -3,9 +3,19 @@
 #include "app/components/Components.h"
 #include "core/DataMgr.h"
 #include "core/RunSingleton.h"
+#include "engine/device/WallClock.h"
 #include "engine/scene/Scenes.h"
+#include "server/LocalServer.h"
 
 namespace App {
+namespace {
+
+Server::Moment ReadWallClock() {
+  const Engine::WallClock& clock = Engine::WallClock::Instance();
+  return {std::chrono::floor<std::chrono::seconds>(clock.Now()), clock.UtcOffset()};
+}
+
+}  // namespace
 
 Game::Game(const Options& options) {
   runtime_.emplace(GameComponents());
@@ -21,8 +31,10 @@ Game::~Game() {
 
 std::string Game::ChooseServer(const Options& options) {
   if (!options.server.empty()) return options.server.ends_with('/') ? options.server : options.server + '/';
-  // TODO(issue 7): start the built-in server on loopback, as a member above `runtime_`, and answer its address.
-  return {};
+  Server::Options builtIn{.dataDir = options.dataDir, .assets = options.assets, .clock = ReadWallClock};
+  if (options.now) builtIn.seed = options.now->time_since_epoch().count();
+  server_ = std::make_unique<Server::LocalServer>(builtIn);
+  return server_->Url();
 }
 
 void Game::Tick() {

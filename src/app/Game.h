@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "app/Options.h"
 #include "engine/Runtime.h"
+
+namespace Server {
+class LocalServer;
+}
 
 namespace App {
 
@@ -21,10 +26,14 @@ class Game {
   bool IsPaused() const { return runtime_->IsPaused(); }
   bool IsQuitting() const { return runtime_->IsQuitting(); }
 
+  /// Null when the options name another server.
+  Server::LocalServer* BuiltInServer() { return server_.get(); }
+
  private:
   /// The base address of the game server, ending in "/".
   std::string ChooseServer(const Options& options);
 
+  std::unique_ptr<Server::LocalServer> server_;
   std::optional<Engine::Runtime> runtime_;
 };
 

@@ -1,0 +1,95 @@
+#include "server/GameServer.h"
+
+#include <atomic>
+#include <mutex>
+
+#include <spdlog/spdlog.h>
+
+#include "core/tables/TableReading.h"
+#include "server/base/Secrets.h"
+#include "server/operations/Routes.h"
+#include "server/rules/Bulletin.h"
+#include "server/rules/Renewal.h"
+
+namespace Server {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path PrepareDatabaseFile(const fs::path& folder) {
+  std::error_code error;
+  if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+  if (error)
+    throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
+  return folder / "server.db";
+}
+
+}  // namespace
+
+struct GameServer::State {
+  explicit State(const Options& options)
+      : tables(Vask::LoadGameTables(options.assets)),
+        systemInfo(Vask::LoadSystemInfo(options.assets)),
+        bulletin(LoadBulletin(options.dataDir, options.assets, tables)),
+        routes(systemInfo),
+        clock(options.clock),
+        db(PrepareDatabaseFile(options.dataDir)),
+        dice(options.seed ? *options.seed : NewSeed()) {}
+
+  const Vask::GameTables tables;
+  const MorvixSystemInfo systemInfo;
+  const Bulletin bulletin;
+  const Routes routes;
+  const Clock clock;
+  std::atomic<int> battlePort = 0;
+
+  std::mutex turn;  // guards the rest
+  Database db;
+  Dice dice;
+};
+
+GameServer::GameServer(const Options& options) : state_(std::make_unique<State>(options)) {}
+
+GameServer::~GameServer() = default;
+
+bool GameServer::Offers(std::string_view path) const { return state_->routes.Find(path) != nullptr; }
+
+std::string GameServer::Answer(std::string_view path, std::string_view form, const Door& door) {
+  try {
+    const Routes::Operation& operation = Known(state_->routes.Find(path), Result::Malformed);
+    const Form fields(form);
+    std::string body;
+    Transact([&](World& world) { body = operation(world, fields).Body(Result::Ok); }, door);
+    return body;
+  } catch (const Refusal& refusal) {
+    spdlog::debug("the server refused {}: {}", path, refusal.what());
+    return Reply().Body(refusal.Code());
+  } catch (const std::exception& failure) {
+    spdlog::error("the server failed at {}: {}", path, failure.what());
+    return Reply().Body(Result::ServerFault);
+  }
+}
+
+const std::string* GameServer::Banner(std::string_view path) const {
+  const auto banner = state_->bulletin.banners.find(path.substr(path.starts_with('/') ? 1 : 0));
+  return banner != state_->bulletin.banners.end() ? &banner->second : nullptr;
+}
+
+void GameServer::Transact(const std::function<void(World&)>& work, const Door& door) {
+  State& state = *state_;
+  const std::lock_guard lock(state.turn);
+  state.db.Transact([&] {
+    World world{.db = state.db,
+                .tables = state.tables,
+                .systemInfo = state.systemInfo,
+                .bulletin = state.bulletin,
+                .dice = state.dice,
+                .door = door,
+                .battlePort = state.battlePort};
+    AdvanceCalendar(world, state.clock());
+    work(world);
+  });
+}
+
+void GameServer::SetBattlePort(int port) { state_->battlePort = port; }
+
+}  // namespace Server

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "server/base/Calendar.h"
+
+namespace Server {
+
+/// How the server is to be started.
+struct Options {
+  std::filesystem::path dataDir;
+  std::filesystem::path assets;
+  std::string address = "127.0.0.1";
+  /// For both ports, 0 takes any that is free.
+  int port = 0;
+  int battlePort = 0;
+  Clock clock;
+  /// Makes the draws repeatable.
+  std::optional<uint64_t> seed;
+};
+
+}  // namespace Server

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/rules/Player.h"
+
+// The weekly contests of the two nation modes. A front is one of a mode's regions or suppression types.
+namespace Server {
+
+struct CampaignRank {
+  int rank = 0;
+  int64_t account = 0;
+  std::string userId;
+  std::string nickName;
+  int nation = 0;
+  int64_t kills = 0;
+};
+
+/// The players with kills on that front or, without one, on any; the best first.
+std::vector<CampaignRank> CampaignRanking(World& world, Battle mode, std::optional<int> front);
+void AddKills(Player& player, Battle mode, int front, int kills);
+
+int FrontCount(Battle mode);
+/// The nation whose tokens a region pays.
+int TokenNationOf(int region);
+
+/// Mails the ranking rewards and clears the fronts.
+void EndCampaign(World& world);
+
+}  // namespace Server
