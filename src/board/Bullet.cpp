@@ -32,6 +32,8 @@ constexpr int kInstantKillEffect = 10044;
 void Bullet::Bind(Binder& layout) {
   layout.Field("starbullet", starbullet);
   layout.Field("destroyEffect", destroyEffect);
+  layout.Property("restOrder", restOrder_);
+  layout.Property("flightOrder", flightOrder_);
 }
 
 void Bullet::Seek(EnemyBase& enemy, int attackColor, bool immediateDie, int damage, float criticalPercentage,
@@ -48,6 +50,7 @@ void Bullet::Seek(EnemyBase& enemy, int attackColor, bool immediateDie, int dama
   restsUntil_ = Time::Ticks() + Time::TicksFor(kRestSeconds);
   spent_ = false;
 
+  GetNode().SetOrder(restOrder_);
   starbullet->SetActive(true);
   starbullet->SetColor(DataMgr::Instance().GetBulletColor(attackColor));
   Face(enemy.Position() - position_);
@@ -73,6 +76,7 @@ void Bullet::OnFixedStep() {
   const Vec2 move = gap / distance * kStep;
   position_ += move;
   GetNode().SetPosition(GetNode().Position() + move);
+  GetNode().SetOrder(flightOrder_);
   Face(gap);
 }
 

@@ -32,6 +32,8 @@ class Bullet final : public Component {
 
   Ref<Image> starbullet;
   Ref<Node> destroyEffect;
+  int restOrder_ = 0;
+  int flightOrder_ = 0;
 
   Ref<EnemyBase> target;
   Ref<Turret> ownerUnit_;
