@@ -24,7 +24,7 @@ class RoadObject : public ObjectBase {
   std::vector<EnemyBase*> findEnemyList_;
 
  private:
-  int landedOrder_ = 0;  ///< the depth order on the ground, below the enemies
+  int landedOrder_ = 0;  ///< its depth order once it is on the ground
 };
 
 /// Holds every enemy in reach until it falls.
