@@ -34,7 +34,9 @@ void VaskNetworkManager::OnFixedStep() {
   isSendingPacket_ = true;
   const Call& call = calls_.front();
   Log::Debug("url : {}", call.url);
-  if (standIn_) return OnTransferDone({.body = nlohmann::json(standIn_(call.url, call.form)).dump()});
+  if (const auto answer = standIn_ ? standIn_(call.url, call.form) : std::nullopt) {
+    return OnTransferDone({.body = nlohmann::json(*answer).dump()});
+  }
   HttpClient::Instance().Post(call.url, call.form, {this, &VaskNetworkManager::OnTransferDone});
 }
 

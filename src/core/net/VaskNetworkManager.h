@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,9 @@ class VaskNetworkManager : public Component, public SceneInstance<VaskNetworkMan
 
   void OnFixedStep() override;
 
-  /// When set, it answers each call in place of the server, with the text of a JSON object. For the pilot.
-  std::function<std::string(const std::string& url, const Form& form)> standIn_;
+  /// When set, it answers each call in place of the server with the text of a JSON object, or with nothing to let it
+  /// through. For the pilot.
+  std::function<std::optional<std::string>(const std::string& url, const Form& form)> standIn_;
 
  private:
   struct Call {
