@@ -104,6 +104,8 @@ class LobbyUI : public Component, public LobbyHost, public SceneInstance<LobbyUI
   void EnableButton();
   void GoNextScene();
   void GoTitleScene();
+  /// To the title by way of the loading scene, once the account has been deleted or logged out.
+  void OnGoTitle();
   void RestartGame();
   void OnExitConfirm(int result);
 
@@ -224,6 +226,7 @@ class LobbyUI : public Component, public LobbyHost, public SceneInstance<LobbyUI
   static void SelectStage(bool& modeFlag, int stageId);
   void LaunchStage(bool& modeFlag, int stageId);
   void LeaveAfterFade(void (LobbyUI::*loadScene)());
+  void LoadTitleByLoadingScene();
   void SendStart(Request& request, std::vector<int> refusals, std::function<void(const Reply&)> onStarted);
 
   void OnHistoryStart(const Reply& reply, int difficulty, int stage);

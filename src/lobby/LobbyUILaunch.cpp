@@ -2,6 +2,7 @@
 
 #include "core/DataMgr.h"
 #include "core/SoundControl.h"
+#include "core/boot/LoadingScene.h"
 #include "core/net/Outcomes.h"
 #include "core/net/Request.h"
 #include "core/ui/FadeControlUI.h"
@@ -68,6 +69,13 @@ void LobbyUI::OnTitleUI() {
 void LobbyUI::GoTitleScene() {
   isLobbyScene_ = false;
   Scenes::Instance().Load("SceneTitle");
+}
+
+void LobbyUI::OnGoTitle() { LeaveAfterFade(&LobbyUI::LoadTitleByLoadingScene); }
+
+void LobbyUI::LoadTitleByLoadingScene() {
+  isLobbyScene_ = false;
+  LoadingScene::GoTo("SceneTitle");
 }
 
 void LobbyUI::RestartGame() {

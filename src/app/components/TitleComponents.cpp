@@ -8,13 +8,16 @@
 #include "title/profile/ReportUI.h"
 #include "title/profile/UserInfoUI.h"
 #include "title/settings/AccountHelpUI.h"
+#include "title/settings/AccountLinkUI.h"
 #include "title/settings/ContractViewUI.h"
+#include "title/settings/SettingUI.h"
 
 namespace App {
 
 void AddTitleComponents(Engine::ComponentRegistry& components) {
   using namespace Vask;
   components.Add<AccountHelpUI>("AccountHelpUI");
+  components.Add<AccountLinkUI>("AccountLinkUI");
   components.Add<ChoiceNationUI>("ChoiceNationUI");
   components.Add<ContactUI>("ContactUI");
   components.Add<ContractViewUI>("ContractViewUI");
@@ -22,6 +25,7 @@ void AddTitleComponents(Engine::ComponentRegistry& components) {
   components.Add<TutorialUI>("TutorialUI");
   components.Add<NicknameUI>("NicknameUI");
   components.Add<ReportUI>("ReportUI");
+  components.Add<SettingUI>("SettingUI");
   components.Add<TitleUI>("TitleUI");
   components.Add<UserInfoUI>("UserInfoUI");
 }

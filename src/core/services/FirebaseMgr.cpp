@@ -64,6 +64,7 @@ void FirebaseMgr::LogEvent(std::string_view name, const std::vector<EventParamet
 }
 
 void FirebaseMgr::DeleteToken() {
+  pushToken_ = kNoToken;
   if (isInit_) service_->DeleteToken();
 }
 
