@@ -99,9 +99,11 @@ TEST_F(FlyingObjects, AStarChangerHarmsAnOpponentAndHelpsAPartner) {
     Begin(each.layout);
     Turret& unit = PlainUnit({.stars = each.stars, .second = true});
     if (each.shielded) Shield(unit);
+    const auto sevenStarUnits = WatchMission(MissionType::CoopMake7Star);
     SendLetter(false);
     Land();
     EXPECT_EQ(Theirs().TakeSnapshot().starLevels, each.starsAfter);
+    EXPECT_EQ(sevenStarUnits(), each.stars == 6 ? 1 : 0);
     EXPECT_EQ(Objects().size(), each.shielded && each.layout == kCoop ? 1U : 0U);
   }
 }

@@ -361,6 +361,7 @@ TEST_F(UnitSkills, TimedChangesMoveAStarAndDrawAGeneral) {
     SCOPED_TRACE(each.name);
     Data().bPvpMode_g = each.online;
     Local().make7StarUnitCnt_ = 0;
+    const auto mission = WatchMission(MissionType::PvpMake7Star);
     const Turret& unit = Unit(each.row, each.unit);
     const GeneralData& record = unit.unitData_;
     TickSeconds(1.3f);
@@ -371,6 +372,7 @@ TEST_F(UnitSkills, TimedChangesMoveAStarAndDrawAGeneral) {
     EXPECT_EQ(record.generalInfo == unit.GetBoard().myGeneralDeck[record.deckIndex_].generalInfo, each.changes);
     EXPECT_EQ(unit.HasSkill(each.row.type), !each.changes);
     EXPECT_EQ(Local().make7StarUnitCnt_, each.celebrations);
+    EXPECT_EQ(mission(), each.celebrations);
     Clear();
   }
 }

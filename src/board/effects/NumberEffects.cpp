@@ -12,15 +12,7 @@ namespace {
 
 constexpr Color kCriticalColor = Color::FromBytes(255, 235, 4);
 constexpr Color kHealColor{0, 1, 0, 1};
-
-Tween& RiseAndFade(Component& number, float riseSeconds, float fadeSeconds) {
-  constexpr Vec2 kRise{0, 0.4f};
-  number.GetNode().CancelTweens();
-  number.GetNode().SetAlpha(1);
-  return number.Animate()
-      .MoveToWorld(number.WorldPosition() + kRise, riseSeconds, Ease::OutQuad)
-      .FadeTo(0, fadeSeconds);
-}
+constexpr Vec2 kRise{0, 0.4f};
 
 }  // namespace
 
@@ -35,14 +27,27 @@ void DamageNumberEffect::Bind(Binder& layout) { layout.Field("numberControl", nu
 void DamageNumberEffect::CreateFx(int damage, bool bCritical, bool bHeal) {
   numberControl->SetColor(bHeal ? kHealColor : bCritical ? kCriticalColor : kWhite);
   numberControl->SetNumner(damage);
-  RiseAndFade(*this, 0.2f, 0.1f);
+  start_ = GetNode().Position();
+  age_ = 0;
+  GetNode().SetAlpha(1);
+}
+
+// Not a tween: a splash starts hundreds of these in one tick, and this allocates nothing.
+void DamageNumberEffect::OnFrame() {
+  constexpr float kRiseSeconds = 0.2f;
+  constexpr float kFadeSeconds = 0.1f;
+  age_ += kTickSeconds;
+  GetNode().SetPosition(start_ + kRise * Eased(Ease::OutQuad, age_ / kRiseSeconds));
+  GetNode().SetAlpha(1 - Clamp01((age_ - kRiseSeconds) / kFadeSeconds));
 }
 
 void SpGainEffect::Bind(Binder& layout) { layout.Field("numberText_", numberText_); }
 
 void SpGainEffect::CreateFx(int sp) {
   numberText_->SetText(std::to_string(sp));
-  RiseAndFade(*this, 0.3f, 0.3f).Then([this] { CallLater(0.5f, &SpGainEffect::DestroyEffect); });
+  Animate().MoveToWorld(WorldPosition() + kRise, 0.3f, Ease::OutQuad).FadeTo(0, 0.3f).Then([this] {
+    CallLater(0.5f, &SpGainEffect::DestroyEffect);
+  });
 }
 
 void LevelUpEffect::Bind(Binder& layout) { layout.Field("levelText_", levelText_); }

@@ -13,12 +13,15 @@ class DamageNumberEffect : public Component {
   static void Show(Vec2 position, int damage, bool bCritical, bool bHeal = false);
 
   void Bind(Binder& layout) override;
+  void OnFrame() override;
 
   /// Starts from where it is.
   void CreateFx(int damage, bool bCritical, bool bHeal);
 
  private:
   Ref<EnemyHpUIControl> numberControl;
+  Vec2 start_{};
+  float age_ = 0;
 };
 
 /// The SP that rise from a unit which has earned them. It destroys itself.

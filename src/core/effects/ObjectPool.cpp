@@ -33,8 +33,6 @@ Node& ObjectPool::CreateInstance() {
 }
 
 Node& ObjectPool::GetObject() {
-  // An instance goes down with the enemy that it was following.
-  std::erase_if(instances, [](const Ref<Node>& instance) { return !instance; });
   Node& instance = Choose();
   if (!instance.IsActiveSelf() && instance.Parent() != &GetNode()) instance.SetParent(GetNode());
   instance.SetActive(true);
@@ -42,8 +40,11 @@ Node& ObjectPool::GetObject() {
 }
 
 Node& ObjectPool::Choose() {
-  for (const Ref<Node>& instance : instances) {
-    if (!instance->IsActiveSelf()) return *instance;
+  for (auto entry = instances.begin(); entry != instances.end();) {
+    Node* instance = *entry;
+    if (instance != nullptr && !instance->IsActiveSelf()) return *instance;
+    // An instance goes down with the enemy that it was following.
+    entry = instance != nullptr ? entry + 1 : instances.erase(entry);
   }
   const int count = static_cast<int>(instances.size());
   return count <= kGrowthFactor * initialSize ? CreateInstance() : *instances[Random::Game().Range(0, count)];
