@@ -12,15 +12,15 @@ namespace {
 
 using namespace Testing;
 using namespace Vask;
-using enum SkillType;
 
-/// A deck, by the skills of its generals. Without any it is the starter deck.
-using Skills = std::vector<SkillType>;
+/// A deck, by its generals' rows of Source/Skills.csv. Without any it is the starter deck.
+using Skills = std::vector<int>;
 
 const Skills kStarter{};
-const Skills kAreaSkills{AddAttackNearEnemysByCnt, AddAttackNearEnemysByRange, AddCriticalAttackAllEnemys,
-                         AddAttackNearEnemysByMyGradeLevel, AddAttackByCntAndFormationMatchEffect};
-const Skills kMeleeAndObjects{MeleeRotateAttack, MeleeAttack, ObjectInstall, BuffAttackSpeedUp, MeleeRotateAttack};
+const Skills kAreaSkills{11, 14, 15, 16, 17};
+const Skills kMeleeAndObjects{35, 36, 49, 48, 28};
+
+int SourceRowOf(const GeneralEntity& general) { return general.attackSkillID / 10 - 100; }
 
 /// The worst that a battle gets: both lanes full of seven-star units, and a hundred enemies that never die.
 class CrowdedBattle : public BattleTest {
@@ -64,8 +64,7 @@ class CrowdedBattle : public BattleTest {
     Deck deck{};
     for (size_t i = 0; i < deck.size(); ++i) {
       for (const GeneralEntity& general : Data().g_generalExcel) {
-        const bool taken = std::count(deck.begin(), deck.end(), general.id) > 0;
-        if (!taken && Data().GetSkillInfo(general.attackSkillID)->type == skills.at(i)) deck[i] = general.id;
+        if (SourceRowOf(general) == skills.at(i)) deck[i] = general.id;
       }
     }
     return deck;
