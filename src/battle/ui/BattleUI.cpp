@@ -19,6 +19,7 @@
 #include "core/SoundControl.h"
 #include "core/TutorialMgr.h"
 #include "core/effects/FxPool.h"
+#include "core/ui/PopupControlUI.h"
 #include "core/util/TextFormat.h"
 #include "core/views/BattleCardSlotControl.h"
 #include "core/views/PicturePaths.h"
@@ -35,7 +36,7 @@ constexpr int kBossRouletteEffect = 2;
 constexpr int kBossSelectedSound = 20007;
 constexpr int kBattleTutorial = 2;
 constexpr std::string_view kBattleTutorialSeen = "tutorial2";
-constexpr Color kTooDearColor{1, 0, 0, 1};
+constexpr Color kTooDearColor = Color::FromHex(0xFF4033);
 
 void PlayAnimatedEffect(int effectId) {
   const EffectInfo* effect = EffectMgr::Instance().GetEffectInfo(effectId);
@@ -147,6 +148,7 @@ void BattleUI::ShowFirstBattleTutorial() {
 
 void BattleUI::ShowGameOverUI(bool bPlayerWin, bool bAccountLevelUp) {
   cutInUI_->DisableUI();
+  popupUI_->SetActive(false);  // it is too late to give up
   bPlayerWin_ = bPlayerWin;
   SoundControl::Instance().FadeOffBgm();
   Time::SetScale(1);

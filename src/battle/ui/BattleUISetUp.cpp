@@ -179,8 +179,8 @@ void BattleUI::ShowPlayers() {
 
   playerCastle_.ShowUnharmed(data.myInfo_g.myNation_);
   enemyCastle_.ShowUnharmed(data.pickEnemyNation_g);
-  if (CurrentBattleKind() == BattleKind::Stage) {
-    // A stage counts its castle's HP in its panel.
+  if (!duel) {
+    // A stage counts its castle's HP in its panel, and in the other modes the first enemy through ends the battle.
     playerCastle_.HideHearts();
     enemyCastle_.HideHearts();
   }

@@ -11,12 +11,10 @@ namespace {
 
 constexpr const char* kUnknownIcon = "Icon/Gift";
 
-RewardType TypeOf(const RewardEntity& reward) { return static_cast<RewardType>(reward.rewardType); }
-
 /// The picture of every reward but a general's card.
 std::string IconOf(const RewardEntity& reward) {
   using enum RewardType;
-  const RewardType type = TypeOf(reward);
+  const RewardType type = reward.rewardType;
   const auto after = [type](RewardType first) { return static_cast<int>(type) - static_cast<int>(first); };
   if (type >= WeNationToken && type <= GunNationToken) return PicturePaths::NationToken(after(WeNationToken));
   if (type >= normalRandomCard && type <= legendRandomCard) {
@@ -39,7 +37,7 @@ std::string IconOf(const RewardEntity& reward) {
 }
 
 int CountOf(const RewardEntity& reward) {
-  const bool valueIsAnId = TypeOf(reward) == RewardType::Card || TypeOf(reward) == RewardType::GotchaCardBox;
+  const bool valueIsAnId = reward.rewardType == RewardType::Card || reward.rewardType == RewardType::GotchaCardBox;
   if (!valueIsAnId) return reward.rewardValue;
   return reward.rewardValueEx == 0 ? 1 : reward.rewardValueEx;
 }
@@ -62,12 +60,12 @@ void RewardSlotControl::SetMissionReward(const RewardEntity& reward) {
 
 void RewardSlotControl::SetTierReward(const RewardEntity& reward) {
   SetMissionReward(reward);
-  if (TypeOf(reward) == RewardType::GotchaCardBox) cntText_->SetText("1");
+  if (reward.rewardType == RewardType::GotchaCardBox) cntText_->SetText("1");
 }
 
 void RewardSlotControl::ShowPicture(const RewardEntity& reward) {
   const GeneralEntity* general =
-      TypeOf(reward) == RewardType::Card ? DataMgr::Instance().GetGeneral(reward.rewardValue) : nullptr;
+      reward.rewardType == RewardType::Card ? DataMgr::Instance().GetGeneral(reward.rewardValue) : nullptr;
   card_->SetActive(general != nullptr);
   icon_->SetActive(general == nullptr);
   if (general == nullptr) return icon_->SetPicture(IconOf(reward));

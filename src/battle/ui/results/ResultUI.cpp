@@ -19,7 +19,7 @@ constexpr int kWaveText = 12002;
 constexpr Color kEarnedColor = Color::FromHex(0xFFDF6B);
 constexpr Color kMissedColor = Color::FromHex(0x5F5F5F);
 constexpr Color kRankUpColor = Color::FromBytes(255, 235, 4);
-constexpr Color kRankDownColor{1, 0, 0, 1};
+constexpr Color kRankDownColor = Color::FromHex(0xFF4033);
 
 }  // namespace
 

@@ -1,0 +1,99 @@
+#include <cstring>
+
+#include "battle/ui/BattleScreenTest.h"
+#include "board/effects/EnemyHpUIControl.h"
+#include "board/effects/NumberEffects.h"
+#include "core/EffectMgr.h"
+#include "core/effects/FxPool.h"
+#include "engine/draw/Image.h"
+#include "engine/motion/Particles.h"
+
+namespace Testing {
+using namespace Vask;
+namespace {
+
+std::string DigitsOf(const Node& number) {
+  std::string digits;
+  for (const Image* place : number.GetAllInChildren<Image>()) {
+    if (place->IsActive()) digits += place->GetPicture().back();
+  }
+  return digits;
+}
+
+}  // namespace
+
+using BattleEffects = BattleScreenTest;
+
+TEST_F(BattleEffects, EveryEffectRowHasATemplateThatEndsByItselfOrCanBeEnded) {
+  Open(BattleKind::Practice);
+  std::vector<Ref<Node>> shown;
+  for (const EffectInfo& row : EffectMgr::Instance().g_effectTable) {
+    if (row.type_ != EffectInfo::kPooledParticleType) continue;
+    Node* effect = FxPool::Instance()->GetEffect(row.id_);
+    ASSERT_NE(effect, nullptr) << row.resourceName_;
+    const int place = static_cast<int>(shown.size());
+    effect->SetWorldPosition(
+        {-2.2f + 1.1f * static_cast<float>(place % 5), 3.5f - 0.8f * static_cast<float>(place / 5)});
+    shown.emplace_back(effect);
+  }
+  TickSeconds(0.15f);
+  Look("effects");
+  TickSeconds(2);
+  for (const Ref<Node>& effect : shown) {
+    EXPECT_TRUE(!effect->IsActive() || effect->Get<AutoKillPooled>() == nullptr) << effect->Name();
+    if (auto* lasting = effect->Get<EffectControl>()) lasting->DestroyEffect();
+    EXPECT_FALSE(effect->IsActive()) << effect->Name();
+  }
+}
+
+TEST_F(BattleEffects, EverySkillObjectRowHasItsTemplate) {
+  Open(BattleKind::Practice);
+  for (const SkillObjectInfo& row : Data().g_skillObjectTable) {
+    if (row.prefabName.empty()) continue;
+    const Node& object = Template::Load(row.prefabName).Instantiate(*Local().skillObejctRoot_);
+    EXPECT_TRUE(object.GetInChildren<Image>() || object.GetInChildren<Particles>()) << row.prefabName;
+  }
+  ExpectSoundScreen();
+}
+
+TEST_F(BattleEffects, LongNumbersShrinkAndAreCutAtNineDigits) {
+  Open(BattleKind::Practice);
+  auto& number = Template::Load("Battle/EnemyHpUI").Instantiate<EnemyHpUIControl>(Screen().GetNode());
+  const Node& root = *number.GetNode().Find("numberRoot");
+  for (const auto& [value, digits, scale, lift] : {std::tuple{12'345'678'901LL, "123456789", 0.6f, 0.15f},
+                                                   {654'321, "654321", 0.9f, 0.0f},
+                                                   {90'210, "90210", 1.0f, 0.0f},
+                                                   {-5, "0", 1.0f, 0.0f}}) {
+    number.SetNumner(value);
+    EXPECT_EQ(DigitsOf(root), digits);
+    EXPECT_NEAR(root.Scale().x, scale, 1e-5);
+    EXPECT_NEAR(root.Position().y, lift, 1e-5);
+    EXPECT_NEAR(root.Child(0).Position().x, -root.Child(static_cast<int>(std::strlen(digits)) - 1).Position().x, 1e-5);
+  }
+
+  auto& small = Template::Load("Battle/HpUI").Instantiate<HpUIControl>(Screen().GetNode());
+  small.SetNumner(98765);
+  EXPECT_EQ(DigitsOf(small.GetNode()), "9876");
+}
+
+TEST_F(BattleEffects, FloatingNumbersRiseAndGo) {
+  Open(BattleKind::Practice);
+  const Node& number = FxPool::Instance()->damageNumberEffectPool->GetNode().Child(0);
+  for (const auto& [heal, color] : {std::pair{false, Color::FromBytes(255, 235, 4)}, {true, Color{0, 1, 0, 1}}}) {
+    DamageNumberEffect::Show({1, 2}, 305, true, heal);
+    EXPECT_EQ(DigitsOf(number), "305");
+    EXPECT_EQ(number.Alpha(), 1);
+    EXPECT_EQ(number.GetInChildren<Image>()->GetColor(), color);
+    TickSeconds(0.4f);
+    EXPECT_NEAR(number.WorldPosition().y, 2.4f, 1e-4);
+    EXPECT_FALSE(number.IsActive());
+  }
+
+  const Node& slot = *Local().myUnitTurretSpwanPoints[7];
+  Screen().ShowSpGainEffect(30, slot);
+  EXPECT_NEAR(View("SpGainEffect").rect.Center().y, WorldToCanvas(slot.WorldPosition()).y, 1);
+  TickSeconds(1.2f);
+  EXPECT_FALSE(IsShown("SpGainEffect"));
+}
+
+}  // namespace Testing
