@@ -5,6 +5,7 @@
 #include "core/ui/FadeControlUI.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Scenes.h"
+#include "support/Accounts.h"
 
 namespace Testing {
 
@@ -22,6 +23,17 @@ void LobbyJourney::SetUp() {
   Journey::SetUp();
   SkipTutorials();
   JoinAsGuest();
+  ComeToRest();
+}
+
+void LobbyJourney::SetUpWith(const AccountSeed& seed) {
+  Journey::SetUp();
+  RememberGuest(SeedAccount(ServerOf(GetPilot().GetGame()), seed));
+  SkipToTitle();
+  ComeToRest();
+}
+
+void LobbyJourney::ComeToRest() {
   WaitForLobby();
   CloseScreens();
   ForgetPosts();
@@ -100,11 +112,15 @@ std::vector<LobbyJourney::Fields> LobbyJourney::Posts(Operation operation) const
   return forms;
 }
 
-testing::AssertionResult LobbyJourney::PostedInOrder(const std::vector<Operation>& operations) const {
+testing::AssertionResult LobbyJourney::PostedInOrder(const std::vector<Operation>& operations,
+                                                     const std::vector<Operation>& among) const {
   std::vector<std::string> expected;
   std::vector<std::string> sent;
   for (const Operation operation : operations) expected.push_back(Data().ApiUrl(operation));
-  for (const Post& post : posts_) sent.push_back(post.url);
+  for (const Post& post : posts_) {
+    const auto isIt = [&](Operation operation) { return post.url == Data().ApiUrl(operation); };
+    if (among.empty() || std::any_of(among.begin(), among.end(), isIt)) sent.push_back(post.url);
+  }
   if (sent == expected) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "sent " << testing::PrintToString(sent);
 }

@@ -12,6 +12,7 @@
 namespace Testing {
 
 using Vask::Api;
+struct AccountSeed;
 
 /// A new account of nation 0 on the built-in server, at rest in the lobby: every tutorial counts as seen, the first
 /// feeds are in and no screen is open.
@@ -25,6 +26,8 @@ class LobbyJourney : public Journey {
   using Fields = std::map<std::string, std::string>;
 
   void SetUp() override;
+  /// In place of `SetUp`, for a test that needs an account with more than a new one has.
+  void SetUpWith(const AccountSeed& seed);
 
   /// Ticks until the lobby is there, uncovered and without a request under way.
   void WaitForLobby();
@@ -44,8 +47,9 @@ class LobbyJourney : public Journey {
   void Unscript(Operation operation);
   /// The forms that the lobby has sent there since `ForgetPosts`, scripted or not, oldest first.
   std::vector<Fields> Posts(Operation operation) const;
-  /// Whether just these operations were sent since then, in this order.
-  testing::AssertionResult PostedInOrder(const std::vector<Operation>& operations) const;
+  /// Whether just these operations were sent since then, in this order; of all, or of those in `among`.
+  testing::AssertionResult PostedInOrder(const std::vector<Operation>& operations,
+                                         const std::vector<Operation>& among = {}) const;
   void ForgetPosts() { posts_.clear(); }
 
   /// The toast's text; empty when none is shown.
@@ -63,6 +67,7 @@ class LobbyJourney : public Journey {
     Fields fields;
   };
 
+  void ComeToRest();
   void ListenToQueue();
 
   std::map<std::string, std::string> scripts_;  ///< by path
