@@ -6,9 +6,9 @@
 #include "board/BattleAIHandler.h"
 #include "core/DataMgr.h"
 #include "core/net/Outcomes.h"
+#include "core/util/ClockSeed.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/device/WallClock.h"
 #include "engine/layout/Binder.h"
 #include "match/CmdHandler.h"
 #include "match/PvpNetworkManager.h"
@@ -26,14 +26,7 @@ constexpr float kDuelStartDelay = 9;
 constexpr float kCoopStartDelay = 2.5f;
 constexpr float kPeerSilenceLimit = 60;
 constexpr float kResyncLimit = 10;
-
-/// The low bits of the present file time, which counts tenths of a microsecond from 1601.
-int SeedFromClock() {
-  using FileTime = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-  constexpr FileTime kUntil1970{116'444'736'000'000'000};
-  const auto now = std::chrono::duration_cast<FileTime>(WallClock::Instance().Now().time_since_epoch());
-  return static_cast<int>((kUntil1970 + now).count());
-}
+constexpr float kPeerLoadingLimit = 30;
 
 }  // namespace
 
@@ -71,6 +64,8 @@ void BattleMainMgr::OnStart() {
   if (IsStage()) ResetLocalCastle();
   LayOutField();
   ChooseMode();
+  // A peer who never arrives must not keep the player waiting: the battle then goes as with one who vanished.
+  if (data.bPvpMode_g) CallLater(kPeerLoadingLimit, &BattleMainMgr::StartBattle);
 }
 
 bool BattleMainMgr::IsStage() {
@@ -124,6 +119,7 @@ void BattleMainMgr::WaitForBothSides() {
     if (!data.bPlayerBattleReady_ || !data.bNetPlayerBattleReady_) return;
     data.bPlayerBattleReady_ = data.bNetPlayerBattleReady_ = false;
   }
+  CancelCall(&BattleMainMgr::StartBattle);
   CallLater(IsCoopLayout() ? kCoopStartDelay : kDuelStartDelay, &BattleMainMgr::StartBattle);
 }
 

@@ -17,8 +17,6 @@
 namespace Vask {
 namespace {
 
-constexpr int kCoopRoom = 1;
-
 /// The outcome as the server reads it.
 int ResultCode(bool won) { return won ? 0 : 1; }
 
@@ -131,8 +129,8 @@ void BattleMainMgr::ReportResult() {
 
 void BattleMainMgr::ReportMatch() {
   const DataMgr& data = DataMgr::Instance();
-  SocketNetworkManager::Instance().SendLowPacket(",quit@");
-  const bool coop = data.roomType_ == kCoopRoom;
+  SocketNetworkManager::Instance().SendQuit();
+  const bool coop = data.roomType_ == PvpNetworkManager::kCoopRoom;
   if (!coop && bWinPlayer_) ReportMission(MissionType::PvpWinCnt);
   SendMatchGameResult(data.matchID_g, data.roomType_ + 1, data.matchUserID_g,
                       coop ? currentGameMode_->totalWaveIndex_ : ResultCode(bWinPlayer_),

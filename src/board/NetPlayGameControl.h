@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "board/Board.h"
 
@@ -46,6 +47,10 @@ class NetPlayGameControl final : public Board, public SceneInstance<NetPlayGameC
   /// `listPosition` is in the local board's list.
   void SyncSkillChangeStarGrade(int skillId, int skillObjectId, int listPosition, Vec2 startPos);
   void SyncSkillShield(int startBuildSlot, int targetBuildSlot);
+  /// One level for each deck card.
+  void SyncDeckLevels(std::span<const int> levels);
+  /// Makes the board hold just these units. One that is already right is left alone.
+  void SyncUnits(const BoardSnapshot& units);
 
  private:
   using DeckSlots = std::array<Ref<BattleCardMiniSlotControl>, kDeckSize>;
@@ -54,6 +59,7 @@ class NetPlayGameControl final : public Board, public SceneInstance<NetPlayGameC
   const DeckSlots& CardDeskSlots() const;
   void SummonAtRandom(int unitActivateFrameIndex);
   void LevelUpCard(int deckIndex);
+  void SyncUnit(int buildSlot, int deckIndex, int starLevel);
 
   DeckSlots pvpCardDeskSlots;
   DeckSlots coopCardDeskSlots;

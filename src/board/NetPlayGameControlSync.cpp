@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/ui/BattleCardMiniSlotControl.h"
 #include "board/NetPlayGameControl.h"
 #include "board/PlayGameControl.h"
 #include "board/Turret.h"
@@ -81,6 +82,34 @@ void NetPlayGameControl::SyncSkillShield(int startBuildSlot, int targetBuildSlot
   if (caster == nullptr) return;
   caster->attackSkill_->ExcuteSyncShieldSkill(&caster->GetNode(), targetBuildSlot);
   caster->PlayHitSound();
+}
+
+void NetPlayGameControl::SyncDeckLevels(std::span<const int> levels) {
+  for (size_t i = 0; i < std::min(levels.size(), myGeneralDeck.size()); ++i) {
+    myGeneralDeck[i].unitInGameLevel = levels[i];
+    CardDeskSlots()[i]->UpdatedCardDeck(myGeneralDeck[i]);
+  }
+}
+
+void NetPlayGameControl::SyncUnits(const BoardSnapshot& units) {
+  for (size_t i = 0; i < units.slots.size(); ++i) SyncUnit(units.slots[i], units.deckIndices[i], units.starLevels[i]);
+  for (int position = UnitCount() - 1; position >= 0; --position) {
+    Turret& unit = *buildedUnitTurrets[position];
+    if (std::count(units.slots.begin(), units.slots.end(), unit.buildSlotIndex) == 0) RemoveUnit(unit);
+  }
+  Refresh();
+}
+
+void NetPlayGameControl::SyncUnit(int buildSlot, int deckIndex, int starLevel) {
+  Turret* unit = GetTurret(buildSlot);
+  if (unit == nullptr) {
+    return CmdCreateUnitTurretForPvp(CmdHandler::Instance()->frameIndex_, buildSlot, deckIndex, starLevel);
+  }
+  GeneralData& record = unit->unitData_;
+  if (record.deckIndex_ == deckIndex && record.unitStarLevel == starLevel) return;
+  if (record.deckIndex_ != deckIndex) record = MakeUnitData(deckIndex, starLevel);
+  record.unitStarLevel = starLevel;
+  unit->Rebind();
 }
 
 }  // namespace Vask

@@ -234,6 +234,8 @@ class LobbyUI : public Component, public LobbyHost, public SceneInstance<LobbyUI
   void OnNationSuppressionStart(const Reply& reply, int suppressionType);
   void OnStartRefused();
 
+  /// The handler does not run if the search is over by the time of the reply.
+  void SendForSearch(Request& request, void (LobbyUI::*handler)(const Reply&));
   void OnMatchGameStart(const Reply& reply);
   void OnMatchUserInfo(const Reply& reply);
   void OnMatchAIUserInfo(const Reply& reply);
@@ -265,8 +267,5 @@ class LobbyUI : public Component, public LobbyHost, public SceneInstance<LobbyUI
   bool isStartPending_ = false;
   bool isCovered_ = true;  ///< the curtain that the scene begins behind has not been lifted
 };
-
-/// A seed from the time of day: the low 32 bits of the count of 100 ns since the year 1601.
-int SeedFromClock();
 
 }  // namespace Vask

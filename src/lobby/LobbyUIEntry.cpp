@@ -6,6 +6,7 @@
 #include "core/SoundControl.h"
 #include "core/services/AppLovinMgr.h"
 #include "core/ui/FadeControlUI.h"
+#include "core/util/ClockSeed.h"
 #include "engine/base/Settings.h"
 #include "engine/device/WallClock.h"
 #include "events/AchieveUI.h"
@@ -34,12 +35,6 @@ bool IsNewDayFor(std::string_view key) {
 }
 
 }  // namespace
-
-int SeedFromClock() {
-  using FileTime = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
-  constexpr std::chrono::sys_days kEpoch = std::chrono::year(1601) / 1 / 1;
-  return static_cast<int>(FileTime(WallClock::Instance().Now() - kEpoch).count());
-}
 
 void LobbyUI::OnStart() {
   DataMgr& data = DataMgr::Instance();

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "core/DataMgr.h"
-#include "core/net/Outcomes.h"
 #include "core/net/Request.h"
 #include "core/ui/TipMsgUI.h"
+#include "core/util/ClockSeed.h"
 #include "lobby/LobbyUI.h"
 #include "match/PvpNetworkManager.h"
 #include "match/ui/BattleSearchUI.h"
@@ -15,7 +15,8 @@ namespace {
 constexpr int kNoCoopStamina = 2;
 /// The computer is not needed: a person has joined meanwhile.
 constexpr int kAlreadyMatched = 4;
-constexpr std::string_view kNoOpponentYet = "0";
+
+PvpNetworkManager& Match() { return PvpNetworkManager::Instance(); }
 
 struct OpponentCard {
   int id;
@@ -30,7 +31,9 @@ void StoreOpponent(const Reply& reply) {
   const int nation = reply.Index("nation", NationType::MAX);
   const int criticalDamage = reply.Int("criticalDamage");
   const auto cards = reply.List("teamDeck", [](const JsonObject& card) {
-    return OpponentCard{card.Int("id"), card.Int("class"), card.Int("awakenLevel")};
+    if (DataMgr::Instance().GetGeneral(card.Int("id")) == nullptr) JsonObject::Reject("id", "names no general");
+    return OpponentCard{card.Int("id"), card.Int("class", 1, DataMgr::MAX_CLASS_LEVEL),
+                        card.Int("awakenLevel", 0, DataMgr::MAX_AWAKEN_LEVEL)};
   });
 
   DataMgr& data = DataMgr::Instance();
@@ -48,13 +51,19 @@ void StoreOpponent(const Reply& reply) {
 
 }  // namespace
 
+void LobbyUI::SendForSearch(Request& request, void (LobbyUI::*handler)(const Reply&)) {
+  request.Send(this, [this, handler, search = Match().SearchNumber()](const Reply& reply) {
+    if (Match().IsSearching(search)) (this->*handler)(reply);
+  });
+}
+
 void LobbyUI::SendMatchGameStart(int mode, std::string_view matchID) {
-  Request(&Api::matchGameStartApi)
-      .Field("mode", mode)
-      .Field("matchID", matchID)
-      .Field("criticalDamage", DataMgr::Instance().totalCriticalDamage_g)
-      .Handling({kNoCoopStamina})
-      .Send(this, &LobbyUI::OnMatchGameStart);
+  SendForSearch(Request(&Api::matchGameStartApi)
+                    .Field("mode", mode)
+                    .Field("matchID", matchID)
+                    .Field("criticalDamage", DataMgr::Instance().totalCriticalDamage_g)
+                    .Handling({kNoCoopStamina}),
+                &LobbyUI::OnMatchGameStart);
 }
 
 void LobbyUI::OnMatchGameStart(const Reply& reply) {
@@ -65,50 +74,32 @@ void LobbyUI::OnMatchGameStart(const Reply& reply) {
   }
   const std::string matchId = reply.String("matchID");
   const std::string opponentId = reply.String("matchUserID");
-
-  DataMgr& data = DataMgr::Instance();
-  data.matchID_g = matchId;
-  data.matchUserID_g = opponentId;
   lobbyBattleUI_->UpdateCoopStamina();
-  PvpNetworkManager::Instance().SendMatchId();
-  data.bRoomMaster_g = opponentId.empty() || opponentId == kNoOpponentYet;
-  if (!data.bRoomMaster_g) SendMatchUserInfo(matchId, opponentId);
+  Match().JoinRoom(matchId, opponentId);
 }
 
 void LobbyUI::SendMatchUserInfo(std::string_view matchId, std::string_view matchUserID) {
-  PvpNetworkManager::Instance().StopBotGame();
-  Request(&Api::matchUserInfoApi)
-      .Field("matchID", matchId)
-      .Field("matchUserID", matchUserID)
-      .HandlingOtherCodes()
-      .Send(this, &LobbyUI::OnMatchUserInfo);
+  Match().StopBotGame();
+  SendForSearch(Request(&Api::matchUserInfoApi).Field("matchID", matchId).Field("matchUserID", matchUserID),
+                &LobbyUI::OnMatchUserInfo);
 }
 
 void LobbyUI::OnMatchUserInfo(const Reply& reply) {
-  DataMgr& data = DataMgr::Instance();
-  data.bPvpMode_g = true;
-  data.bPvpBotMode_g = false;
-  if (!reply.Ok()) return Outcomes::ReportError(reply.Result());
-
   const int accountLevel = reply.Int("accountLevel");
   StoreOpponent(reply);
-  data.enemyAccountLevel_ = accountLevel;
-  PvpNetworkManager::Instance().bPlayerStartReady_ = true;
-  PvpNetworkManager::Instance().SendRandomSeed();
+  DataMgr::Instance().enemyAccountLevel_ = accountLevel;
+  Match().OnOpponentKnown();
 }
 
 void LobbyUI::SendMatchAIUserInfo(std::string_view matchId) {
-  Request(&Api::matchAIUserInfoApi)
-      .Field("matchID", matchId)
-      .Handling({kAlreadyMatched})
-      .Send(this, &LobbyUI::OnMatchAIUserInfo);
+  SendForSearch(Request(&Api::matchAIUserInfoApi).Field("matchID", matchId).Handling({kAlreadyMatched}),
+                &LobbyUI::OnMatchAIUserInfo);
 }
 
 void LobbyUI::OnMatchAIUserInfo(const Reply& reply) {
   if (!reply.Ok()) return;
   StoreOpponent(reply);
-  PvpNetworkManager::Instance().bPlayerStartReady_ = true;
-  PvpNetworkManager::Instance().bNetPlayerStartReady_ = true;
+  Match().OnOpponentKnown();
 }
 
 }  // namespace Vask

@@ -59,6 +59,15 @@ void CombineUnit(const CmdBase& cmd) {
   }
 }
 
+/// The peer tells of a summon or a level-up when it happens, but of a merge when it is asked for.
+bool HasPeerCarriedOut(const CmdBase& cmd, int peerFrame) {
+  if (!cmd.bNetPlayer_) return false;
+  if (cmd.cmdType_ != CmdType::CombineUnit) {
+    return cmd.cmdType_ == CmdType::CreateUnit || cmd.cmdType_ == CmdType::UpgradeUnit;
+  }
+  return peerFrame - cmd.frameIndex_ >= GameConstants::Network_Unit_Laytancy_Frame;
+}
+
 }  // namespace
 
 void ExcuteCmd(const CmdBase& cmd) {
@@ -96,6 +105,28 @@ void CmdHandler::AddCmd(const CmdBase& cmd) {
 bool CmdHandler::IsHaveCreateUnitCmd() const {
   return std::any_of(cmdQueue_.begin(), cmdQueue_.end(),
                      [](const CmdBase& cmd) { return cmd.cmdType_ == CmdType::CreateUnit; });
+}
+
+void CmdHandler::SetFrame(int frameIndex) {
+  const int setBack = std::max(frameIndex_ - frameIndex, 0);
+  const auto bringForward = [setBack](CmdBase& cmd) {
+    cmd.unitActivateFrameIndex_ = std::max(cmd.unitActivateFrameIndex_ - setBack, 0);
+  };
+  if (currentCmd) bringForward(*currentCmd);
+  std::for_each(cmdQueue_.begin(), cmdQueue_.end(), bringForward);
+  frameIndex_ = frameIndex;
+}
+
+void CmdHandler::CatchUpWithPeer(int peerFrame) {
+  if (currentCmd) cmdQueue_.push_front(*std::exchange(currentCmd, std::nullopt));
+  for (CmdBase& cmd : std::exchange(cmdQueue_, {})) {
+    if (!HasPeerCarriedOut(cmd, peerFrame)) {
+      cmdQueue_.push_back(cmd);
+      continue;
+    }
+    cmd.unitActivateFrameIndex_ = std::min(cmd.unitActivateFrameIndex_, frameIndex_);
+    ExcuteCmd(cmd);
+  }
 }
 
 void CmdHandler::OnFixedStep() {

@@ -20,6 +20,11 @@ class CmdHandler final : public Component, public SceneInstance<CmdHandler> {
   void AddCmd(const CmdBase& cmd);
   /// A summon of either side waits in the queue; the current command does not count.
   bool IsHaveCreateUnitCmd() const;
+  /// Takes over the peer's counter. If that is behind, the waiting commands wait no longer than they would have.
+  void SetFrame(int frameIndex);
+  /// Carries out now the waiting inputs of the peer that its own board had carried out by that frame. A message about
+  /// that board as it stood then would otherwise overtake them.
+  void CatchUpWithPeer(int peerFrame);
 
   int frameIndex_ = 0;
   std::vector<CmdBase> cmdListForSave_;  ///< every command ever queued

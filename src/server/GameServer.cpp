@@ -41,6 +41,7 @@ struct GameServer::State {
   const Routes routes;
   const Clock clock;
   std::atomic<int> battlePort = 0;
+  Matchmaker matchmaker;
 
   std::mutex turn;  // guards the rest
   Database db;
@@ -83,12 +84,15 @@ void GameServer::Transact(const std::function<void(World&)>& work, const Door& d
                 .systemInfo = state.systemInfo,
                 .bulletin = state.bulletin,
                 .dice = state.dice,
+                .matchmaker = state.matchmaker,
                 .door = door,
                 .battlePort = state.battlePort};
     AdvanceCalendar(world, state.clock());
     work(world);
   });
 }
+
+Matchmaker& GameServer::GetMatchmaker() { return state_->matchmaker; }
 
 void GameServer::SetBattlePort(int port) { state_->battlePort = port; }
 

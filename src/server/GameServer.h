@@ -9,6 +9,7 @@
 
 namespace Server {
 
+class Matchmaker;
 struct World;
 
 /// The address and port of this machine at which a client reached the server.
@@ -32,6 +33,7 @@ class GameServer {
   /// Runs `work` as one transaction, between two requests.
   void Transact(const std::function<void(World&)>& work, const Door& door = {});
 
+  Matchmaker& GetMatchmaker();
   /// Until this is called, the list of battle servers is empty.
   void SetBattlePort(int port);
 

@@ -4,6 +4,7 @@
 
 #include "server/GameServer.h"
 #include "server/http/HttpFront.h"
+#include "server/match/BattleServer.h"
 
 namespace Server {
 
@@ -12,15 +13,21 @@ class LocalServer {
  public:
   /// Throws an error that names the file or the port at fault.
   explicit LocalServer(const Options& options)
-      : game_(options), http_(game_, options.address, options.port), url_(UrlOf(options.address, http_.Port())) {}
+      : game_(options),
+        battle_(game_.GetMatchmaker(), options.address, options.battlePort),
+        http_(game_, options.address, options.port),
+        url_(UrlOf(options.address, http_.Port())) {
+    game_.SetBattlePort(battle_.Port());
+  }
 
   /// The base address, ending in "/".
   const std::string& Url() const { return url_; }
   GameServer& Game() { return game_; }
+  const BattleServer& Battle() const { return battle_; }
 
  private:
   GameServer game_;
-  // TODO(issue 8): the battle server, on `options.battlePort`; tell `game_.SetBattlePort` the port that it took.
+  BattleServer battle_;
   HttpFront http_;
   std::string url_;
 };

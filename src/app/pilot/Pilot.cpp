@@ -1,15 +1,24 @@
 #include "app/pilot/Pilot.h"
 
+#include "server/LocalServer.h"
+
 namespace App {
 
 Pilot::Pilot(const Options& options) : devices_(options.assets, options.dataDir, options.now), game_(options) {}
 
 void Pilot::Tick(int64_t count) {
   for (; count > 0 && !game_.IsQuitting(); --count) {
-    // TODO(issue 7): wait until the built-in battle server has answered what was written to it.
+    AwaitBattleServer();
     devices_.PrepareTick();
     game_.Tick();
   }
+}
+
+void Pilot::AwaitBattleServer() {
+  if (game_.BuiltInServer() == nullptr) return;
+  const Server::BattleServer& server = game_.BuiltInServer()->Battle();
+  devices_.sockets.AwaitAnswers(
+      server.Port(), [&](int clientPort, size_t written) { return server.AnswerLength(clientPort, written); });
 }
 
 }  // namespace App

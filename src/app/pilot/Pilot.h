@@ -19,6 +19,8 @@ class Pilot {
   Platform::HeadlessDevices& Devices() { return devices_; }
 
  private:
+  void AwaitBattleServer();
+
   Platform::HeadlessDevices devices_;
   Game game_;
 };

@@ -163,7 +163,7 @@ void BattleUI::OnChallengeUIButton() {
 
 void BattleUI::GoNextScene() {
   Time::SetScale(1);
-  if (bSurrender_ && IsMatchedBattle()) SocketNetworkManager::Instance().SendLowPacket(",quit@");
+  if (bSurrender_ && IsMatchedBattle()) SocketNetworkManager::Instance().SendQuit();
   LoadingScene::GoTo("SceneLobby");
 }
 

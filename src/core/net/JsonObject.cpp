@@ -67,6 +67,8 @@ void JsonObject::Reject(std::string_view key, std::string_view problem) {
 
 bool JsonObject::Has(std::string_view key) const { return Find(value_, key) != nullptr; }
 
+bool JsonObject::IsText(std::string_view key) const { return Require(value_, key).is_string(); }
+
 int JsonObject::Int(std::string_view key, int min, int max) const { return Narrow(key, Int64(key), min, max); }
 
 int64_t JsonObject::Int64(std::string_view key) const { return ToWhole(key, Require(value_, key)); }
@@ -97,6 +99,17 @@ std::vector<int> JsonObject::Ints(std::string_view key, size_t atLeast) const {
     numbers = SplitInts(key, String(key));
   }
   if (numbers.size() < atLeast) Reject(key, "has too few numbers");
+  return numbers;
+}
+
+std::vector<int64_t> JsonObject::Int64s(std::string_view key) const {
+  const Json& value = Require(value_, key);
+  if (!value.is_array()) Reject(key, "is not an array");
+  std::vector<int64_t> numbers;
+  for (const Json& element : value) {
+    if (element.is_string()) Reject(key, "holds a text");
+    numbers.push_back(ToWhole(key, element));
+  }
   return numbers;
 }
 

@@ -26,6 +26,7 @@ class JsonObject {
   explicit JsonObject(std::string_view text);
 
   bool Has(std::string_view key) const;
+  bool IsText(std::string_view key) const;
 
   /// A whole number, or a text that holds one, from `min` to `max` inclusive.
   int Int(std::string_view key, int min = kMin, int max = kMax) const;
@@ -47,6 +48,8 @@ class JsonObject {
 
   /// An array of whole numbers, or a text that lists them between commas; `atLeast` many or more.
   std::vector<int> Ints(std::string_view key, size_t atLeast = 0) const;
+  /// An array of whole numbers, and nothing else.
+  std::vector<int64_t> Int64s(std::string_view key) const;
   JsonObject Object(std::string_view key) const;
   std::vector<JsonObject> Objects(std::string_view key) const;
 

@@ -40,6 +40,8 @@ class Sockets : public Service<Sockets> {
   virtual ~Sockets() = default;
 
   virtual std::unique_ptr<TcpClient> MakeTcpClient() = 0;
+  /// Whether a client could try to open it.
+  virtual bool IsEndpoint(std::string_view address, int port) const = 0;
 
   /// Raises the clients' events. The tick does this.
   virtual void Deliver() = 0;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include <asio/io_context.hpp>
@@ -16,12 +17,21 @@ namespace {
 using asio::ip::tcp;
 
 constexpr std::chrono::seconds kConnectPatience{10};
+constexpr std::chrono::seconds kAnswerPatience{10};
+constexpr std::chrono::microseconds kAnswerPollInterval{20};
 /// A peer that floods the link does not hold up the tick.
 constexpr int kMostEventsInATick = 32;
 /// A peer that has left this much unread is taken for dead.
 constexpr size_t kMostUnsentBytes = size_t{4} << 20;
 
 bool IsFailure(const asio::error_code& error) { return error && error != asio::error::would_block; }
+
+std::optional<tcp::endpoint> ParseEndpoint(std::string_view address, int port) {
+  asio::error_code error;
+  const auto ip = asio::ip::make_address(address, error);
+  if (error || port < 1 || port > std::numeric_limits<uint16_t>::max()) return std::nullopt;
+  return tcp::endpoint(ip, static_cast<uint16_t>(port));
+}
 
 }  // namespace
 
@@ -31,13 +41,13 @@ class AsioSockets::Link : public std::enable_shared_from_this<Link> {
   explicit Link(asio::io_context& context) : socket_(context), deadline_(context) {}
 
   void Connect(std::string_view address, int port) {
-    asio::error_code error;
-    const auto ip = asio::ip::make_address(address, error);
-    if (error || port < 1 || port > std::numeric_limits<uint16_t>::max()) {
+    const auto endpoint = ParseEndpoint(address, port);
+    if (!endpoint) {
       outcome_ = asio::error::invalid_argument;
       return;
     }
-    socket_.async_connect({ip, static_cast<uint16_t>(port)},
+    serverPort_ = port;
+    socket_.async_connect(*endpoint,
                           [self = shared_from_this()](asio::error_code result) { self->EndConnecting(result); });
     deadline_.expires_after(kConnectPatience);
     deadline_.async_wait([self = shared_from_this()](auto) { self->EndConnecting(asio::error::timed_out); });
@@ -50,6 +60,7 @@ class AsioSockets::Link : public std::enable_shared_from_this<Link> {
   /// Writes what is still unsent and then these bytes, as far as the socket takes them now.
   void Write(std::string_view bytes = {}) {
     unsent_ += bytes;
+    written_ += bytes.size();
     if (unsent_.empty()) return;
     asio::error_code error;
     unsent_.erase(0, socket_.write_some(asio::buffer(unsent_), error));
@@ -63,7 +74,20 @@ class AsioSockets::Link : public std::enable_shared_from_this<Link> {
     asio::error_code error;
     const size_t count = socket_.read_some(asio::buffer(buffer_), error);
     if (IsFailure(error)) broken_ = true;
+    read_ += count;
     return {buffer_.data(), count};
+  }
+
+  /// False while a server on that port still owes this link some of its answer.
+  bool HoldsAnswer(int serverPort, const AnswerLength& answerLength) {
+    if (serverPort != serverPort_) return true;
+    Write();
+    asio::error_code error;
+    const auto length = answerLength(socket_.local_endpoint(error).port(), written_);
+    if (length) return read_ + socket_.available(error) >= *length || error;
+    // A server that has hung up knows the link no more.
+    socket_.receive(asio::buffer(buffer_), tcp::socket::message_peek, error);
+    return IsFailure(error);
   }
 
   void Close() {
@@ -84,6 +108,9 @@ class AsioSockets::Link : public std::enable_shared_from_this<Link> {
   tcp::socket socket_;
   asio::steady_timer deadline_;
   std::optional<asio::error_code> outcome_;
+  int serverPort_ = 0;
+  size_t written_ = 0;
+  size_t read_ = 0;
   std::string unsent_;
   std::array<char, Engine::TcpClient::kLongestRead> buffer_{};
   bool broken_ = false;
@@ -115,6 +142,9 @@ class AsioSockets::Client : public Engine::TcpClient, public Engine::Object {
   }
 
   bool IsConnecting() const { return link_ && !link_->Outcome(); }
+  bool HoldsAnswer(int serverPort, const AnswerLength& answerLength) const {
+    return !open_ || link_->HoldsAnswer(serverPort, answerLength);
+  }
 
   /// Raises one event, whose handlers may destroy this client. False when there was none.
   bool RaiseNextEvent() {
@@ -174,6 +204,10 @@ std::unique_ptr<Engine::TcpClient> AsioSockets::MakeTcpClient() {
   return client;
 }
 
+bool AsioSockets::IsEndpoint(std::string_view address, int port) const {
+  return ParseEndpoint(address, port).has_value();
+}
+
 void AsioSockets::Deliver() {
   if (shared_->clients.empty()) return;
   shared_->context.poll();
@@ -186,6 +220,15 @@ void AsioSockets::Deliver() {
 void AsioSockets::Settle() {
   for (const auto& client : shared_->clients) {
     while (client && client->IsConnecting()) shared_->context.run_one();
+  }
+}
+
+void AsioSockets::AwaitAnswers(int serverPort, const AnswerLength& answerLength) {
+  const auto deadline = std::chrono::steady_clock::now() + kAnswerPatience;
+  for (const auto& client : shared_->clients) {
+    while (client && !client->HoldsAnswer(serverPort, answerLength) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(kAnswerPollInterval);
+    }
   }
 }
 

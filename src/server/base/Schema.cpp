@@ -56,6 +56,12 @@ CREATE TABLE dailyOffers (
   account INTEGER REFERENCES accounts ON DELETE CASCADE, slot INTEGER, offer INTEGER, bought INTEGER,
   PRIMARY KEY (account, slot)) WITHOUT ROWID;
 
+CREATE TABLE seats (
+  account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE, matchHash TEXT,
+  mode INTEGER, stage INTEGER, beaten INTEGER,
+  otherAccount INTEGER, otherUserId TEXT, otherName TEXT, otherPoints INTEGER, otherDeck TEXT);
+CREATE INDEX seatsByMatch ON seats (matchHash);
+
 CREATE TABLE matchRecords (
   id INTEGER PRIMARY KEY, account INTEGER REFERENCES accounts ON DELETE CASCADE, mode INTEGER, outcome INTEGER,
   points INTEGER, deck TEXT, otherUserId TEXT, otherName TEXT, otherPoints INTEGER, otherDeck TEXT);

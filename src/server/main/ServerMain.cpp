@@ -68,7 +68,7 @@ void ServeUntilStopped(const Server::Options& options) {
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
   const Server::LocalServer server(options);
-  std::cout << "Listening on " << server.Url() << std::endl;
+  std::cout << "Listening on " << server.Url() << "\nBattles on port " << server.Battle().Port() << std::endl;
   int received = 0;
   sigwait(&stop, &received);
 }

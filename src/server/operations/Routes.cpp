@@ -8,9 +8,9 @@ std::string_view Relative(std::string_view path) { return path.substr(path.start
 }  // namespace
 
 Routes::Routes(const Api& paths) : paths_(paths) {
-  for (const auto addArea :
-       {AddAccountRoutes, AddCollectionRoutes, AddHistoryRoutes, AddLadderRoutes, AddMailRoutes, AddMissionRoutes,
-        AddNationRoutes, AddNewsRoutes, AddRankingRoutes, AddShopRoutes, AddStaminaRoutes, AddStatusRoutes}) {
+  for (const auto addArea : {AddAccountRoutes, AddCollectionRoutes, AddHistoryRoutes, AddLadderRoutes, AddMailRoutes,
+                             AddMatchingRoutes, AddMatchResultRoutes, AddMissionRoutes, AddNationRoutes, AddNewsRoutes,
+                             AddRankingRoutes, AddShopRoutes, AddStaminaRoutes, AddStatusRoutes}) {
     addArea(*this);
   }
 }

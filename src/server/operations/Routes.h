@@ -44,6 +44,8 @@ void AddCollectionRoutes(Routes& routes);
 void AddHistoryRoutes(Routes& routes);
 void AddLadderRoutes(Routes& routes);
 void AddMailRoutes(Routes& routes);
+void AddMatchingRoutes(Routes& routes);
+void AddMatchResultRoutes(Routes& routes);
 void AddMissionRoutes(Routes& routes);
 void AddNationRoutes(Routes& routes);
 void AddNewsRoutes(Routes& routes);

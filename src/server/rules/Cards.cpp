@@ -54,9 +54,12 @@ void AddCopies(Player& player, const Stack& stack) {
 }
 
 Deck DeckOf(const Player& player, int team) {
-  const std::string text =
-      player.world.db.Find<std::string>("SELECT deck FROM decks WHERE account = ? AND team = ?", player.id, team)
-          .value();
+  Database& db = player.world.db;
+  return ReadDeck(
+      db.Find<std::string>("SELECT deck FROM decks WHERE account = ? AND team = ?", player.id, team).value());
+}
+
+Deck ReadDeck(std::string_view text) {
   const auto ids = Vask::SplitList(text);
   Deck deck{};
   for (size_t slot = 0; slot < deck.size(); ++slot) deck[slot] = Vask::ParseNumber<int>(ids.at(slot)).value();

@@ -37,6 +37,8 @@ Deck DeckOf(const Player& player, int team);
 void StoreDeck(Player& player, int team, const Deck& deck);
 /// As it travels and is stored: the ids between commas.
 std::string DeckText(const Deck& deck);
+/// Of a text that `DeckText` wrote.
+Deck ReadDeck(std::string_view text);
 
 /// Gives the five cards of the player's nation, and fills every team with them.
 void GiveStarterDeck(Player& player);

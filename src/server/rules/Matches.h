@@ -7,8 +7,6 @@
 // What finished matches leave behind: records, standings and the season pass's stars.
 namespace Server {
 
-enum class MatchMode { Duel = 1, Coop = 2 };
-
 /// One side of a match, as the records show it.
 struct Contender {
   int64_t account = 0;  ///< 0 for the computer, which no ranking lists

@@ -7,6 +7,7 @@
 #include "server/base/Database.h"
 #include "server/base/Dice.h"
 #include "server/base/Refusal.h"
+#include "server/match/Matchmaker.h"
 
 namespace Server {
 
@@ -20,6 +21,7 @@ struct World {
   const MorvixSystemInfo& systemInfo;
   const Bulletin& bulletin;
   Dice& dice;
+  Matchmaker& matchmaker;
   Door door;
   int battlePort = 0;
   Calendar calendar;

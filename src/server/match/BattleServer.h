@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Server {
+
+class Matchmaker;
+
+/// Serves `Rooms` over TCP, on a thread of its own, while it lives. See docs/matches.md.
+class BattleServer {
+ public:
+  /// How long a link may take over its first message, and over any that it has begun.
+  static constexpr std::chrono::seconds kPatience{60};
+
+  /// Port 0 takes any that is free. Throws when it cannot listen there.
+  BattleServer(Matchmaker& matchmaker, const std::string& address, int port,
+               std::chrono::milliseconds patience = kPatience);
+  ~BattleServer();
+
+  int Port() const;
+
+  /// How many bytes have been written to the link from that port; empty until `heard` bytes of it have been acted on.
+  /// With this a game in the same process can wait for its answers.
+  std::optional<size_t> AnswerLength(int clientPort, size_t heard) const;
+
+ private:
+  class Link;
+  class Hall;
+
+  std::unique_ptr<Hall> hall_;
+};
+
+}  // namespace Server

@@ -1,0 +1,113 @@
+#include "server/match/Rooms.h"
+
+#include <utility>
+
+#include "server/base/Secrets.h"
+
+namespace Server {
+namespace {
+
+constexpr char kTerminator = '@';
+constexpr std::string_view kEntered = ",0,welcome@";
+constexpr std::string_view kJoin = ",1,";
+constexpr std::string_view kPacket = ",9,";
+constexpr std::string_view kQuit = ",quit@";
+
+constexpr auto kHost = static_cast<size_t>(Matchmaker::Role::Host);
+constexpr auto kGuest = static_cast<size_t>(Matchmaker::Role::Guest);
+
+/// A login is the one message that starts without a comma and ends without a terminator.
+bool IsLogin(std::string_view bytes) { return !bytes.starts_with(','); }
+
+/// The length of the first message, or 0 if it is not yet whole.
+size_t FirstMessageLength(std::string_view bytes) {
+  if (IsLogin(bytes)) return bytes.size() >= kUserIdLength ? kUserIdLength : 0;
+  const size_t end = bytes.find(kTerminator);
+  return end == std::string_view::npos ? 0 : end + 1;
+}
+
+bool Deliver(Visitor* receiver, std::string_view message) {
+  if (receiver == nullptr) return true;
+  if (receiver->Backlog() > Rooms::kLongestBacklog) return false;
+  receiver->Write(message);
+  return true;
+}
+
+}  // namespace
+
+bool Rooms::Hear(Visitor& visitor, std::string_view bytes) {
+  std::string_view rest = visitor.unfinished_.append(bytes);
+  while (const size_t length = FirstMessageLength(rest)) {
+    const std::string_view message = rest.substr(0, length);
+    if (length > kLongestMessage || !(IsLogin(message) ? LogIn(visitor, message) : Act(visitor, message))) return false;
+    rest.remove_prefix(length);
+    ++visitor.messageCount_;
+  }
+  visitor.unfinished_ = std::string(rest);
+  return visitor.unfinished_.size() < kLongestMessage;
+}
+
+bool Rooms::LogIn(Visitor& visitor, std::string_view userId) {
+  if (userId.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  Leave(visitor);
+  visitor.userId_ = userId;
+  matchmaker_.BeginSearch(visitor.userId_);
+  return Deliver(&visitor, kEntered);
+}
+
+bool Rooms::Act(Visitor& visitor, std::string_view message) {
+  if (message.starts_with(kPacket)) return Relay(visitor, message);
+  if (message.starts_with(kJoin)) {
+    Join(visitor, std::string(message.substr(kJoin.size(), message.size() - kJoin.size() - 1)));
+  } else if (message == kQuit) {
+    Leave(visitor);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Rooms::Join(Visitor& visitor, const std::string& matchId) {
+  if (visitor.userId_.empty() || !visitor.matchId_.empty()) return;
+  // An honest game is turned away too, when the other has just given up. It keeps its link for the next search.
+  const auto role = matchmaker_.RoleOf(matchId, visitor.userId_);
+  if (!role) return;
+  Room& room = rooms_[matchId];
+  Visitor*& seat = room.seats[static_cast<size_t>(*role)];
+  if (seat != nullptr) return;
+  seat = &visitor;
+  visitor.matchId_ = matchId;
+
+  if (*role == Matchmaker::Role::Guest) {
+    TellHost(room, std::string(kJoin) + visitor.userId_ + kTerminator);
+  } else {
+    room.hostHasCome = true;
+    visitor.Write(std::exchange(room.forHost, {}));
+  }
+}
+
+bool Rooms::Relay(const Visitor& sender, std::string_view message) {
+  // A battle against the computer writes its packets too.
+  if (sender.matchId_.empty()) return true;
+  Room& room = rooms_.at(sender.matchId_);
+  return room.seats[kHost] == &sender ? Deliver(room.seats[kGuest], message) : TellHost(room, message);
+}
+
+bool Rooms::TellHost(Room& room, std::string_view message) {
+  if (room.hostHasCome) return Deliver(room.seats[kHost], message);
+  room.forHost += message;
+  return room.forHost.size() <= kLongestMessage;
+}
+
+void Rooms::Leave(Visitor& visitor) {
+  if (const std::string userId = std::exchange(visitor.userId_, {}); !userId.empty()) matchmaker_.EndSearch(userId);
+  const auto room = rooms_.find(std::exchange(visitor.matchId_, {}));
+  if (room == rooms_.end()) return;
+
+  matchmaker_.Close(room->first);
+  auto& seats = room->second.seats;
+  seats[seats[kHost] == &visitor ? kHost : kGuest] = nullptr;
+  if (seats[kHost] == nullptr && seats[kGuest] == nullptr) rooms_.erase(room);
+}
+
+}  // namespace Server

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/rules/Matches.h"
+
+// A player's part in a match, from the search until the result is paid. A player has one seat, so a new search gives
+// up the last.
+namespace Server {
+
+struct Seat {
+  /// The database stores these numbers: new members go at the end.
+  enum class Stage { Waiting, Paired, Met, Playing };
+
+  MatchMode mode{};
+  Stage stage{};
+  bool beaten = false;  ///< the other player has been paid for the win
+  Contender other;
+};
+
+void TakeSeat(Player& player, const std::string& matchId, MatchMode mode);
+/// Refuses unless the player has a seat in that match.
+Seat SeatOf(const Player& player, const std::string& matchId);
+void Face(Player& player, const Contender& other, Seat::Stage stage);
+/// Refuses unless the player has met a partner and not yet begun to play.
+void BeginCoopMatch(Player& player);
+/// Whoever else sits in that match can no longer win it.
+void ClaimWin(Player& player, const std::string& matchId);
+void LeaveSeat(Player& player);
+/// Unseats everyone but the player.
+void ClearOtherSeats(Player& player, const std::string& matchId);
+
+}  // namespace Server
