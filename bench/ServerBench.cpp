@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+
+#include "server/LocalServer.h"
+#include "support/Accounts.h"
+#include "support/GameClient.h"
+#include "support/Paths.h"
+
+namespace {
+
+using Api = MorvixSystemInfo;
+using Clock = std::chrono::steady_clock;
+using Testing::GameClient;
+
+Server::Options OptionsIn(const Testing::TempDir& dir) {
+  return {.dataDir = dir.Path(), .assets = Testing::AssetDir(), .clock = [] { return Server::Moment{}; }, .seed = 1};
+}
+
+// One request over HTTP, from connecting to the parsed reply. The aim is 5 ms at most at the median.
+void ServerRequest(benchmark::State& state, GameClient::Path path, const GameClient::Fields& fields) {
+  const Testing::TempDir dir;
+  Server::LocalServer server(OptionsIn(dir));
+  GameClient client(server.Url());
+  client.platformId_ = Testing::SeedAccount(server.Game(), {.tickets = 1'000'000'000}).platformId;
+  client.Login();
+
+  std::vector<double> milliseconds;
+  for ([[maybe_unused]] auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    client.Call(path, fields);
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  std::ranges::sort(milliseconds);
+  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+}
+
+void InRealTime(benchmark::internal::Benchmark* bench) { bench->Unit(benchmark::kMillisecond)->UseRealTime(); }
+
+BENCHMARK_CAPTURE(ServerRequest, Stamina, &Api::refreashStaminaApi, {})->Apply(InRealTime);
+BENCHMARK_CAPTURE(ServerRequest, Regions, &Api::nationConquestRegionListApi, {})->Apply(InRealTime);
+BENCHMARK_CAPTURE(ServerRequest, Draw, &Api::generalGachaApi, {{"productID", 1000}, {"shopID", 0}, {"count", 1}})
+    ->Apply(InRealTime);
+
+// Every start of the game pays this; most of it is reading the tables.
+void ServerStartAndStop(benchmark::State& state) {
+  for ([[maybe_unused]] auto _ : state) {
+    const Testing::TempDir dir;
+    const Server::LocalServer server(OptionsIn(dir));
+  }
+}
+BENCHMARK(ServerStartAndStop)->Apply(InRealTime);
+
+}  // namespace

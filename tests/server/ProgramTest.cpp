@@ -1,0 +1,109 @@
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+
+#include "server/ServerTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace testing;
+
+/// A running `five-banners-server`.
+class ServerProcess {
+ public:
+  ServerProcess(const std::filesystem::path& dataDir, std::string_view options)
+      : output_(popen(fmt::format("echo $$; exec '{}' --data-dir '{}' --battle-port 0 {} 2>&1",
+                                  (ProgramDir() / "five-banners-server").string(), dataDir.string(), options)
+                          .c_str(),
+                      "r")),
+        id_(std::stoi(ReadLine())),
+        firstLine_(ReadLine()) {}
+  ~ServerProcess() {
+    if (output_ != nullptr) Stop(SIGKILL);
+  }
+
+  const std::string& FirstLine() const { return firstLine_; }
+  std::string Url() const { return firstLine_.substr(firstLine_.find("http://")); }
+
+  /// Answers the exit status, or -1 if the signal was the end of it. Signal 0 only waits.
+  int Stop(int signal) {
+    kill(id_, signal);
+    const int status = pclose(std::exchange(output_, nullptr));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  std::string ReadLine() {
+    std::string line;
+    for (int c = 0; (c = std::fgetc(output_)) != EOF && c != '\n';) line += static_cast<char>(c);
+    return line;
+  }
+
+  std::FILE* output_;
+  pid_t id_;
+  std::string firstLine_;
+};
+
+/// Clears one stage after another until the link breaks, and keeps the highest that the server has confirmed.
+void ClearStages(const GameClient& client, std::atomic<int>& confirmed) try {
+  const int last = confirmed + 20;  // a new account can pay for five such runs
+  for (int stage = confirmed + 1; stage <= last; confirmed = stage++) {
+    client.Call(&Api::historyStartApi, {{"difficulty", 0}, {"stage", stage}});
+    client.Call(&Api::historyResultApi, {{"difficulty", 0}, {"stage", stage}, {"result", 0}});
+  }
+} catch (const std::exception&) {
+}
+
+TEST(ServerProgram, KilledAmidRequestsItLosesNothingConfirmedAndKeepsNoHalfOfOne) {
+  const TempDir dir;
+  GameClient client("");
+  int confirmedBefore = 0;
+  for (int round = 0; round < 5; ++round) {
+    ServerProcess server(dir.Path(), "--port 0");
+    client.url_ = server.Url();
+    const JsonObject login = round == 0 ? client.Join("Survivor") : client.Login();
+    const int stage = login.Int("maxHistoryEasyStageID");
+    ASSERT_THAT(stage, AnyOf(confirmedBefore, confirmedBefore + 1));
+    // A win writes to the account, the wallet and the mail.
+    ASSERT_EQ(login.Int("essenceOfPublicSentiment"), stage);
+    ASSERT_THAT(client.Call(&Api::mailListApi).Objects("mails"), SizeIs(stage + login.Int("attendanceCnt")));
+
+    std::atomic<int> confirmed = stage;
+    std::atomic<bool> over = false;
+    std::thread player([&] {
+      ClearStages(client, confirmed);
+      over = true;
+    });
+    while (confirmed < stage + 3 && !over) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::microseconds(700 * round));
+    server.Stop(SIGKILL);
+    player.join();
+    confirmedBefore = confirmed;
+    ASSERT_GE(confirmedBefore, stage + 3);
+  }
+}
+
+TEST(ServerProgram, AFailureAtStartUpNamesItsCauseAndASignalEndsItCleanly) {
+  const TempDir dir;
+  ServerProcess running(dir / "busy", "--port 0");
+  const std::string port = std::to_string(std::stoi(running.Url().substr(running.Url().rfind(':') + 1)));
+  const std::tuple<const char*, std::string, std::string> cases[] = {
+      {"free", "--port 70000", "--port"},
+      {"free", "--port " + port, port},
+      {"free", "--port 0 --assets nowhere", "nowhere"},
+      {"busy", "--port 0", "another server"},
+  };
+  for (const auto& [folder, options, cause] : cases) {
+    ServerProcess failing(dir / folder, options);
+    ASSERT_THAT(failing.FirstLine(), AllOf(StartsWith("five-banners-server: "), HasSubstr(cause)));
+    EXPECT_EQ(failing.Stop(0), EXIT_FAILURE) << options;
+  }
+  EXPECT_EQ(running.Stop(SIGTERM), EXIT_SUCCESS);
+}
+
+}  // namespace
+}  // namespace Testing
