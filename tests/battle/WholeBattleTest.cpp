@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "app/pilot/PilotCommands.h"
+#include "board/BattleAIHandler.h"
 #include "support/BattleTest.h"
 
 namespace Testing {
@@ -13,7 +14,7 @@ class WholeBattleTest : public BattleTest, public WithParamInterface<const char*
 TEST_P(WholeBattleTest, PlaysFromThePilotsStartToTheResult) {
   App::LaunchBattle(GetPilot(), *App::ParseBattleKind(GetParam()));
   TickUntil([] { return Battle().bStart_; });
-  // The player stops after a while, so that the battle is a short one.
+  // The defence gives up after a while, so that the battle is a short one.
   while (Battle().playTime_ < 15) {
     PlayOneMove();
     Tick(35);
@@ -22,6 +23,10 @@ TEST_P(WholeBattleTest, PlaysFromThePilotsStartToTheResult) {
   Shot(GetParam());
   ExpectSoundScreen();
   for (Turret* unit : std::vector(Local().buildedUnitTurrets)) Local().RemoveUnit(*unit);
+  if (Battle().IsCoopLayout()) {
+    BattleAIHandler::Instance()->EndBattle();
+    for (Turret* unit : std::vector(Second().buildedUnitTurrets)) Second().RemoveUnit(*unit);
+  }
 
   TickUntil([] { return Battle().bGameOver_; }, 60 * 120);
   EXPECT_FALSE(Battle().bWinPlayer_);

@@ -74,6 +74,7 @@ def bullet(colour):
 def pictures():
     pieces = {
         "Road": picture(256, 128, road("M64 64H192"), border=(64, 0, 64, 0)),
+        "RoadLanes": picture(1030, 1242, road("M64 64V1178M966 64V1178M64 621H966")),
         "RoadLoop": picture(384, 256, road("M64 192V96Q64 64 96 64H288Q320 64 320 96V192"), border=(164, 164, 164, 68)),
         "River": river(), "Board": board(), "Slot": slot(), "Gate": gate(),
         "Castle": castle(AZURE), "CastleEnemy": castle(VERMILION),
