@@ -145,8 +145,9 @@ TEST_F(BattleMainMgrTest, NationBattlesUploadTheKillsOfBothLanes) {
     Mode().totalWaveIndex_ = 8;
     Local().AddKillEnemy(0, 30);
     Second().AddKillEnemy(4, 12);
-    Finish(false, fmt::format(R"({{"result":0,"moneySilver":70,"addMoneySilver":20,"gainNation":{},"gainRoyalLetter":4}})",
-                              nation));
+    Finish(false,
+           fmt::format(R"({{"result":0,"moneySilver":70,"addMoneySilver":20,"gainNation":{},"gainRoyalLetter":4}})",
+                       nation));
     EXPECT_THAT(uploads_.at(0).fields,
                 IsSupersetOf({Pair("regionID", "6"), Pair("wave", "8"), Pair("contributiveness", "42")}));
     EXPECT_EQ(Battle().resultGetNationToken_, nation == 3 ? 4 : 0);

@@ -38,7 +38,8 @@ class WaveModesTest : public SpawnWatch {
   }
 
   static WaveInfo Repeating(int waves, int middleBossPeriod) {
-    return {.startHp_ = 100, .increaseHp_ = 10, .middleBossSpawnCnt_ = middleBossPeriod, .waveCnt_ = waves, .ruleType_ = 1};
+    return {
+        .startHp_ = 100, .increaseHp_ = 10, .middleBossSpawnCnt_ = middleBossPeriod, .waveCnt_ = waves, .ruleType_ = 1};
   }
   void WatchWaves(int count) {
     WatchUntil([count] { return Mode().totalWaveIndex_ == count; });

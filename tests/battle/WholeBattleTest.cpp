@@ -37,6 +37,33 @@ TEST_P(WholeBattleTest, PlaysFromThePilotsStartToTheResult) {
 INSTANTIATE_TEST_SUITE_P(EveryMode, WholeBattleTest,
                          Values("practice", "coop-practice", "general", "history", "occupy", "suppress"));
 
+class StarterDuelTest : public BattleTest, public WithParamInterface<int> {};
+
+TEST_P(StarterDuelTest, LastsTwoToEightMinutes) {
+  UseDeck({GetParam(), 30, 168, 115, 156});
+  Start(BattleKind::Practice);
+  EXPECT_THAT(PlayToTheEnd(), AllOf(Ge(120), Le(480)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLeader, StarterDuelTest, Values(249, 51, 34, 163, 251));
+
+using LoggedInBattleTest = Journey;
+
+TEST_F(LoggedInBattleTest, ThePilotsStartPaysItsEntryAndTheServerTakesTheResult) {
+  JoinAsGuest();
+  const MyInfo& me = DataMgr::Instance().myInfo_g;
+  EXPECT_THROW(App::LaunchBattle(GetPilot(), BattleKind::History, 400), App::LaunchError) << "not reached yet";
+  EXPECT_EQ(Scene(), "SceneLobby");
+
+  const int stamina = me.stamina_;
+  App::LaunchBattle(GetPilot(), BattleKind::History, 1);
+  EXPECT_LT(me.stamina_, stamina);
+  TickUntil([] { return BattleMainMgr::Instance()->bStart_; });
+  BattleMainMgr::Instance()->GameOver(true);
+  TickUntilShown("GameOverUI");
+  EXPECT_EQ(me.myStageHistoryHighStageIndex_[0], 1);
+}
+
 std::string RunScript(const std::string& script, WallClock::Instant start) {
   const TempDir folder;
   App::Options options;
@@ -62,8 +89,9 @@ TEST(PilotBattleTest, TwoRunsFromOneMomentAreIdentical) {
 }
 
 TEST(PilotBattleTest, RefusesABattleThatDoesNotExist) {
-  const std::string answers = RunScript(
-      "start\nstart duel\nstart history 9999\nstart occupy 14\nstart suppress x\nstart practice 1\nbattle\n", kStartTime);
+  const std::string answers =
+      RunScript("start\nstart duel\nstart history 9999\nstart occupy 14\nstart suppress x\nstart practice 1\nbattle\n",
+                kStartTime);
   EXPECT_THAT(answers, Not(HasSubstr(R"("ok":true)")));
 }
 

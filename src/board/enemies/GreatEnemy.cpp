@@ -26,7 +26,9 @@ void GreatEnemy::ShowGeneral() {
   faceIcon->SetPicture(fmt::format("{}{}", look_.facePath, unitData_.generalInfo->resourceId));
   GetNode().SetScale(look_.originScale);
   // A later one is drawn under an earlier one, and its number with it.
-  GetNode().SetOrder(look_.order - static_cast<int>(static_cast<unsigned>(enemyIndex) % kOrderBand));
+  const int lateness = static_cast<int>(static_cast<unsigned>(enemyIndex) % kOrderBand);
+  GetNode().SetOrder(look_.order - lateness);
+  hpUIControl->SetDrawOrder(lateness);
 }
 
 void GreatEnemy::ShowHp() { hpUIControl->SetNumner(HP_); }

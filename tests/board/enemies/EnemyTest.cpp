@@ -41,7 +41,8 @@ TEST_F(EnemyTest, WalksThePathOfItsSideAndLayoutAtAnySpeed) {
       const Engine::Ref<EnemyBase> enemy = &SpawnEnemy(side, 1, 23);
       const Path& path = PathOf(side);
       EXPECT_EQ(enemy->Position(), path.front());
-      EXPECT_NEAR(std::abs(path[1].y - BoardOf(side).SlotPosition(0).y), 0.85f, 0.001f) << "the road passes the front row";
+      EXPECT_NEAR(std::abs(path[1].y - BoardOf(side).SlotPosition(0).y), 0.85f, 0.001f)
+          << "the road passes the front row";
       for (int point = 1; point < 4; ++point) {
         TickUntil([&] { return enemy->wayPointIndex > point; }, 20);
         EXPECT_EQ(enemy->Position(), path[point]);
