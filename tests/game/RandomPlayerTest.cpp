@@ -29,8 +29,13 @@ int Setting(const char* variable, int fallback) {
 }
 
 AccountSeed Veteran(Random& random) {
-  AccountSeed seed{.nation = random.Range(0, 5), .level = random.Range(1, 21), .gold = 30000, .silver = 900000,
-                   .tickets = 200, .highStage = random.Range(0, 501), .rankPoints = random.Range(0, 3000)};
+  AccountSeed seed{.nation = random.Range(0, 5),
+                   .level = random.Range(1, 21),
+                   .gold = 30000,
+                   .silver = 900000,
+                   .tickets = 200,
+                   .highStage = random.Range(0, 501),
+                   .rankPoints = random.Range(0, 3000)};
   seed.tokens.fill(500);
   for (int general = 1; general <= 252; general += random.Range(1, 6)) {
     seed.cards.push_back({general, random.Range(7, 21), random.Range(0, 3000), random.Range(0, 3)});
@@ -44,7 +49,7 @@ class RandomPlayer : public Journey, public testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     StartGame();
-    Vask::TableLoader::ChangeLocalize(static_cast<Vask::LanguageType>(GetParam() % kLanguages));
+    TableLoader::ChangeLocalize(static_cast<Vask::LanguageType>(GetParam() % kLanguages));
     if (GetParam() % 3 != 0) RememberGuest(SeedAccount(ServerOf(GetPilot().GetGame()), Veteran(random_)));
   }
 
@@ -99,7 +104,12 @@ class RandomPlayer : public Journey, public testing::WithParamInterface<int> {
     if (!choice) return;
     ++taps_[NameOf(*choice)];
     TapAt(choice->rect.Center());
-    if (Input::Instance().FocusRect()) Type(fmt::format("Ann{}", random_.Range(0, 100)));
+    if (Input::Instance().FocusRect()) Retype(fmt::format("Ann{}", random_.Range(0, 100)));
+  }
+
+  void Retype(std::string text) {
+    for (int erased = random_.Range(0, 40); erased > 0; --erased) Input::Instance().Key(EditKey::Backspace);
+    Type(std::move(text));
   }
 
   static std::string NameOf(const NodeView& view) { return view.control->tap.empty() ? view.path : view.control->tap; }
