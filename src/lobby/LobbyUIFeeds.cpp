@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "cards/ShopUI.h"
+#include "cards/shop/ShopUI.h"
 #include "core/DataMgr.h"
 #include "core/net/Outcomes.h"
 #include "core/net/Request.h"

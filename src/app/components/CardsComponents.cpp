@@ -2,11 +2,13 @@
 #include "cards/CardAwakenUI.h"
 #include "cards/CardDeckInfoUI.h"
 #include "cards/CardManageUI.h"
-#include "cards/FreeGachaDropRateUI.h"
-#include "cards/FreeGachaUI.h"
-#include "cards/GachaDropRateUI.h"
 #include "cards/GeneralCoupleUI.h"
-#include "cards/ShopUI.h"
+#include "cards/draw/CardDrawConfirmUI.h"
+#include "cards/draw/CardDrawResultUI.h"
+#include "cards/draw/FreeGachaDropRateUI.h"
+#include "cards/draw/FreeGachaUI.h"
+#include "cards/draw/GachaDropRateUI.h"
+#include "cards/shop/ShopUI.h"
 
 namespace App {
 
@@ -16,6 +18,8 @@ void AddCardsComponents(Engine::ComponentRegistry& components) {
   components.Add<Vask::CardManageUI>("CardManageUI");
   components.Add<Vask::FreeGachaDropRateUI>("FreeGachaDropRateUI");
   components.Add<Vask::FreeGachaUI>("FreeGachaUI");
+  components.Add<Vask::CardDrawResultUI>("CardDrawResultUI");
+  components.Add<Vask::CardDrawConfirmUI>("CardDrawConfirmUI");
   components.Add<Vask::GachaDropRateUI>("GachaDropRateUI");
   components.Add<Vask::GeneralCoupleUI>("GeneralCoupleUI");
   components.Add<Vask::ShopUI>("ShopUI");

@@ -2,6 +2,7 @@
 
 #include "core/DataMgr.h"
 #include "core/net/JsonObject.h"
+#include "core/net/Tokens.h"
 
 namespace Vask {
 namespace {
@@ -33,10 +34,6 @@ constexpr std::pair<std::string_view, int MyInfo::*> kNumberKeys[] = {
 constexpr std::array<std::string_view, GameConstants::MAX_HISTORY_DIFFICULTY> kHighStageKeys{
     "maxHistoryEasyStageID", "maxHistoryNormalStageID", "maxHistoryHardStageID", "maxHistoryVeryHardStageID"};
 
-constexpr std::array<std::string_view, TokenType::MAX> kTokenKeys{
-    "weiRoyalLetter",   "shuRoyalLetter",         "wuRoyalLetter",           "hanRoyalLetter",
-    "otherRoyalLetter", "suppressionCertificate", "essenceOfPublicSentiment"};
-
 template <size_t N>
 std::array<int, N> ReadNumbers(const JsonObject& reply, const std::array<std::string_view, N>& keys) {
   std::array<int, N> numbers{};
@@ -67,7 +64,7 @@ LoginProfile::LoginProfile(const JsonObject& reply, MyInfo known)
   myInfo.moneySilver_ = reply.Int64("moneySilver");
   for (const auto& [key, field] : kNumberKeys) myInfo.*field = reply.Int(key);
   myInfo.myStageHistoryHighStageIndex_ = ReadNumbers(reply, kHighStageKeys);
-  myInfo.myToken_ = ReadNumbers(reply, kTokenKeys);
+  myInfo.myToken_ = ReadTokens(reply);
 
   auto& decks = myInfo.myCardDeckSettings;
   myInfo.currentCardDeckTeamIndex_ = reply.Index("teamIndex", decks.size());

@@ -1,7 +1,7 @@
 #include "title/settings/SettingUI.h"
 
 #include "cards/CardManageUI.h"
-#include "cards/ShopUI.h"
+#include "cards/shop/ShopUI.h"
 #include "core/DataMgr.h"
 #include "core/SoundControl.h"
 #include "core/TableLoader.h"
