@@ -1,11 +1,61 @@
 #pragma once
 
+#include <array>
+
+#include "core/records/CardDeckInfo.h"
+#include "core/tables/GameConstants.h"
 #include "core/ui/UIBase.h"
+
+struct GeneralAwakenInfo;
 
 namespace Vask {
 
-/// Awakens a card.
-// TODO(issue 9): all of it.
-class CardAwakenUI : public UIBase {};
+class CardDeckSmallSlotControl;
+class Reply;
+
+/// Awakens a card one step at a time, for silver and tokens.
+class CardAwakenUI : public UIBase {
+ public:
+  void Bind(Binder& layout) override;
+
+  using UIBase::ShowUI;
+  void ShowUI(bool bShow, const CardPtr& card);
+  void OnCloseButton() override;
+  void OnBackButton() override { OnCloseButton(); }
+  void OnAwakeButton();
+  void OnHelpButton();
+
+ private:
+  template <class T>
+  using PerStep = std::array<Ref<T>, GameConstants::MAX_AWAKEN_LEVEL>;
+
+  void UpdateUI();
+  void UpdateMaterials();
+  void UpdateStepCheckImg();
+  void SendAwakenGeneral(int generalId);
+  void OnAwakenGeneral(const Reply& reply, const CardPtr& card);
+
+  Ref<CardDeckSmallSlotControl> cardSlot_;
+  /// Attack, skill effect, critical damage and flat attack.
+  std::array<Ref<Text>, 4> buffValueTexts_;
+  /// The nation's tokens, certificates, essence and silver.
+  std::array<Ref<Text>, 4> awakenMaterialCntText_;
+  Ref<Image> nationTokenIcon_;
+  Ref<Text> currentLevelText_;
+  Ref<Text> nextLevelText_;
+  Ref<Text> awakenButtonText_;
+  Ref<Node> currentCntSlot_;
+  Ref<Node> nextCntSlot_;
+  Ref<Node> maxCntSlot_;
+  PerStep<Node> stepCheckIcons_;
+  PerStep<Node> stepCheckAniIcons_;
+  PerStep<Text> needLevelTexts_;
+  Ref<Node> awakenAni_;
+  Ref<UIBase> helpUI_;
+
+  CardPtr drawCardDeckInfo_;
+  const GeneralAwakenInfo* awakenInfo_ = nullptr;  ///< the step shown
+  bool isNetworkProcess_ = false;
+};
 
 }  // namespace Vask

@@ -6,6 +6,9 @@ namespace Vask {
 
 /// Celebrates a new account level.
 // TODO(issue 10): all of it.
-class AccountLvUpUI : public UIBase {};
+class AccountLvUpUI : public UIBase {
+ public:
+  void SetEnableUI(bool) {}
+};
 
 }  // namespace Vask

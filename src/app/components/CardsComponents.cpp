@@ -9,6 +9,12 @@
 #include "cards/draw/FreeGachaUI.h"
 #include "cards/draw/GachaDropRateUI.h"
 #include "cards/shop/ShopUI.h"
+#include "cards/SpecialGeneralUI.h"
+#include "cards/views/CardDeckBigSlotControl.h"
+#include "cards/views/CardDeckListItemSlotControl.h"
+#include "cards/views/CardDeckSmallSlotControl.h"
+#include "cards/views/GeneralCoupleListItemControl.h"
+#include "cards/views/SettingSourceSlotDragControl.h"
 
 namespace App {
 
@@ -16,6 +22,12 @@ void AddCardsComponents(Engine::ComponentRegistry& components) {
   components.Add<Vask::CardAwakenUI>("CardAwakenUI");
   components.Add<Vask::CardDeckInfoUI>("CardDeckInfoUI");
   components.Add<Vask::CardManageUI>("CardManageUI");
+  components.Add<Vask::CardDeckBigSlotControl>("CardDeckBigSlotControl");
+  components.Add<Vask::CardDeckListItemSlotControl>("CardDeckListItemSlotControl");
+  components.Add<Vask::CardDeckSmallSlotControl>("CardDeckSmallSlotControl");
+  components.Add<Vask::GeneralCoupleListItemControl>("GeneralCoupleListItemControl");
+  components.Add<Vask::SettingSourceSlotDragControl>("SettingSourceSlotDragControl");
+  components.Add<Vask::SpecialGeneralUI>("SpecialGeneralUI");
   components.Add<Vask::FreeGachaDropRateUI>("FreeGachaDropRateUI");
   components.Add<Vask::FreeGachaUI>("FreeGachaUI");
   components.Add<Vask::CardDrawResultUI>("CardDrawResultUI");

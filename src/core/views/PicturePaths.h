@@ -11,14 +11,17 @@ std::string Face(const GeneralEntity& general);
 std::string CardArt(const GeneralEntity& general);
 
 std::string CardFrame(int grade);
+std::string CardBack(int grade);
 std::string UnitFrame(int grade);
 std::string UnitBack(int grade);
 /// The lowest grade has none.
 std::string Crest(int grade);
 std::string PlayType(int playType);
+std::string Category(int category);
 
 std::string NationEmblem(int nation);
 std::string NationToken(int nation);
+std::string Bond(int nation);
 std::string Castle(int nation);
 /// By `GetRankIconIndex`.
 std::string TierPair(int iconIndex);

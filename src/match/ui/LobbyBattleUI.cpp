@@ -208,17 +208,7 @@ void LobbyBattleUI::OnSelectedCardDeckTeamSlot(int team) {
       .Send(this, &LobbyBattleUI::OnTeamChoice);
 }
 
-void LobbyBattleUI::OnTeamChoice(const Reply& reply) {
-  MyInfo& me = Me();
-  me.currentCardDeckTeamIndex_ = reply.Index("teamIndex", DataMgr::MAX_CARD_DECK_TEAM);
-  Deck& deck = me.CurrentDeck();
-  for (size_t position = 0; position < deck.size(); ++position) {
-    if (deck[position] == 0) deck[position] = me.myCardDeckSettings.front()[position];
-  }
-  UpdateCardDeck();
-  LobbyUI::Instance()->cardManageUI_->UpdateTeamSlot();
-  LobbyUI::Instance()->cardManageUI_->UpdateCardDeckList();
-}
+void LobbyBattleUI::OnTeamChoice(const Reply& reply) { LobbyUI::Instance()->cardManageUI_->OnTeamChoice(reply); }
 
 void LobbyBattleUI::ChargeByAd(Stamina::Kind kind) {
   if (std::exchange(bDisableButton_, true)) return;
