@@ -188,7 +188,8 @@ void CardDeckInfoUI::UpdateStatInfo() {
 void CardDeckInfoUI::UpdateUpgradeOffer() {
   if (const std::optional<UpgradePrice> price = UpgradePriceOf(*cardDeckInfo_)) {
     costText_->SetText("-" + FormatAmount(price->silver));
-    getExpText_->SetText(fmt::format(" +{}", DataMgr::Instance().GetCardGrowthInfo(cardDeckInfo_->classLevel)->gainExp_));
+    getExpText_->SetText(
+        fmt::format(" +{}", DataMgr::Instance().GetCardGrowthInfo(cardDeckInfo_->classLevel)->gainExp_));
   } else {
     costText_->SetText(IsAtTopClass(*cardDeckInfo_) ? "Max" : "-");
     getExpText_->SetText("");

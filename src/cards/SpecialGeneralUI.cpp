@@ -47,7 +47,8 @@ void SpecialGeneralUI::ShowUI() {
 
 void SpecialGeneralUI::SetGeneralSlot(std::span<const int> generalIds, int grade) {
   for (size_t i = 0; i < kSlotsInGrade; ++i) {
-    cardSlots_[grade][i]->SetCardDeckInfo(i < generalIds.size() ? DataMgr::Instance().GetGeneral(generalIds[i]) : nullptr);
+    cardSlots_[grade][i]->SetCardDeckInfo(i < generalIds.size() ? DataMgr::Instance().GetGeneral(generalIds[i])
+                                                                : nullptr);
   }
 }
 

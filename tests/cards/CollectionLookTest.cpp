@@ -21,7 +21,9 @@ TEST_P(CollectionLook, EveryScreenIsWholeAndReadable) {
   Enter({.silver = 50'000,
          .tokens = {0, 150, 0, 0, 0, 200, 40},
          .cards = {{kGuanYu, 14, 9, 2}, {kDaQiao, 20, 0, 6}, {kXiaoQiao, 9, 12, 0}},
-         .more = [](Server::Player& player) { Server::StoreDeck(player, 0, {kCaoCao, 30, kDaQiao, kXiaoQiao, 0}); }});
+         .more = [](Server::Player& player) {
+           Server::StoreDeck(player, 0, {kCaoCao, 30, kDaQiao, kXiaoQiao, 0});
+         }});
   UseLanguage(GetParam());
   OpenPage(LobbyPage::Deck);
   Look("page");
