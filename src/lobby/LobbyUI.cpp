@@ -10,6 +10,7 @@
 #include "engine/base/Settings.h"
 #include "engine/input/Input.h"
 #include "events/SeasonPassUI.h"
+#include "events/mail/MailUI.h"
 #include "match/ui/LobbyBattleUI.h"
 #include "title/TutorialUI.h"
 
@@ -80,6 +81,7 @@ void LobbyUI::CountSecond() {
   int& seasonTime = DataMgr::Instance().myInfo_g.seasonPassRemainTime_;
   seasonTime = std::max(seasonTime, 1) - 1;
   lobbyBattleUI_->seasonPassUI_->UpdateRemainTime();
+  mailUI_->CountSecond();
 
   if (dayChangeRemainTime_ > 0) {
     --dayChangeRemainTime_;

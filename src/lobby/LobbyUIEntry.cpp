@@ -10,8 +10,9 @@
 #include "engine/base/Settings.h"
 #include "engine/device/WallClock.h"
 #include "events/AchieveUI.h"
-#include "events/MailUI.h"
+#include "events/mail/MailUI.h"
 #include "events/RankTierUI.h"
+#include "events/notices/TitleNoticeUI.h"
 #include "lobby/ChallengeUI.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/NationOccupyUI.h"
@@ -147,9 +148,8 @@ void LobbyUI::Uncover() {
 
 void LobbyUI::CheckFrontNotices() {
   if (!std::exchange(DataMgr::Instance().bFromTitle_, false)) return;
-  constexpr std::string_view kSilencedToday = "TodayOnceCheck";
-  if (IsNewDayFor("NoticeYesterDay")) Settings::Instance().SetInt(kSilencedToday, 0);
-  if (!IsTutorialShown() && Settings::Instance().GetInt(kSilencedToday) == 0) SendNoticeList();
+  if (IsNewDayFor("NoticeYesterDay")) Settings::Instance().SetInt(TitleNoticeUI::kSilencedToday, 0);
+  if (!IsTutorialShown() && Settings::Instance().GetInt(TitleNoticeUI::kSilencedToday) == 0) SendNoticeList();
 }
 
 }  // namespace Vask

@@ -6,8 +6,8 @@
 #include "core/net/Outcomes.h"
 #include "core/net/Request.h"
 #include "events/AchieveUI.h"
-#include "events/MailUI.h"
-#include "events/TitleNoticeUI.h"
+#include "events/mail/MailUI.h"
+#include "events/notices/TitleNoticeUI.h"
 #include "lobby/ChallengeUI.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/Stamina.h"
@@ -16,7 +16,6 @@
 namespace Vask {
 namespace {
 
-constexpr size_t kMaxFrontNotices = 5;
 /// The one code of the event lists that the player is told about.
 constexpr int kEventListFailed = 1;
 
@@ -149,7 +148,7 @@ void LobbyUI::OnNoticeList(const Reply& reply) {
     return TitleNoticeData{notice.Int("noticeID"),   notice.String("title"),     notice.String("content"),
                            notice.StringOr("image"), notice.StringOr("urlLink"), notice.Int64("date")};
   });
-  noticeList_.resize(std::min(noticeList_.size(), kMaxFrontNotices));
+  noticeList_.resize(std::min(noticeList_.size(), TitleNoticeUI::kMaxNotices));
   if (!noticeList_.empty()) noticeUI_->ShowUI();
 }
 

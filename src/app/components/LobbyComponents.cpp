@@ -1,6 +1,6 @@
 #include "app/components/Components.h"
 #include "lobby/ChallengeUI.h"
-#include "lobby/CoopEnterHelpUI.h"
+#include "lobby/HelpPopups.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/NationOccupyUI.h"
 #include "lobby/NationSuppressUI.h"
@@ -13,6 +13,7 @@
 namespace App {
 
 void AddLobbyComponents(Engine::ComponentRegistry& components) {
+  components.Add<Vask::AwakenHelpUI>("AwakenHelpUI");
   components.Add<Vask::ChallengeUI>("ChallengeUI");
   components.Add<Vask::CoopEnterHelpUI>("CoopEnterHelpUI");
   components.Add<Vask::HistoryModeSelectUI>("HistoryModeSelectUI");

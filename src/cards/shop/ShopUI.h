@@ -10,6 +10,7 @@ class ShopUI : public UIBase {
  public:
   void SendShopList() {}
   void UpdateCategory3() {}
+  void OnShopResetConfirm(int) {}
   void SetScrollPosition(float) {}
 };
 

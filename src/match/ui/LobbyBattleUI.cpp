@@ -5,6 +5,7 @@
 #include "cards/CardDeckInfoUI.h"
 #include "cards/CardManageUI.h"
 #include "core/DataMgr.h"
+#include "core/util/SeasonName.h"
 #include "core/SoundControl.h"
 #include "core/net/Request.h"
 #include "core/util/TextFormat.h"
@@ -17,7 +18,7 @@
 #include "events/EventUI.h"
 #include "events/LevelUpPassUI.h"
 #include "events/RankTierUI.h"
-#include "events/RankingUI.h"
+#include "events/rankings/RankingUI.h"
 #include "events/SeasonPassUI.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/history/HistoryModeSelectUI.h"
@@ -135,7 +136,7 @@ void LobbyBattleUI::UpdateRankTierInfo() {
 void LobbyBattleUI::UpdateSeansonPassInfo() {
   const MyInfo& me = Me();
   seasonText_->SetText(LocalText(DataMgr::TEXT_SEASON_PASS) + std::to_string(me.seasonIndex_));
-  seasonNameText_->SetTextId(DataMgr::TEXT_SEASON_PASS_NAME_1 - 1 + me.seasonIndex_);
+  seasonNameText_->SetTextId(SeasonNameId(me.seasonIndex_));
   seasonLevelText_->SetText(std::to_string(me.seasonPassLevel_));
   ShowProgress(*seasonPointText_, *seasonPointBar_, me.seasonPassPoint_, DataMgr::MAX_SEASON_PASS_POINT_IN_LEVEL);
   levelPassLevelText_->SetText(std::to_string(me.accountLevel_));

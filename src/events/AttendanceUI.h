@@ -4,9 +4,9 @@
 
 namespace Vask {
 
-/// The rankings.
+/// The attendance board.
 // TODO(issue 10): all of it.
-class RankingUI : public UIBase {
+class AttendanceUI : public UIBase {
  public:
   using UIBase::ShowUI;
   void ShowUI() {}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include "core/net/Request.h"
+#include "core/ui/UIBase.h"
+
+namespace Vask {
+
+/// What the rankings and the records share: a tab for duels and one for co-operative matches, each over a list that
+/// the server sends. A list is shown only on its own tab, however late it arrives.
+class MatchListsUI : public UIBase {
+ public:
+  void Bind(Binder& layout) override;
+
+  void OnPvpTab() { OnTab(kPvp); }
+  void OnCoopTab() { OnTab(kCoop); }
+  void OnCloseButton() override;
+  void OnBackButton() override { OnCloseButton(); }
+
+ protected:
+  enum Mode : size_t { kPvp, kCoop };
+
+  /// Sends the request whose handler ends in `ShowList`.
+  virtual void Fetch(Mode mode) = 0;
+
+  /// Opens on the duels. The other list is fetched when its tab is first chosen.
+  void Open();
+  void ShowList(Mode mode, size_t length);
+  /// Hides both lists until they have been fetched anew.
+  void OutdateLists();
+  Mode CurrentMode() const { return mode_; }
+
+  /// A request for a list. Of the codes that are not shared, the player is told of just one: see `IsList`.
+  static Request ListRequest(Request::Operation operation);
+  /// False, with a toast, for that code.
+  static bool IsList(const Reply& reply);
+
+ private:
+  struct Tab {
+    Ref<Button> button;
+    Ref<Node> page;
+    Ref<RecyclingList> list;  ///< on the page
+    bool needsFetch = false;
+  };
+
+  void OnTab(Mode mode);
+  void Select(Mode mode);
+
+  std::array<Tab, 2> tabs_;
+  Mode mode_ = kPvp;
+};
+
+}  // namespace Vask
