@@ -9,9 +9,11 @@ using namespace Vask;
 using SubMenuTest = LobbyJourney;
 
 TEST_F(SubMenuTest, EachEntryOpensItsScreenInPlaceOfTheMenu) {
-  const std::pair<std::string, std::string> entries[] = {
-      {"OnNoticeButton", "NoticeUI"},   {"OnRankButton", "RankingUI"}, {"OnMailButton", "MailUI"},
-      {"OnBattleRecodeButton", "BattleRecodeUI"}, {"OnSettingButton", "SettingUI"}};
+  const std::pair<std::string, std::string> entries[] = {{"OnNoticeButton", "NoticeUI"},
+                                                         {"OnRankButton", "RankingUI"},
+                                                         {"OnMailButton", "MailUI"},
+                                                         {"OnBattleRecodeButton", "BattleRecodeUI"},
+                                                         {"OnSettingButton", "SettingUI"}};
   for (const auto& [button, screen] : entries) {
     SCOPED_TRACE(screen);
     Tap("LobbyUI::OnSubMenu");
@@ -32,7 +34,7 @@ TEST_F(SubMenuTest, TheDevelopersCommandsChangeTheProfileAndCloseTheMenu) {
     EXPECT_EQ(Lobby().TopPopupUI(), nullptr);
   };
   run(&SubMenuUI::OnCheatGoldSilver);
-  EXPECT_EQ(TextOf("Header/cashGoldText_"), "100,100");
+  EXPECT_EQ(TextOf("cashGoldText_"), "100,100");
   EXPECT_EQ(Me().moneySilver_, 1'001'000);
 
   Me().pvpRankTier_ = 5;
