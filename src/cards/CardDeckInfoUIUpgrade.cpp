@@ -10,8 +10,8 @@
 #include "engine/draw/Text.h"
 #include "events/AccountLvUpUI.h"
 #include "lobby/LobbyUI.h"
-#include "lobby/NationOccupyUI.h"
-#include "lobby/NationSuppressUI.h"
+#include "lobby/nation/NationOccupyUI.h"
+#include "lobby/nation/NationSuppressUI.h"
 #include "match/ui/LobbyBattleUI.h"
 
 namespace Vask {

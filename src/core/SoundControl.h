@@ -11,6 +11,7 @@ namespace Vask {
 namespace Sounds {
 inline constexpr int kButton = 1;
 inline constexpr int kTab = 2;
+inline constexpr int kMarch = 20009;
 inline constexpr int kLobbyMusic = 100001;
 inline constexpr int kBattleMusic = 100002;
 }  // namespace Sounds

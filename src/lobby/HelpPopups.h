@@ -1,17 +1,13 @@
 #pragma once
 
-#include "core/ui/UIBase.h"
+#include "lobby/ClosableScreen.h"
 
 namespace Vask {
 
 /// A title and a page of help, both of which its layout names.
-class HelpPopup : public UIBase {
+class HelpPopup : public ClosableScreen {
  public:
-  void Bind(Binder& layout) override;
-
   void ShowUI(bool bShow) override { SetOpen(bShow); }
-  void OnCloseButton() override;
-  void OnBackButton() override { OnCloseButton(); }
 };
 
 /// What it takes to enter the co-operative mode.
@@ -19,5 +15,9 @@ class CoopEnterHelpUI : public HelpPopup {};
 
 /// What awakening does for a general.
 class AwakenHelpUI : public HelpPopup {};
+
+/// The rules of the two nation modes.
+class NationOccupyHelpUI : public HelpPopup {};
+class NationSuppressHelpUI : public HelpPopup {};
 
 }  // namespace Vask

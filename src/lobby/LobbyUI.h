@@ -247,6 +247,8 @@ class LobbyUI : public Component, public LobbyHost, public SceneInstance<LobbyUI
   void OnCashEventList(const Reply& reply);
   void OnBuffEventList(const Reply& reply);
   void OnNoticeList(const Reply& reply);
+  void OnNationConquestRegionList(const Reply& reply);
+  void OnNationSuppressionList(const Reply& reply);
 
   Ref<Text> cashGoldText_;
   Ref<Text> moneySilverText_;

@@ -15,8 +15,8 @@
 #include "events/notices/TitleNoticeUI.h"
 #include "lobby/ChallengeUI.h"
 #include "lobby/LobbyUI.h"
-#include "lobby/NationOccupyUI.h"
-#include "lobby/NationSuppressUI.h"
+#include "lobby/nation/NationOccupyUI.h"
+#include "lobby/nation/NationSuppressUI.h"
 #include "match/ui/LobbyBattleUI.h"
 
 namespace Vask {

@@ -9,9 +9,9 @@
 #include "core/ui/TipMsgUI.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/LobbyUI.h"
-#include "lobby/NationOccupyUI.h"
-#include "lobby/NationSuppressUI.h"
 #include "lobby/history/StageHistoryUI.h"
+#include "lobby/nation/NationOccupyUI.h"
+#include "lobby/nation/NationSuppressUI.h"
 
 namespace Vask {
 namespace {

@@ -66,8 +66,10 @@ void SendCharge(Payment payment, std::optional<Kind> kind, Callback<> onCharged,
   request.Field("payType", static_cast<int>(payment)).Handling({kNotEnoughGold});
   if (kind) request.Field("staminaType", static_cast<int>(*kind));
   if (busy != nullptr) request.Holding(*busy);
-  request.Send(onCharged.Owner(), [onCharged](const Reply& reply) {
-    if (!reply.Ok()) return ShowToast(DataMgr::TEXT_NOT_ENOUGH_GOLD);
+  request.Send(onCharged.Owner(), [kind, onCharged](const Reply& reply) {
+    if (!reply.Ok()) {
+      return ShowToast(kind ? DataMgr::TEXT_NOT_ENOUGH_GOLD : DataMgr::TEXT_CHALLENGE_NOT_ENOUGH_ENTER_TICKET);
+    }
     CopyToProfile(reply, {{"cashGold", &MyInfo::cashGold_}});
     LobbyUI& lobby = *LobbyUI::Instance();
     lobby.UpdateMyCash();

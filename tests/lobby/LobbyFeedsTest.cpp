@@ -34,23 +34,28 @@ class LobbyFeedsTest : public LobbyJourney {
 };
 
 TEST_F(LobbyFeedsTest, EachOccasionFetchesItsFeedsInOrder) {
-  // TODO(issue 12): add the shop, mail and region lists.
-  const std::vector<Operation> feeds = {&Api::cashEventListApi, &Api::achievementListApi, &Api::refreashStaminaApi,
-                                        &Api::buffEventListApi, &Api::frontNoticeListApi};
+  // TODO(issue 12): add the shop and mail lists.
+  constexpr Operation kRegions = &Api::nationConquestRegionListApi;
+  constexpr Operation kUprisings = &Api::nationSuppressionListApi;
+  const std::vector<Operation> feeds = {
+      &Api::cashEventListApi, &Api::achievementListApi, &Api::refreashStaminaApi, kRegions, kUprisings,
+      &Api::buffEventListApi, &Api::frontNoticeListApi};
   ComeFromTitle();
-  EXPECT_TRUE(PostedInOrder({&Api::cashEventListApi, &Api::buffEventListApi, &Api::frontNoticeListApi}, feeds));
+  EXPECT_TRUE(PostedInOrder(
+      {&Api::cashEventListApi, kRegions, kUprisings, &Api::buffEventListApi, &Api::frontNoticeListApi}, feeds));
   EXPECT_FALSE(Posts(&Api::buffEventListApi).at(0).contains("authToken"));
 
   ForgetPosts();
   ReturnFromBattle();
   WaitForLobby();
-  EXPECT_TRUE(PostedInOrder({&Api::achievementListApi, &Api::refreashStaminaApi, &Api::buffEventListApi}, feeds));
+  EXPECT_TRUE(PostedInOrder(
+      {&Api::achievementListApi, &Api::refreashStaminaApi, kRegions, kUprisings, &Api::buffEventListApi}, feeds));
 
   ForgetPosts();
   GetPilot().GetGame().SetPaused(true);
   GetPilot().GetGame().SetPaused(false);
   Settle();
-  EXPECT_TRUE(PostedInOrder({&Api::achievementListApi, &Api::refreashStaminaApi}, feeds));
+  EXPECT_TRUE(PostedInOrder({&Api::achievementListApi, &Api::refreashStaminaApi, kRegions, kUprisings}, feeds));
 }
 
 TEST_F(LobbyFeedsTest, TheDayChangeRefreshesOnceAndFreesTheShopResets) {
@@ -63,6 +68,7 @@ TEST_F(LobbyFeedsTest, TheDayChangeRefreshesOnceAndFreesTheShopResets) {
 
   TickSeconds(4);
   EXPECT_EQ(Posts(&Api::achievementListApi).size(), 1u);
+  EXPECT_EQ(Posts(&Api::nationSuppressionListApi).size(), 1u);
   EXPECT_EQ(Me().dayShopAdResetCnt_, 0);
   EXPECT_EQ(Me().dayShopSilverResetCnt_, 0);
   EXPECT_EQ(TextOf("historyStaminaText_"), "10/10");

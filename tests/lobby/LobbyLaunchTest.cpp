@@ -105,11 +105,12 @@ TEST_F(LobbyLaunchTest, TheOtherReturnActionsOpenTheirPlace) {
     LobbyPage page;
     std::string screen;
   };
-  // TODO(issue 11): add the actions that open the general stages and the two nation screens.
   Data().stageHistoryInfo_g = Data().GetStageStory(DataMgr::MAX_HISTORY_STAGE);
   for (const Case& c :
        {Case{GoToHistoryList, LobbyPage::Battle, "StageHistoryUI"}, Case{GoToNextBattleHistory, LobbyPage::Battle, ""},
-        Case{GoToChallenge, LobbyPage::Challenge, ""}}) {
+        Case{GoToChallenge, LobbyPage::Challenge, ""}, Case{GoToGeneralList, LobbyPage::Battle, "StageGeneralUI"},
+        Case{GoToOccuppyUI, LobbyPage::Challenge, "NationOccupyUI"},
+        Case{GoToSuppressUI, LobbyPage::Challenge, "NationSuppressUI"}, Case{None, LobbyPage::Battle, ""}}) {
     SCOPED_TRACE(static_cast<int>(c.action));
     ReturnFromBattle(c.action);
     WaitForLobby();

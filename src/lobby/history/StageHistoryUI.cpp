@@ -16,7 +16,6 @@
 namespace Vask {
 namespace {
 
-constexpr int kMarchSound = 20009;
 constexpr Color kLightLabel = Color::FromBytes(223, 206, 179);
 constexpr Color kDarkLabel = Color::FromBytes(111, 76, 45);
 
@@ -25,6 +24,7 @@ Color MarkerColor(bool selected) { return Color::FromBytes(248, 116, 0, selected
 }  // namespace
 
 void StageHistoryUI::Bind(Binder& layout) {
+  ClosableScreen::Bind(layout);
   layout.Field("yearText_", yearText_);
   layout.Field("actText_", actText_);
   layout.Field("actTabImgs_", actTabImgs_);
@@ -39,7 +39,6 @@ void StageHistoryUI::Bind(Binder& layout) {
   layout.Tap("OnYearDownButton", &StageHistoryUI::OnMapButton);
   layout.Tap("OnYearUpButton", &StageHistoryUI::OnMapButton);
   layout.Tap("OnChargeStamina", &StageHistoryUI::OnChargeStamina);
-  layout.Tap("OnCloseButton", &StageHistoryUI::OnCloseButton);
 }
 
 void StageHistoryUI::ShowUI() {
@@ -53,11 +52,6 @@ void StageHistoryUI::ShowUI() {
   UpdateStamina();
   GoToHighestClearedStage();
   ShowSelection();
-}
-
-void StageHistoryUI::OnCloseButton() {
-  PlaySound(Sounds::kButton);
-  SetOpen(false);
 }
 
 void StageHistoryUI::GoToHighestClearedStage() {
@@ -102,7 +96,7 @@ void StageHistoryUI::OnMapButton() {
 
 void StageHistoryUI::OnStageSelected(const StageStoryEntity& stageInfo) {
   if (std::exchange(bDisableButton_, true)) return;
-  PlaySound(kMarchSound);
+  PlaySound(Sounds::kMarch);
   DataMgr::Instance().stageHistoryInfo_g = &stageInfo;
   LobbyUI::Instance()->SendHistoryStart(DataMgr::Instance().stageHistoryDifficulty_g, stageInfo.Id, 0);
 }

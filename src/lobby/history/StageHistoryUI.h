@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/tables/GameConstants.h"
-#include "core/ui/UIBase.h"
+#include "lobby/ClosableScreen.h"
 #include "lobby/SecondTimer.h"
 #include "lobby/Stamina.h"
 
@@ -12,7 +12,7 @@ struct StageStoryEntity;
 namespace Vask {
 
 /// The campaign: four difficulties of five acts, the stages of one act, and the stamina that entering them costs.
-class StageHistoryUI : public UIBase {
+class StageHistoryUI : public ClosableScreen {
  public:
   static constexpr int kStagesPerAct = 25;
   static constexpr int kStagesPerDifficulty = kStagesPerAct * GameConstants::MAX_ACT_INDEX;
@@ -22,8 +22,6 @@ class StageHistoryUI : public UIBase {
 
   using UIBase::ShowUI;
   void ShowUI();
-  void OnCloseButton() override;
-  void OnBackButton() override { OnCloseButton(); }
 
   void UpdateStamina();
   void OnActTabButton(int actIndex);

@@ -15,7 +15,6 @@
 namespace Vask {
 namespace {
 
-constexpr int kMarchSound = 20009;
 constexpr int kCoopTutorial = 6;
 constexpr int kGoldChargesPerDay = 10;
 constexpr float kChargeLockSeconds = 1;
@@ -108,7 +107,7 @@ void BattleModeUI::OnPlayQuickButton() {
 }
 
 void BattleModeUI::OnPlayPraticeButton() {
-  PlaySound(kMarchSound);
+  PlaySound(Sounds::kMarch);
   SetOpen(false);
   LobbyUI& lobby = *LobbyUI::Instance();
   lobby.AdvanceTutorial();
