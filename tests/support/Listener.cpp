@@ -3,6 +3,7 @@
 #include <array>
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 namespace Testing {
@@ -27,6 +28,12 @@ Listener::Listener() : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
 }
 
 void Listener::Accept() { peer_.emplace(Check(accept(socket_.Number(), nullptr, nullptr))); }
+
+std::optional<int> Listener::TakeWaiting() {
+  pollfd waiting{.fd = socket_.Number(), .events = POLLIN};
+  if (Check(poll(&waiting, 1, 0)) == 0) return std::nullopt;
+  return Check(accept(socket_.Number(), nullptr, nullptr));
+}
 
 void Listener::Write(std::string_view bytes) { Check(send(peer_->Number(), bytes.data(), bytes.size(), MSG_NOSIGNAL)); }
 

@@ -17,6 +17,8 @@ class Listener {
 
   /// Takes the next connection in place of the present one.
   void Accept();
+  /// Gives the caller the socket of a connection that is waiting, if there is one.
+  std::optional<int> TakeWaiting();
   void Write(std::string_view bytes);
   /// Waits for some bytes; empty once the peer has closed.
   std::string Read();

@@ -1,0 +1,189 @@
+#include "battle/BattleMainMgr.h"
+#include "core/net/VaskNetworkManager.h"
+#include "match/FakeBattleServer.h"
+#include "match/PvpNetworkManager.h"
+#include "support/Accounts.h"
+#include "support/LobbyJourney.h"
+
+namespace Testing {
+namespace {
+
+using namespace testing;
+using namespace Vask;
+
+constexpr const char* kProfile = R"({"result":0,"pvpRankPoint":7,"accountLevel":2,"nickName":"Rival","nation":1,
+  "criticalDamage":150,"teamDeck":[{"id":51,"class":3,"awakenLevel":0},{"id":30,"class":1,"awakenLevel":0},
+  {"id":168,"class":1,"awakenLevel":0},{"id":115,"class":1,"awakenLevel":0},{"id":156,"class":1,"awakenLevel":0}]})";
+constexpr const char* kPeer = R"("42")";
+
+class Search : public LobbyJourney {
+ protected:
+  void TapQuickMatch(bool coop = false) {
+    Tap(coop ? "LobbyBattleUI::OnCoopButton" : "LobbyBattleUI::OnPvpButton");
+    Tap("BattleModeUI::OnPlayQuickButton");
+  }
+
+  static BattleMainMgr& Battle() { return *BattleMainMgr::Instance(); }
+
+  void ReturnToLobby() {
+    Tap("GameOverUI::OnCloseButton");
+    TickSeconds(2);
+    Shot("result");
+    Tap("BattleUI::OnGoLobby");
+    WaitForLobby();
+    CloseScreens();
+  }
+};
+
+TEST_F(Search, APlayerAloneGetsTheComputerAfterFiveSecondsAndIsPaid) {
+  const std::int64_t silver = Me().moneySilver_;
+  TapQuickMatch();
+  TickSeconds(1);
+  Shot("search");
+  EXPECT_NEAR(TickUntil([] { return Data().bPvpBotMode_g; }), 240, 1);
+  TickUntilScene("SceneBattle");
+  TickSeconds(2);
+  Shot("opponent");
+  EXPECT_TRUE(ShowsText(Data().enemyNickName_));
+  TickUntil([] { return Battle().bStart_; });
+  Battle().HitToCastle(3, false);
+  TickUntilShown("GameOverUI");
+
+  EXPECT_THAT(Me().pvpRankTierPoint_, AllOf(Ge(25), Le(40)));
+  EXPECT_EQ(Me().moneySilver_, silver + 200);
+  WithAccount(ServerOf(GetPilot().GetGame()), Me().myNickName_, [](Server::Player& player) {
+    EXPECT_EQ(player.rankPoints, Me().pvpRankTierPoint_);
+    EXPECT_EQ(player.wins, 1);
+  });
+
+  // The same link serves the next search.
+  TickSeconds(3);
+  ReturnToLobby();
+  const int stamina = Me().coopStamina_;
+  TapQuickMatch(true);
+  TickUntilScene("SceneBattle");
+  EXPECT_TRUE(Data().bPvpBotMode_g && Data().bCooperationMode_g);
+  EXPECT_EQ(Me().coopStamina_, stamina - 1);
+}
+
+TEST_F(Search, TheBuiltInServerAnswersByTheNextTick) {
+  for (int search = 0; search < 50; ++search) {
+    ForgetPosts();
+    PvpNetworkManager::Instance().OnPvpBattleStart();
+    // The first search also has to connect.
+    ASSERT_EQ(TickUntil([] { return !VaskNetworkManager::Instance()->IsIdle(); }), search == 0 ? 2 : 1);
+    Settle();
+    PvpNetworkManager::Instance().OnCancelMatch();
+  }
+}
+
+/// The test plays both servers and the peer, user 42.
+class Handshake : public Search {
+ protected:
+  /// Searches as far as the game server's reply, and answers what the game wrote after its login.
+  std::string EnterRoom(std::string_view otherUser, bool coop = false, std::string_view matchId = "m1") {
+    server_.Announce();
+    Script(&Api::matchGameStartApi,
+           fmt::format(R"({{"result":0,"matchID":"{}","matchUserID":"{}"}})", matchId, otherUser));
+    Script(&Api::matchUserInfoApi, kProfile);
+    Script(&Api::matchAIUserInfoApi, kProfile);
+    TapQuickMatch(coop);
+    Tick();
+    if (!std::exchange(connected_, true)) server_.Accept();
+    EXPECT_EQ(server_.Written(), Data().userID_g);
+    SocketNetworkManager::Dispatch(",0,");
+    if (beforeReply_) std::exchange(beforeReply_, {})();
+    Settle();
+    return server_.Written();
+  }
+
+  static std::string SeedPacket() {
+    return fmt::format(",9,{{\n  \"cmd\": 103,\n  \"arg1\": {}\n}}@", Data().myRandomSeed_g);
+  }
+
+  FakeBattleServer server_;
+  std::function<void()> beforeReply_;
+  bool connected_ = false;
+};
+
+TEST_F(Handshake, TheMasterNamesTheBossOnceAndKeepsAnEarlyLoadingWord) {
+  EXPECT_EQ(EnterRoom("0"), ",1,m1@");
+  SocketNetworkManager::Dispatch(",1,42");
+  Settle();
+  EXPECT_EQ(server_.Written(), SeedPacket());
+  EXPECT_THAT(Posts(&Api::matchUserInfoApi),
+              ElementsAre(IsSupersetOf({Pair("matchID", "m1"), Pair("matchUserID", "42")})));
+
+  Receive(105, {"3"});
+  Receive(103, {"-5"});
+  Receive(103, {"6"});
+  EXPECT_EQ(server_.Written(), fmt::format(",9,{{\n  \"cmd\": 105,\n  \"arg1\": {}\n}}@", Data().startBossId_));
+  EXPECT_EQ(Data().enemyRandomSeed_g, -5);
+  Receive(100, {R"("43")"});
+  TickSeconds(6);
+  ASSERT_TRUE(IsShown("BattleSearchUI"));
+
+  Receive(100, {kPeer});
+  Receive(101, {kPeer});
+  EXPECT_NEAR(TickUntil([] { return Scene() == "SceneBattle"; }), 61, 2);
+  EXPECT_NEAR(TickUntil([] { return Battle().bStart_; }), 540, 2);
+  EXPECT_TRUE(Data().bPvpMode_g && Data().bRoomMaster_g);
+}
+
+TEST_F(Handshake, TheOtherClientAnswersTheBossAndTakesALateSeed) {
+  const std::string written = EnterRoom("42");
+  EXPECT_EQ(written, ",1,m1@" + SeedPacket());
+  TickSeconds(6);
+  EXPECT_FALSE(Data().bPvpBotMode_g);
+
+  Receive(105, {"3"});
+  EXPECT_EQ(server_.Written(), ",9,{\n  \"cmd\": 100,\n  \"arg1\": \"" + Data().userID_g + "\"\n}@");
+  TickUntilScene("SceneBattle");
+  Receive(103, {"99"});
+  EXPECT_EQ(Data().enemyRandomSeed_g, 99);
+  EXPECT_EQ(Battle().bossInfo_->id, 3);
+  EXPECT_THAT(server_.Written(), Not(HasSubstr("105")));
+}
+
+TEST_F(Handshake, WhatIsOnItsWayAfterACancelOrTheFallbackIsIgnored) {
+  beforeReply_ = [] { PvpNetworkManager::Instance().OnCancelMatch(); };
+  EXPECT_EQ(EnterRoom("42"), ",quit@");
+  Tap("BattleSearchUI::OnCancelButton");
+  for (const char* message : {",0,", ",1,42"}) SocketNetworkManager::Dispatch(message);
+  TickSeconds(6);
+  EXPECT_EQ(server_.Written(), ",quit@");
+  EXPECT_TRUE(PostedInOrder({&Api::matchGameStartApi}));
+
+  EnterRoom("0");
+  TickUntil([] { return Data().bPvpBotMode_g; });
+  SocketNetworkManager::Dispatch(",1,42");
+  Receive(103, {"1"});
+  Settle();
+  EXPECT_THAT(Posts(&Api::matchUserInfoApi), IsEmpty());
+  TickUntilScene("SceneBattle");
+  EXPECT_FALSE(Data().bPvpMode_g);
+  EXPECT_EQ(server_.Written(), "");
+}
+
+TEST_F(Handshake, AnIdThatWouldInjectAMessageIsAFailedStart) {
+  for (const auto& [user, match] : {std::pair("0", "m@,9,{}"), std::pair("4,2", "m1")}) {
+    EXPECT_EQ(EnterRoom(user, false, match), ",quit@");
+    EXPECT_THAT(Toast(), Not(IsEmpty()));
+    EXPECT_EQ(Lobby().TopPopupUI(), nullptr);
+  }
+}
+
+TEST_F(Handshake, ARefusedCoopStartGivesTheLobbyBack) {
+  Script(&Api::coopGameStartApi, R"({"result":77})");
+  EnterRoom("42", true);
+  Receive(105, {"1"});
+  TickUntil([] { return !Toast().empty(); });
+  EXPECT_THAT(Toast(), EndsWith(": 77"));
+  EXPECT_THAT(server_.Written(), EndsWith(",quit@"));
+  TickSeconds(3);
+  EXPECT_EQ(Lobby().TopPopupUI(), nullptr);
+  EXPECT_TRUE(CanTap("LobbyBattleUI::OnCoopButton"));
+}
+
+}  // namespace
+}  // namespace Testing
