@@ -125,6 +125,14 @@ testing::AssertionResult LobbyJourney::PostedInOrder(const std::vector<Operation
   return testing::AssertionFailure() << "sent " << testing::PrintToString(sent);
 }
 
+void LobbyJourney::HoldRequests(bool hold) { VaskNetworkManager::Instance()->SetEnabled(!hold); }
+
+std::vector<std::string> LobbyJourney::TextsOf(std::string_view path) {
+  std::vector<std::string> texts;
+  for (const App::NodeView& view : Views(path)) texts.push_back(view.text.value());
+  return texts;
+}
+
 std::string LobbyJourney::Toast() { return IsShown("TipMsgUI") ? TextOf("TipMsgUI/msgText_") : ""; }
 
 void LobbyJourney::UseLanguage(LanguageType language) {

@@ -52,6 +52,11 @@ class LobbyJourney : public Journey {
                                          const std::vector<Operation>& among = {}) const;
   void ForgetPosts() { posts_.clear(); }
 
+  /// While it holds them, requests queue up and none goes out.
+  static void HoldRequests(bool hold);
+
+  /// Of all the texts that are shown at that path.
+  static std::vector<std::string> TextsOf(std::string_view path);
   /// The toast's text; empty when none is shown.
   static std::string Toast();
   /// Redraws the lobby in another language.
