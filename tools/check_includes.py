@@ -9,7 +9,7 @@ from pathlib import Path
 BELOW_ROOMS = ("engine/", "core/")
 BATTLE = ("battle/", "board/", "skills/", "match/")
 ROOMS = BATTLE + ("title/", "lobby/", "cards/", "events/")
-TUTORIAL_OVERLAY = ("title/TutorialUI.h", "title/tutorial/TutorialUI.h")
+TUTORIAL_OVERLAY = ("title/tutorial/TutorialUI.h",)
 
 # What each folder may include of the project.
 ALLOWED = {

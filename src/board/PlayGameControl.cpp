@@ -59,13 +59,13 @@ void ShowCutIn(CutInType type, int condition) {
   BattleUI::Instance()->cutInUI_->ShowCutInUI(data.GetCutInInfoByCondition(type, data.myInfo_g.myNation_, condition));
 }
 
-/// The card that the tutorial's texts speak of.
-int TutorialDeckIndex(int nation) {
+}  // namespace
+
+int PlayGameControl::TutorialDeckIndex() {
+  const int nation = DataMgr::Instance().myInfo_g.myNation_;
   if (nation == NationType::We || nation == NationType::Ou) return 2;
   return nation == NationType::Chok || nation == NationType::Han ? 1 : 0;
 }
-
-}  // namespace
 
 void PlayGameControl::Bind(Binder& layout) {
   Board::Bind(layout);
@@ -129,7 +129,7 @@ void PlayGameControl::OnSpwanMyUnitTurret() {
   const int drawnCard = DrawDeckIndex();
   Request({.cmdType_ = CmdType::CreateUnit,
            .slotIndex_ = slot,
-           .deckIndex_ = data.isTutorialMode_g ? TutorialDeckIndex(data.myInfo_g.myNation_) : drawnCard});
+           .deckIndex_ = data.isTutorialMode_g ? TutorialDeckIndex() : drawnCard});
 }
 
 void PlayGameControl::CmdSpwanMyUnitTurret(int unitActivateFrameIndex, int slotIndex, int deckIndex) {

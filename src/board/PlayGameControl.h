@@ -37,6 +37,8 @@ class PlayGameControl final : public Board, public SceneInstance<PlayGameControl
   void CmdCardDeckSlot(int slotIndex, int frameIndex);
   void CmdSetMixTurret(int targetSlotIndex, int unitActivateFrameIndex, int deckIndex, MergeSource source);
 
+  /// The card that every summon brings during a tutorial.
+  static int TutorialDeckIndex();
   /// Shows on each deck slot the stars that its general has in play.
   void UpdateTotalUnitCnt();
   /// Counts a new seven-star unit for the missions of this kind of battle.

@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "core/DataMgr.h"
-#include "core/TutorialMgr.h"
 #include "core/ui/NestedScrollManager.h"
 #include "core/ui/PopupControlUI.h"
 #include "engine/Runtime.h"
-#include "engine/base/Settings.h"
 #include "engine/input/Input.h"
 #include "events/SeasonPassUI.h"
 #include "events/mail/MailUI.h"
 #include "match/ui/LobbyBattleUI.h"
-#include "title/TutorialUI.h"
+#include "title/tutorial/TutorialUI.h"
 
 namespace Vask {
 namespace {
@@ -60,18 +58,6 @@ void LobbyUI::OnBackKey() {
 }
 
 void LobbyUI::OnExitConfirm(int) { Runtime::Instance().Quit(); }
-
-bool LobbyUI::IsTutorialShown() const { return tutorialUI_->IsActiveSelf(); }
-
-void LobbyUI::AdvanceTutorial() { tutorialUI_->OnTutorialMask(); }
-
-bool LobbyUI::StartTutorialOnce(int tutorialId) {
-  const std::string key = "tutorial" + std::to_string(tutorialId);
-  if (Settings::Instance().GetInt(key) != 0) return false;
-  Settings::Instance().SetInt(key, 1);
-  tutorialUI_->ShowTutorial(TutorialMgr::Instance().GetTutorialInfo(tutorialId));
-  return true;
-}
 
 void LobbyUI::OnFixedStep() {
   if (remainTimer_.Step()) CountSecond();

@@ -210,6 +210,7 @@ class LobbyUI : public Component, public LobbyHost, public SceneInstance<LobbyUI
   void ShowHeader();
   void ShowPages();
   void SendFirstFeeds();
+  void ConnectTutorial();
   void StartFirstTutorial();
   /// True when it leads straight into another battle, so that the lobby stays covered.
   bool CarryOutReturnAction();

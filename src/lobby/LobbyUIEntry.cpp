@@ -24,8 +24,6 @@ namespace {
 
 constexpr float kFadeOutDelay = 0.75f;
 constexpr float kInputDelay = 1;
-constexpr int kWelcomeTutorial = 1;
-constexpr int kCardsTutorial = 3;
 
 /// Stores today's day of the month under the key. True when it held another.
 bool IsNewDayFor(std::string_view key) {
@@ -55,6 +53,7 @@ void LobbyUI::OnStart() {
   SendFirstFeeds();
   data.optionInfo_g.Load();
   SoundControl::Instance().PlayBGM(Sounds::kLobbyMusic);
+  ConnectTutorial();
   StartFirstTutorial();
 
   if (CarryOutReturnAction()) return;
@@ -91,11 +90,6 @@ void LobbyUI::SendFirstFeeds() {
   }
   SendRegionLists();
   SendBuffEventList();
-}
-
-void LobbyUI::StartFirstTutorial() {
-  if (DataMgr::Instance().myInfo_g.tutorialStep_ >= 1) return;
-  if (!StartTutorialOnce(kWelcomeTutorial)) StartTutorialOnce(kCardsTutorial);
 }
 
 bool LobbyUI::CarryOutReturnAction() {

@@ -30,7 +30,7 @@
 #include "lobby/nation/NationOccupyUI.h"
 #include "lobby/nation/NationSuppressUI.h"
 #include "match/ui/LobbyBattleUI.h"
-#include "title/TutorialUI.h"
+#include "title/tutorial/TutorialUI.h"
 #include "title/profile/UserInfoUI.h"
 #include "title/settings/AccountHelpUI.h"
 

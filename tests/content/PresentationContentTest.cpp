@@ -90,6 +90,25 @@ TEST_F(PresentationContent, EveryNationHasItsCutIns) {
   }
 }
 
+TEST_F(PresentationContent, EveryTutorialHasItsTextsSoundsGuideAndMasksAndComesToAnEnd) {
+  ExpectKeys("the tutorial table", tables_.g_tutorialTable, 1, 6);
+  for (const TutorialInfo& tutorial : tables_.g_tutorialTable) {
+    const auto row = AtRow("tutorial", tutorial.id);
+    ExpectTexts({tutorial.charLocalId});
+    ASSERT_FALSE(tutorial.phaseList_.empty());
+    for (const TutorialPhaseInfo& phase : tutorial.phaseList_) {
+      const auto phaseRow = AtRow("its phase with message", phase.msgLocalId);
+      const bool isEnd = phase.nextType == TutorialNextType::End;
+      EXPECT_EQ(isEnd, &phase == &tutorial.phaseList_.back());
+      if (!isEnd || phase.msgLocalId != 0) ExpectTexts({phase.msgLocalId});
+      ExpectSound(phase.soundId);
+      ExpectPicture("Tutorial/Guide" + std::to_string(phase.charIndex));
+      const bool hasMask = !isEnd && phase.nextType != TutorialNextType::NextByButton;
+      EXPECT_EQ(exists(Testing::AssetDir() / (phase.touchMaskName + ".xml")), hasMask);
+    }
+  }
+}
+
 TEST_F(PresentationContent, EveryServerOperationHasAPathOfItsOwn) {
   std::set<std::string> paths;
   const auto check = [&]<class Field>(const Field& field) {

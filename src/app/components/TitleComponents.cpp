@@ -4,7 +4,9 @@
 #include "title/LogoUI.h"
 #include "title/NicknameUI.h"
 #include "title/TitleUI.h"
-#include "title/TutorialUI.h"
+#include "title/tutorial/TouchMask.h"
+#include "title/tutorial/TutorialUI.h"
+#include "title/tutorial/TypeEffect.h"
 #include "title/profile/ReportUI.h"
 #include "title/profile/UserInfoUI.h"
 #include "title/settings/AccountHelpUI.h"
@@ -22,11 +24,13 @@ void AddTitleComponents(Engine::ComponentRegistry& components) {
   components.Add<ContactUI>("ContactUI");
   components.Add<ContractViewUI>("ContractViewUI");
   components.Add<LogoUI>("LogoUI");
-  components.Add<TutorialUI>("TutorialUI");
   components.Add<NicknameUI>("NicknameUI");
   components.Add<ReportUI>("ReportUI");
   components.Add<SettingUI>("SettingUI");
   components.Add<TitleUI>("TitleUI");
+  components.Add<TouchMask>("TouchMask");
+  components.Add<TutorialUI>("TutorialUI");
+  components.Add<TypeEffect>("TypeEffect");
   components.Add<UserInfoUI>("UserInfoUI");
 }
 

@@ -26,7 +26,7 @@
 #include "engine/base/Settings.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
-#include "title/TutorialUI.h"
+#include "title/tutorial/TutorialUI.h"
 
 namespace Vask {
 namespace {
@@ -36,6 +36,8 @@ constexpr int kBossRouletteEffect = 2;
 constexpr int kBossSelectedSound = 20007;
 constexpr int kBattleTutorial = 2;
 constexpr std::string_view kBattleTutorialSeen = "tutorial2";
+/// Its place among the overlay's targets in Battle/BattleUI.xml.
+constexpr int kLevelUpTarget = 1;
 constexpr Color kTooDearColor = Color::FromHex(0xFF4033);
 
 void PlayAnimatedEffect(int effectId) {
@@ -143,6 +145,8 @@ void BattleUI::ShowFirstBattleTutorial() {
   if (data.myInfo_g.tutorialStep_ > 0 || IsMatchedBattle() || data.bCooperationMode_g) return;
   if (!BattleMainMgr::Instance()->bMayShowTutorial_ || settings.GetInt(kBattleTutorialSeen) != 0) return;
   settings.SetInt(kBattleTutorialSeen, 1);
+  tutorialUI_->spGranted.Subscribe(PlayGameControl::Instance(), &PlayGameControl::AddSp);
+  tutorialUI_->SetMaskTarget(kLevelUpTarget, fmt::format("deckButton[{}]", PlayGameControl::TutorialDeckIndex()));
   tutorialUI_->ShowTutorial(TutorialMgr::Instance().GetTutorialInfo(kBattleTutorial));
 }
 

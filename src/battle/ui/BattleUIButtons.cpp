@@ -16,7 +16,7 @@
 #include "engine/input/Input.h"
 #include "match/PvpNetworkManager.h"
 #include "match/SocketNetworkManager.h"
-#include "title/TutorialUI.h"
+#include "title/tutorial/TutorialUI.h"
 
 namespace Vask {
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/layout/Binder.h"
-#include "title/TutorialUI.h"
+#include "title/tutorial/TutorialUI.h"
 
 namespace Vask {
 namespace {

@@ -111,14 +111,25 @@ Reply PayTutorialReward(Player& player, const Form&) {
   return Reply{{"tutorialStep", 1}} + WalletView(player);
 }
 
-/// The tutorial's general takes the place of a stack of the same grade, with enough copies for an upgrade.
+/// The most copies of any one general that the player will hold with these cards.
+int MostCopiesWith(const Player& player, const Haul& cards) {
+  int most = 0;
+  for (const Card& card : CardsOf(player)) most = std::max(most, card.copies);
+  for (const Stack& stack : cards) {
+    most = std::max(most, stack.copies + FindCard(player, stack.general).value_or(Card{}).copies);
+  }
+  return most;
+}
+
+/// The tutorial's general takes the place of a stack of the same grade, with enough copies for an upgrade, and to
+/// head the card list, where the tutorial points once it has sorted by copies.
 void AddTutorialCards(Player& player, Haul& cards) {
   const Lesson lesson = LessonOf(player);
   auto stack = std::ranges::find_if(cards, [&](const Stack& drawn) {
     return Known(player.world.tables.GetGeneral(drawn.general)).rank == lesson.grade;
   });
   if (stack == cards.end()) stack = cards.emplace(stack);
-  *stack = {kTutorialGeneral, std::max(stack->copies, lesson.copies)};
+  *stack = {kTutorialGeneral, std::max(MostCopiesWith(player, cards) + 1, lesson.copies)};
   player.tutorial = TutorialStage::Done;
 }
 

@@ -7,6 +7,7 @@ Each SVG there is a sheet of layers of one kind (hat, beard, weapon ...). A row 
 import csv
 
 from .compose import card_picture, face_picture
+from .guide import guide_pictures
 from .layers import read_sheets
 from .recipes import make_recipes
 
@@ -25,3 +26,5 @@ def generate(source):
     for general_id, recipe in recipes.items():
         yield f"FaceIcon/ICon{general_id}.svg", face_picture(recipe, sheets)
         yield f"CardImg/{general_id}.svg", card_picture(recipe, sheets)
+    for index, picture in enumerate(guide_pictures(sheets)):
+        yield f"Tutorial/Guide{index}.svg", picture

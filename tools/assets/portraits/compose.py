@@ -34,13 +34,16 @@ def face_picture(recipe, sheets):
     return document(256, 256, recipe, bust)
 
 
-def card_picture(recipe, sheets):
+def half_figure(recipe, sheets):
     tilt = f"rotate({recipe.head_tilt} 0 200)"
     grip = "translate(-94 284) rotate(-5)"
-    figure = moved("translate(262 40) scale(1.68)",
-                   stack(recipe, sheets, "mantle", "outfit-back"),
-                   moved(tilt, stack(recipe, sheets, *BEHIND_BODY)),
-                   stack(recipe, sheets, "outfit"),
-                   moved(tilt, stack(recipe, sheets, *HEAD)),
-                   moved(grip, stack(recipe, sheets, "weapon"), sheets["weapon"]["hand"]))
-    return document(512, 640, recipe, stack(recipe, sheets, "sky", "scenery"), figure)
+    return moved("translate(262 40) scale(1.68)",
+                 stack(recipe, sheets, "mantle", "outfit-back"),
+                 moved(tilt, stack(recipe, sheets, *BEHIND_BODY)),
+                 stack(recipe, sheets, "outfit"),
+                 moved(tilt, stack(recipe, sheets, *HEAD)),
+                 moved(grip, stack(recipe, sheets, "weapon"), sheets["weapon"]["hand"]))
+
+
+def card_picture(recipe, sheets):
+    return document(512, 640, recipe, stack(recipe, sheets, "sky", "scenery"), half_figure(recipe, sheets))

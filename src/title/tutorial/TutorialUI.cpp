@@ -1,0 +1,263 @@
+#include "title/tutorial/TutorialUI.h"
+
+#include "core/DataMgr.h"
+#include "core/SoundControl.h"
+#include "core/SoundMgr.h"
+#include "core/net/Outcomes.h"
+#include "core/net/Request.h"
+#include "core/ui/PopupControlUI.h"
+#include "engine/base/Log.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "engine/layout/Binder.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
+#include "title/tutorial/TouchMask.h"
+#include "title/tutorial/TypeEffect.h"
+
+namespace Vask {
+namespace {
+
+constexpr int kClickSound = 4008;
+/// Leaving it forfeits the reward, so it asks first.
+constexpr int kRewardTutorial = 3;
+constexpr int kRewardRefused = 1;
+constexpr int kGrantedSp = 100;
+
+constexpr float kReadingSeconds = 1;
+constexpr float kMaskStartScale = 2;
+constexpr float kMaskScaleSeconds = 0.5f;
+constexpr float kMaskLockSeconds = 1;
+constexpr float kClosingSeconds = 0.3f;
+
+// The messages that do more than speak.
+constexpr int kSpMessage = 7015;
+constexpr int kDrawBoxMessage = 7023;
+constexpr int kCardListMessage = 7027;
+
+/// Which of the pictures goes with a message; -1 for none.
+int PictureOf(int msgLocalId) {
+  switch (msgLocalId) {
+    case 7102: return 0;
+    case 7103: return 1;
+    case 7036:
+    case 7037: return 2;
+    case 7038:
+    case 7040: return 3;
+    default: return -1;
+  }
+}
+
+void PlayPhaseSound(int soundId) {
+  const SoundInfo* sound = SoundMgr::Instance().GetSoundInfo(soundId);
+  if (sound == nullptr) return;
+  if (sound->type == SoundType::Effect) PlaySound(soundId);
+  if (sound->type == SoundType::Music) SoundControl::Instance().PlayBGM(soundId);
+}
+
+bool HasIndex(const std::vector<std::string>& list, int index) { return index >= 0 && index < std::ssize(list); }
+
+}  // namespace
+
+void TutorialUI::Bind(Binder& layout) {
+  layout.Field("msgText_", msgText_);
+  layout.Field("msgText_", msgTextEffect_);
+  layout.Field("nextButton_", nextButton_);
+  layout.Field("bg_", bg_);
+  layout.Field("backTouchBlock_", backTouchBlock_);
+  layout.Field("touchMaskRoot_", touchMaskRoot_);
+  layout.Field("touchMaskBottomRoot_", touchMaskBottomRoot_);
+  layout.Field("tutorialScreenShotImgs_", tutorialScreenShotImgs_);
+  layout.Field("charImg_", charImg_);
+  layout.Field("tutorialCharAni_", tutorialCharAni_);
+  layout.Field("tutorialChatAni_", tutorialChatAni_);
+  layout.Property("charSprites_", charSprites_);
+  layout.Property("maskTargetPos_", maskTargetPos_);
+  layout.Tap("OnNextButton", &TutorialUI::OnNextButton);
+  layout.Tap("OnExitButton", &TutorialUI::OnExitButton);
+  layout.Tap("OnAutoButton", &TutorialUI::OnAutoButton);
+}
+
+// A tutorial whose scene ends must not leave the next battle under a tutorial's rules.
+void TutorialUI::OnDestroy() {
+  if (tutorialInfo_ != nullptr) DataMgr::Instance().isTutorialMode_g = false;
+}
+
+void TutorialUI::SetMaskTarget(int uiObjectIndex, std::string target) {
+  maskTargetPos_.at(uiObjectIndex) = std::move(target);
+}
+
+void TutorialUI::ShowTutorial(const TutorialInfo* info) {
+  if (info == nullptr || info->phaseList_.empty()) return;
+  EndTutorial();
+  DataMgr::Instance().isTutorialMode_g = true;
+  SetActive(true);
+  tutorialInfo_ = info;
+  tutorialPhase_ = 0;
+  tutorialEnd_ = false;
+  nextButton_->SetActive(false);
+  backTouchBlock_->SetActive(true);
+  bg_->SetActive(true);
+  SetTutorial();
+}
+
+void TutorialUI::EndTutorial() {
+  CancelCalls();
+  DataMgr::Instance().isTutorialMode_g = false;
+  tutorialInfo_ = nullptr;
+  RemoveTouchMask();
+  SetActive(false);
+}
+
+const TutorialPhaseInfo& TutorialUI::Phase() const { return tutorialInfo_->phaseList_[tutorialPhase_]; }
+
+void TutorialUI::GoToNextPhase() {
+  if (tutorialPhase_ + 1 >= std::ssize(tutorialInfo_->phaseList_)) return;
+  ++tutorialPhase_;
+  SetTutorial();
+}
+
+void TutorialUI::SetTutorial() {
+  const TutorialPhaseInfo& phase = Phase();
+  CancelCalls();  // a phase that was left early may still have its mask to come
+  for (int i = 0; i < kPictureCount; ++i) tutorialScreenShotImgs_[i]->SetActive(i == PictureOf(phase.msgLocalId));
+  PlayPhaseSound(phase.soundId);
+  PerformFixedAction(phase.msgLocalId);
+  if (HasIndex(charSprites_, phase.charIndex)) charImg_->SetPicture(charSprites_[phase.charIndex]);
+
+  switch (phase.nextType) {
+    case TutorialNextType::NextByButton: Speak(true); break;
+    case TutorialNextType::NextByMask:
+      Speak(false);
+      msgTextEffect_->OnTypeEnd_.Subscribe(this, &TutorialUI::OnTypeEndForNextByMask);
+      break;
+    case TutorialNextType::NextByMaskAndButton:
+      Speak(false);
+      msgTextEffect_->OnTypeEnd_.Subscribe(this, &TutorialUI::OnTypeEndForNextByMaskAndButton);
+      break;
+    case TutorialNextType::End:
+      if (phase.msgLocalId == 0) return EndTutorial();
+      Speak(true);
+      tutorialEnd_ = true;
+      break;
+  }
+}
+
+void TutorialUI::PerformFixedAction(int msgLocalId) {
+  if (msgLocalId == kSpMessage) spGranted.Raise(kGrantedSp);
+  if (msgLocalId == kDrawBoxMessage) SendTutorialGain();
+}
+
+void TutorialUI::Speak(bool withNextButton) {
+  bg_->SetActive(withNextButton);
+  nextButton_->SetActive(withNextButton);
+  msgTextEffect_->CreateEffect(*msgText_, LocalText(Phase().msgLocalId));
+}
+
+void TutorialUI::OnTypeEndForNextByMask() {
+  if (Phase().msgLocalId == kDrawBoxMessage) drawBoxesWanted.Raise();
+  if (Phase().msgLocalId == kCardListMessage) mostCopiesWanted.Raise();
+  OnTypeEndForNextByMaskAndButton();
+}
+
+void TutorialUI::OnTypeEndForNextByMaskAndButton() {
+  CallLater(kReadingSeconds, &TutorialUI::SetTutorialOut);
+  CallLater(kReadingSeconds, &TutorialUI::SetTouchMask);
+}
+
+void TutorialUI::SetTouchMask() {
+  const TutorialPhaseInfo& phase = Phase();
+  const Template mask = Template::Find(phase.touchMaskName);
+  if (!mask) {
+    Log::Warning("tutorial {} ends early: there is no mask \"{}\"", tutorialInfo_->id, phase.touchMaskName);
+    return EndTutorial();
+  }
+
+  const bool overTabs = phase.maskAnchor == TutorialAnchor::LobbyBottom;
+  touchMaskBottomRoot_->SetActive(overTabs);
+  TouchMask& made = mask.Instantiate<TouchMask>(overTabs ? *touchMaskBottomRoot_ : *touchMaskRoot_);
+  touchMask_ = &made.GetNode();
+  if (phase.maskAnchor == TutorialAnchor::Object && HasIndex(maskTargetPos_, phase.uiObjectIndex)) {
+    made.PointAt(maskTargetPos_[phase.uiObjectIndex]);
+  }
+  touchMask_->SetScale(kMaskStartScale);
+  Animate(*touchMask_).ScaleTo({1, 1}, kMaskScaleSeconds, Ease::InQuad);
+
+  CallLater(kMaskLockSeconds, &TutorialUI::DisableBackTouchBlock);
+  if (phase.nextType == TutorialNextType::NextByMaskAndButton) {
+    CallLater(kMaskLockSeconds, &TutorialUI::EnableNextButton);
+  }
+}
+
+void TutorialUI::RemoveTouchMask() {
+  if (touchMask_) touchMask_->Destroy();
+  touchMaskBottomRoot_->SetActive(false);
+}
+
+void TutorialUI::ReturnFromMask() {
+  RemoveTouchMask();
+  backTouchBlock_->SetActive(true);
+  SetTutorialIn();
+}
+
+void TutorialUI::SetTutorialIn() {
+  tutorialCharAni_->SetFlag("End", false);
+  tutorialChatAni_->SetTrigger("StartAni");
+}
+
+void TutorialUI::SetTutorialOut() {
+  tutorialCharAni_->SetFlag("End", true);
+  tutorialChatAni_->SetTrigger("EndAni");
+}
+
+void TutorialUI::OnTutorialMask() {
+  if (tutorialInfo_ == nullptr) return;
+  Log::Debug("OnTutorialMask");
+  ReturnFromMask();
+  GoToNextPhase();
+}
+
+void TutorialUI::OnNextButton() {
+  SoundControl::Instance().StopSound();
+  PlaySound(kClickSound);
+  if (tutorialInfo_ == nullptr) return;
+  if (!msgTextEffect_->IsEndType()) return msgTextEffect_->OnSkip();
+  if (tutorialEnd_) {
+    if (IsCallPending(&TutorialUI::EndTutorial)) return;
+    SetTutorialOut();
+    return CallLater(kClosingSeconds, &TutorialUI::EndTutorial);
+  }
+  if (Phase().nextType == TutorialNextType::NextByMaskAndButton) ReturnFromMask();
+  GoToNextPhase();
+}
+
+void TutorialUI::OnAutoButton() { PlaySound(kClickSound); }
+
+void TutorialUI::OnExitButton() {
+  PlaySound(kClickSound);
+  if (tutorialInfo_ == nullptr || tutorialInfo_->id != kRewardTutorial) return EndTutorial();
+  PopupControlUI& box = *PopupControlUI::Instance();
+  box.ShowNotice(LocalText(DataMgr::TEXT_ASK_TUTORIAL_END), PopupState::ConfirmCancel);
+  box.OnConfirmCallBack.Subscribe(this, &TutorialUI::OnConfirmExit);
+}
+
+void TutorialUI::OnConfirmExit(int) { EndTutorial(); }
+
+void TutorialUI::SendTutorialGain() {
+  Request(&Api::tutorialGainApi).Handling({kRewardRefused}).IgnoringOtherCodes().Send(this, &TutorialUI::OnTutorialGain);
+}
+
+void TutorialUI::OnTutorialGain(const Reply& reply) {
+  if (reply.Result() == kRewardRefused) return Outcomes::ReportError(kRewardRefused);
+  const int gold = reply.Int("cashGold");
+  const int64_t silver = reply.Int64("moneySilver");
+  const int step = reply.Int("tutorialStep");
+
+  MyInfo& me = DataMgr::Instance().myInfo_g;
+  me.cashGold_ = gold;
+  me.moneySilver_ = silver;
+  me.tutorialStep_ = step;
+  rewardPaid.Raise();
+}
+
+}  // namespace Vask

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/Prelude.h"
+
+namespace Vask {
+
+class Reply;
+class TypeEffect;
+struct TutorialInfo;
+struct TutorialPhaseInfo;
+
+/// The tutorial overlay, which the lobby and the battle both show: a guide who speaks, and masks that leave one thing
+/// to tap. It knows neither host: they name its targets and subscribe to its events (docs/tutorials.md).
+/// Layout: Title/TutorialUI.
+class TutorialUI : public Component {
+ public:
+  /// Null is ignored.
+  void ShowTutorial(const TutorialInfo* info);
+  void EndTutorial();
+
+  /// For every tap on something that a tutorial may point at. Does nothing while the overlay is hidden.
+  void OnTutorialMask();
+  /// Completes the message if it is still being typed, and otherwise goes on.
+  void OnNextButton();
+  void OnExitButton();
+  void OnAutoButton();
+  bool IsNextButtonShown() const { return nextButton_->IsActive(); }
+
+  /// Replaces a target that the layout lists with one that depends on the player.
+  void SetMaskTarget(int uiObjectIndex, std::string target);
+
+  /// The guide gives the player's board so many SP.
+  Event<int> spGranted;
+  /// The tutorial reward has changed the player's gold and silver.
+  Event<> rewardPaid;
+  /// The next mask points at the shop's draw boxes, which have to be in view.
+  Event<> drawBoxesWanted;
+  /// The next mask points at the first card of the list, which has to be the one with the most copies.
+  Event<> mostCopiesWanted;
+
+  void Bind(Binder& layout) override;
+  void OnDestroy() override;
+
+ private:
+  static constexpr int kPictureCount = 4;
+
+  const TutorialPhaseInfo& Phase() const;
+  void SetTutorial();
+  void PerformFixedAction(int msgLocalId);
+  void Speak(bool withNextButton);
+  void GoToNextPhase();
+
+  void OnTypeEndForNextByMask();
+  void OnTypeEndForNextByMaskAndButton();
+  void SetTouchMask();
+  void RemoveTouchMask();
+  void ReturnFromMask();
+  void SetTutorialIn();
+  void SetTutorialOut();
+  void EnableNextButton() { nextButton_->SetActive(true); }
+  void DisableBackTouchBlock() { backTouchBlock_->SetActive(false); }
+
+  void OnConfirmExit(int result);
+  void SendTutorialGain();
+  void OnTutorialGain(const Reply& reply);
+
+  Ref<Text> msgText_;
+  Ref<TypeEffect> msgTextEffect_;
+  Ref<Node> nextButton_;
+  Ref<Node> bg_;
+  Ref<Node> backTouchBlock_;
+  Ref<Node> touchMaskRoot_;
+  Ref<Node> touchMaskBottomRoot_;
+  std::array<Ref<Node>, kPictureCount> tutorialScreenShotImgs_;
+  Ref<Image> charImg_;
+  Ref<Animator> tutorialCharAni_;
+  Ref<Animator> tutorialChatAni_;
+  std::vector<std::string> charSprites_;
+  /// What the masks anchored `Object` point at, by `uiObjectIndex`, as `FindMaskTargets` reads it.
+  std::vector<std::string> maskTargetPos_;
+
+  const TutorialInfo* tutorialInfo_ = nullptr;
+  int tutorialPhase_ = 0;
+  /// The present phase is the closing one.
+  bool tutorialEnd_ = false;
+  Ref<Node> touchMask_;
+};
+
+}  // namespace Vask

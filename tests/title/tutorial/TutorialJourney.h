@@ -1,0 +1,32 @@
+#pragma once
+
+#include "support/LobbyJourney.h"
+
+namespace Testing {
+
+/// A player who does what the guide says, and knows nothing but what is on the screen.
+class TutorialJourney : public LobbyJourney {
+ protected:
+  static bool IsGuided() { return IsShown("TutorialUI"); }
+  static bool OffersNext() { return CanTap("TutorialUI::OnNextButton"); }
+  /// Whether a mask is there and lets taps through.
+  static bool IsPointing() { return IsShown("TouchMask/window_") && !IsShown("backTouchBlock_"); }
+  static std::string Message() { return TextOf("tutorialChatAni_/msgText_"); }
+
+  /// Ticks until the message is complete and the guide waits for the player.
+  void WaitForTurn();
+  /// Plays one phase: taps where the pointer is, or else Next. In the merge lesson it merges first.
+  void FollowPhase();
+  /// Waits for a tutorial to begin and follows it to its end.
+  void FollowTutorial();
+  /// Leaves the running tutorial by its Skip button, and agrees if it asks.
+  void Skip();
+
+ private:
+  void MergeByDragging();
+  void Look();
+
+  int shots_ = 0;
+};
+
+}  // namespace Testing

@@ -1,0 +1,176 @@
+#include "title/tutorial/TutorialUI.h"
+
+#include "core/TutorialMgr.h"
+#include "core/ui/NestedScrollManager.h"
+#include "engine/base/Settings.h"
+#include "match/ui/BattleModeUI.h"
+#include "match/ui/LobbyBattleUI.h"
+#include "title/tutorial/TutorialJourney.h"
+
+namespace Testing {
+namespace {
+
+using namespace Vask;
+using enum TutorialNextType;
+
+constexpr int kFirst = 7002;
+constexpr int kSecond = 7003;
+constexpr int kRewardMessage = 7023;
+
+TutorialPhaseInfo Say(int message, TutorialNextType next = NextByButton) {
+  return {.msgLocalId = message, .nextType = next};
+}
+
+TutorialPhaseInfo PointAtShopTab(TutorialNextType next = NextByMask) {
+  return {.msgLocalId = kFirst,
+          .nextType = next,
+          .maskAnchor = TutorialAnchor::LobbyBottom,
+          .touchMaskName = "Tutorial/ShopTabMask"};
+}
+
+/// The overlay in the lobby, with phases of the test's own.
+class TutorialOverlay : public TutorialJourney {
+ protected:
+  static TutorialUI& Overlay() { return *Lobby().tutorialUI_; }
+
+  void Show(std::vector<TutorialPhaseInfo> phases, int id = 1) {
+    info_ = {.id = id, .phaseList_ = std::move(phases)};
+    Overlay().ShowTutorial(&info_);
+  }
+
+ private:
+  TutorialInfo info_;
+};
+
+TEST_F(TutorialOverlay, TypesWholeCharactersAndNextCompletesTheMessageBeforeItGoesOn) {
+  UseLanguage(LanguageType::Jp);
+  Show({Say(kFirst), Say(kSecond, End)});
+  TickSeconds(0.11f);
+  EXPECT_EQ(Message(), "よう");
+  Tap("TutorialUI::OnNextButton");
+  TickSeconds(0.2f);
+  EXPECT_EQ(Message(), LocalText(kFirst));
+
+  Back();
+  Back();
+  EXPECT_EQ(Message(), LocalText(kSecond));
+  Back();
+  TickSeconds(0.25f);
+  EXPECT_TRUE(Data().isTutorialMode_g);
+  TickSeconds(0.1f);
+  EXPECT_FALSE(IsGuided() || Data().isTutorialMode_g);
+}
+
+TEST_F(TutorialOverlay, AMaskLeavesNothingButItsTargetAndSkip) {
+  Show({PointAtShopTab(), Say(0, End)});
+  TickUntilShown("touchMaskBottomRoot_/TouchMask");
+  TickSeconds(0.9f);
+  EXPECT_FALSE(CanTap("NestedScrollManager::MenuClick", 0));
+  WaitForTurn();
+  Back();
+  std::vector<std::string> reachable;
+  for (const App::NodeView& view : App::ViewScreen()) {
+    if (view.control && view.control->reachable) reachable.push_back(view.control->tap);
+  }
+  EXPECT_THAT(reachable, testing::ElementsAre("NestedScrollManager::MenuClick", "TutorialUI::OnExitButton"));
+
+  Tap("NestedScrollManager::MenuClick", 0);
+  EXPECT_FALSE(IsGuided() || Data().isTutorialMode_g);
+}
+
+TEST_F(TutorialOverlay, AMaskWithAButtonGoesOnByEitherAndNoMaskOutlivesItsPhase) {
+  const std::function<void()> ways[] = {
+      [this] { Tap("TutorialUI::OnNextButton"); },
+      [this] { Tap("NestedScrollManager::MenuClick", 0); },
+      [this] {
+        Skip();
+        Show({Say(kSecond)});
+      },
+  };
+  for (const auto& goOn : ways) {
+    Show({PointAtShopTab(NextByMaskAndButton), Say(kSecond)});
+    WaitForTurn();
+    goOn();
+    WaitForTurn();
+    EXPECT_EQ(Message(), LocalText(kSecond));
+    EXPECT_FALSE(IsShown("TouchMask") || CanTap("NestedScrollManager::MenuClick"));
+  }
+}
+
+TEST_F(TutorialOverlay, APhaseThatIsLeftEarlyLeavesNeitherItsTypingNorItsMaskBehind) {
+  for (const bool typed : {false, true}) {
+    Show({PointAtShopTab(), Say(kSecond)});
+    if (typed) TickUntil([] { return Message() == LocalText(kFirst); });
+    TickSeconds(0.5f);
+    Overlay().OnTutorialMask();
+    TickSeconds(8);
+    EXPECT_EQ(Message(), LocalText(kSecond));
+    EXPECT_TRUE(IsShown("backTouchBlock_") && View("tutorialChatAni_").onScreen);
+  }
+}
+
+TEST_F(TutorialOverlay, AMaskStaysShutUntilItsTargetIsShown) {
+  constexpr int kPracticeButton = 1;
+  Show({{.msgLocalId = kFirst,
+         .nextType = NextByMask,
+         .maskAnchor = TutorialAnchor::Object,
+         .uiObjectIndex = kPracticeButton,
+         .touchMaskName = "Tutorial/Mask"}});
+  TickUntil([] { return !IsShown("backTouchBlock_"); });
+  EXPECT_FALSE(IsPointing());
+  Lobby().lobbyBattleUI_->battleModeUI_->ShowUI(false);
+  Tick(2);
+  EXPECT_TRUE(CanTap("BattleModeUI::OnPlayPraticeButton"));
+}
+
+TEST_F(TutorialOverlay, OnlyTheThirdTutorialAsksBeforeItIsLeft) {
+  Show({Say(kFirst)}, 3);
+  Tap("TutorialUI::OnExitButton");
+  EXPECT_TRUE(ShowsText("Skip the tutorial?"));
+  Tap("PopupControlUI::OnCancelButton");
+  EXPECT_TRUE(IsGuided());
+
+  Show({Say(kFirst)}, 4);
+  Tap("TutorialUI::OnExitButton");
+  EXPECT_FALSE(IsGuided());
+}
+
+TEST_F(TutorialOverlay, TheRewardIsAskedForOnceAndOnlyASoundReplyChangesThePurse) {
+  const struct {
+    const char* reply;
+    const char* gold;
+    bool toast;
+  } cases[] = {
+      {R"({"result":1})", "0", true},
+      {R"({"result":7})", "0", false},
+      {R"({"result":0,"cashGold":9,"tutorialStep":1})", "0", true},
+      {R"({"result":0,"cashGold":1200,"moneySilver":5000000000,"tutorialStep":1})", "1,200", false},
+  };
+  Me().cashGold_ = 0;
+  Lobby().UpdateMyCash();
+  for (const auto& [reply, gold, toast] : cases) {
+    SCOPED_TRACE(reply);
+    Script(&Api::tutorialGainApi, reply);
+    ForgetPosts();
+    Show({Say(kRewardMessage)});
+    Settle();
+    EXPECT_EQ(TextOf("cashGoldText_"), gold);
+    EXPECT_EQ(!Toast().empty(), toast);
+    TickSeconds(5);
+    EXPECT_EQ(Posts(&Api::tutorialGainApi).size(), 1u);
+  }
+  EXPECT_EQ(Me().moneySilver_, 5'000'000'000);
+  EXPECT_EQ(Me().tutorialStep_, 1);
+}
+
+TEST_F(TutorialOverlay, ATutorialEndsWithItsSceneAndNoneBeginsUnderAReturnAction) {
+  Show({Say(kFirst)});
+  Settings::Instance().Delete("tutorial3");
+  ReturnFromBattle(BattleNextType::GoToHistoryList);
+  EXPECT_FALSE(Data().isTutorialMode_g);
+  ReturnFromBattle();
+  EXPECT_TRUE(Data().isTutorialMode_g && IsGuided());
+}
+
+}  // namespace
+}  // namespace Testing
