@@ -30,9 +30,9 @@
 #include "lobby/nation/NationOccupyUI.h"
 #include "lobby/nation/NationSuppressUI.h"
 #include "match/ui/LobbyBattleUI.h"
-#include "title/tutorial/TutorialUI.h"
 #include "title/profile/UserInfoUI.h"
 #include "title/settings/AccountHelpUI.h"
+#include "title/tutorial/TutorialUI.h"
 
 namespace Vask {
 

@@ -4,15 +4,15 @@
 #include "title/LogoUI.h"
 #include "title/NicknameUI.h"
 #include "title/TitleUI.h"
-#include "title/tutorial/TouchMask.h"
-#include "title/tutorial/TutorialUI.h"
-#include "title/tutorial/TypeEffect.h"
 #include "title/profile/ReportUI.h"
 #include "title/profile/UserInfoUI.h"
 #include "title/settings/AccountHelpUI.h"
 #include "title/settings/AccountLinkUI.h"
 #include "title/settings/ContractViewUI.h"
 #include "title/settings/SettingUI.h"
+#include "title/tutorial/TouchMask.h"
+#include "title/tutorial/TutorialUI.h"
+#include "title/tutorial/TypeEffect.h"
 
 namespace App {
 

@@ -244,7 +244,10 @@ void TutorialUI::OnExitButton() {
 void TutorialUI::OnConfirmExit(int) { EndTutorial(); }
 
 void TutorialUI::SendTutorialGain() {
-  Request(&Api::tutorialGainApi).Handling({kRewardRefused}).IgnoringOtherCodes().Send(this, &TutorialUI::OnTutorialGain);
+  Request(&Api::tutorialGainApi)
+      .Handling({kRewardRefused})
+      .IgnoringOtherCodes()
+      .Send(this, &TutorialUI::OnTutorialGain);
 }
 
 void TutorialUI::OnTutorialGain(const Reply& reply) {

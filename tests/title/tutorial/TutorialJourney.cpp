@@ -4,9 +4,9 @@
 
 #include "board/PlayGameControl.h"
 #include "board/Turret.h"
+#include "engine/scene/Scenes.h"
 #include "title/tutorial/TutorialUI.h"
 #include "title/tutorial/TypeEffect.h"
-#include "engine/scene/Scenes.h"
 
 namespace Testing {
 

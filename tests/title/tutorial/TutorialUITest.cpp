@@ -1,11 +1,10 @@
-#include "title/tutorial/TutorialUI.h"
-
 #include "core/TutorialMgr.h"
 #include "core/ui/NestedScrollManager.h"
 #include "engine/base/Settings.h"
 #include "match/ui/BattleModeUI.h"
 #include "match/ui/LobbyBattleUI.h"
 #include "title/tutorial/TutorialJourney.h"
+#include "title/tutorial/TutorialUI.h"
 
 namespace Testing {
 namespace {
