@@ -43,11 +43,11 @@ TEST_F(SubMenuTest, TheDevelopersCommandsChangeTheProfileAndCloseTheMenu) {
 
   const CardPtr starter = Me().myHaveCardDeckList.front();
   const int copies = starter->haveCnt;
-  const int criticalDamage = Data().totalCriticalDamage_g;
+  const size_t owned = Me().myHaveCardDeckList.size();
   run(&SubMenuUI::OnCheatAddGeneralCard);
   EXPECT_EQ(starter->haveCnt, copies + 10'000);
   EXPECT_EQ(Me().myHaveCardDeckList.back()->haveCnt, 10'000);
-  EXPECT_GT(Data().totalCriticalDamage_g, criticalDamage);
+  EXPECT_GT(Me().myHaveCardDeckList.size(), owned);
 }
 
 }  // namespace
