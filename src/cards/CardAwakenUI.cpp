@@ -13,6 +13,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/layout/Binder.h"
+#include "lobby/HelpPopups.h"
 #include "lobby/LobbyUI.h"
 #include "match/ui/LobbyBattleUI.h"
 
@@ -22,6 +23,7 @@ namespace {
 constexpr int kNotEnoughCurrency = 2;
 constexpr int kNeededClassText = 21453;
 constexpr float kStepMarkDelay = 1;
+constexpr float kDoubleTapSeconds = 0.3f;
 
 const Color kAffordable = Color::FromHex(0xFFFFFF);
 const Color kLacking = Color::FromHex(0xFF7A66);
@@ -54,7 +56,7 @@ void CardAwakenUI::Bind(Binder& layout) {
   layout.Field("stepCheckAniIcons_", stepCheckAniIcons_);
   layout.Field("needLevelTexts_", needLevelTexts_);
   layout.Field("awakenAni_", awakenAni_);
-  layout.OptionalField("helpUI_", helpUI_);  // TODO(issue 10): AwakenHelpUI
+  layout.Field("helpUI_", helpUI_);
   layout.Tap("OnCloseButton", &CardAwakenUI::OnCloseButton);
   layout.Tap("OnAwakeButton", &CardAwakenUI::OnAwakeButton);
   layout.Tap("OnHelpButton", &CardAwakenUI::OnHelpButton);
@@ -79,7 +81,7 @@ void CardAwakenUI::OnCloseButton() {
 
 void CardAwakenUI::OnHelpButton() {
   PlaySound(Sounds::kButton);
-  if (helpUI_) helpUI_->ShowUI(true);
+  helpUI_->ShowUI(true);
 }
 
 void CardAwakenUI::UpdateUI() {
@@ -141,7 +143,7 @@ void CardAwakenUI::OnAwakeButton() {
   PlaySound(Sounds::kButton);
   if (!drawCardDeckInfo_ || awakenInfo_ == nullptr) return;
   if (const std::optional<int> refusal = AwakeningRefusal(*drawCardDeckInfo_, *awakenInfo_)) return ShowToast(*refusal);
-  if (!isNetworkProcess_) SendAwakenGeneral(drawCardDeckInfo_->id);
+  if (!isNetworkProcess_ && !justAwakened_) SendAwakenGeneral(drawCardDeckInfo_->id);
 }
 
 void CardAwakenUI::SendAwakenGeneral(int generalId) {
@@ -155,6 +157,8 @@ void CardAwakenUI::SendAwakenGeneral(int generalId) {
 void CardAwakenUI::OnAwakenGeneral(const Reply& reply, const CardPtr& card) {
   if (!reply.Ok()) return ShowToast(DataMgr::TEXT_NOT_ENOUGH_SILVER);
   ApplyAwakening(reply, *card);
+  justAwakened_ = true;
+  CallLater(kDoubleTapSeconds, [this] { justAwakened_ = false; });
 
   LobbyUI& lobby = *LobbyUI::Instance();
   lobby.ResetCriticalDamage();

@@ -10,6 +10,7 @@ struct GeneralAwakenInfo;
 
 namespace Vask {
 
+class AwakenHelpUI;
 class CardDeckSmallSlotControl;
 class Reply;
 
@@ -51,11 +52,12 @@ class CardAwakenUI : public UIBase {
   PerStep<Node> stepCheckAniIcons_;
   PerStep<Text> needLevelTexts_;
   Ref<Node> awakenAni_;
-  Ref<UIBase> helpUI_;
+  Ref<AwakenHelpUI> helpUI_;
 
   CardPtr drawCardDeckInfo_;
   const GeneralAwakenInfo* awakenInfo_ = nullptr;  ///< the step shown
   bool isNetworkProcess_ = false;
+  bool justAwakened_ = false;  ///< a near server answers between the two halves of a double tap
 };
 
 }  // namespace Vask

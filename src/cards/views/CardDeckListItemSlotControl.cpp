@@ -9,6 +9,11 @@
 #include "engine/layout/Binder.h"
 
 namespace Vask {
+namespace {
+
+constexpr int kCellsInRow = 4;
+
+}  // namespace
 
 void CardDeckListItemSlotControl::Bind(Binder& layout) {
   face_.Bind(layout);
@@ -27,6 +32,8 @@ void CardDeckListItemSlotControl::Bind(Binder& layout) {
 
 void CardDeckListItemSlotControl::SetCardeckInfo(const CardPtr& card, int slotIndex, bool owned) {
   CallbackSelectedSlot.Clear();
+  const bool scrolledIn = cardDeckInfo_ && slotIndex != slotIndex_;
+  DelayFace(scrolledIn ? slotIndex % kCellsInRow : 0);
   slotIndex_ = slotIndex;
   cardDeckInfo_ = card;
   if (!card) return;
@@ -42,6 +49,16 @@ void CardDeckListItemSlotControl::SetCardeckInfo(const CardPtr& card, int slotIn
   awakenText_->SetText(std::to_string(card->awakenLevel_));
   teamIcon_->SetActive(IsInCurrentTeam(card->id));
 }
+
+// Rasterising a whole row of new faces in one frame would make the list stutter, so they take turns.
+void CardDeckListItemSlotControl::DelayFace(int ticks) {
+  CancelCall(&CardDeckListItemSlotControl::RevealFace);
+  if (ticks == 0) return RevealFace();
+  face_.faceIconImg_->SetAlpha(0);
+  CallLater(static_cast<float>(ticks) * kTickSeconds, &CardDeckListItemSlotControl::RevealFace);
+}
+
+void CardDeckListItemSlotControl::RevealFace() { face_.faceIconImg_->SetAlpha(1); }
 
 void CardDeckListItemSlotControl::OnSlotButton() {
   LobbyHost::Current()->AdvanceTutorial();

@@ -17,6 +17,9 @@ class CardDeckListItemSlotControl : public Component {
   CardPtr cardDeckInfo_;
 
  private:
+  void DelayFace(int ticks);
+  void RevealFace();
+
   CardFace face_;
   Ref<Image> nationIcon_;
   Ref<ProgressBar> haveCntGageBar_;
