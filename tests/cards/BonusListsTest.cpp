@@ -18,7 +18,12 @@ TEST_F(BonusLists, BondsAreListedByNationInCellsThatKeepNothingOfTheLast) {
       {.id = 2, .nameLocalId = 201, .coupleCnt = 2, .Nation = 2, .AddAttackPower = 6, .generalIds_ = {6, 7}},
   });
   const auto background = [] {
-    return Lobby().GetNode().GetInChildren<GeneralCoupleListItemControl>()->GetNode().GetInChildren<Image>()->GetPicture();
+    return Lobby()
+        .GetNode()
+        .GetInChildren<GeneralCoupleListItemControl>()
+        ->GetNode()
+        .GetInChildren<Image>()
+        ->GetPicture();
   };
   Tap("CardManageUI::OnCoupleButton");
   EXPECT_THAT(TextsOf("coupleCountText_"), ElementsAre("-", "5 Generals"));

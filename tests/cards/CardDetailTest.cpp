@@ -17,7 +17,9 @@ class CardDetail : public CollectionJourney {
 
   static CardDeckInfoUI& Detail() { return *Lobby().cardDeckInfoUI_; }
   static CardAwakenUI& Awakening() { return *Lobby().cardAwakenUI_; }
-  static int PriceAt(int classLevel) { return Data().GetCardGrowthInfo(classLevel)->nextLevelNeedMoney[CardGrade::Legend]; }
+  static int PriceAt(int classLevel) {
+    return Data().GetCardGrowthInfo(classLevel)->nextLevelNeedMoney[CardGrade::Legend];
+  }
   static std::vector<std::string> PreviewedLevels() {
     return {TextOf("classUpText_"), TextOf("levelUpText_"), TextOf("mergeUpText_")};
   }
@@ -190,7 +192,8 @@ TEST_F(CardDetail, AnAwakeningIsPaidOnceAndMarksItsStep) {
   TickSeconds(1);
   EXPECT_EQ(Views("stepCheckIcons_").size(), 3u);
   EXPECT_FALSE(IsShown("stepCheckAniIcons_"));
-  EXPECT_THAT(TextsOf("needLevelTexts_"), ElementsAre(fmt::format("Class {}", Data().GetGeneralAwakenInfo(4)->needLevel)));
+  EXPECT_THAT(TextsOf("needLevelTexts_"),
+              ElementsAre(fmt::format("Class {}", Data().GetGeneralAwakenInfo(4)->needLevel)));
 
   Script(&Api::awakenGeneralApi, R"({"result":2})");
   Tap("CardAwakenUI::OnAwakeButton");

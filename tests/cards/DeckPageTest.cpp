@@ -52,7 +52,8 @@ TEST_F(DeckPage, ATeamBuiltUpgradedAndAwakenedSurvivesARestartAndGoesIntoBattle)
     EXPECT_THAT(Me().CurrentDeck(), ElementsAre(kGuanYu, starters[1], starters[2], starters[3], kDaQiao));
     EXPECT_EQ(Me().myCardDeckSettings[0], starters);
     EXPECT_EQ(TextsOf("settingCardDeckSlots_/face/nameText_").front(), "Guan Yu");
-    EXPECT_EQ(std::tuple(Card(kGuanYu).classLevel, Card(kGuanYu).haveCnt, Card(kGuanYu).awakenLevel_), std::tuple(8, 0, 1));
+    EXPECT_EQ(std::tuple(Card(kGuanYu).classLevel, Card(kGuanYu).haveCnt, Card(kGuanYu).awakenLevel_),
+              std::tuple(8, 0, 1));
     EXPECT_EQ(Me().moneySilver_, 10'000 - price - step.needSilver);
     EXPECT_THAT(Me().myToken_, ElementsAre(0, 25 - step.needNationToken, 0, 0, 0, 10 - step.needSuppressToken,
                                            6 - step.needPopularToken));

@@ -1,6 +1,5 @@
-#include "cards/detail/StatSheet.h"
-
 #include "cards/CollectionJourney.h"
+#include "cards/detail/StatSheet.h"
 
 namespace Testing {
 namespace {
@@ -61,8 +60,12 @@ TEST_F(StatSheetTest, EachKindOfSkillHasItsOwnRows) {
   } cases[] = {
       {None, TargetType::WeakEnemy, {"Attack 100", speed, weakest, "- -", "- Hits ×4"}},
       {None, TargetType::NoAttack, {"Attack None", "Cooldown 0.80s", "Target None", "- -", "- -"}},
-      {AttackObjectCoolTimeDownAndDamageUp, TargetType::WeakEnemy, {"Attack 100", speed, weakest, "- -", "Impact Damage 400"}},
-      {MeleeRotationAttackCntUp, TargetType::Melee, {"Attack 250% damage", "Attack Speed -", "Target Melee", "- -", "- Hits ×2"}},
+      {AttackObjectCoolTimeDownAndDamageUp,
+       TargetType::WeakEnemy,
+       {"Attack 100", speed, weakest, "- -", "Impact Damage 400"}},
+      {MeleeRotationAttackCntUp,
+       TargetType::Melee,
+       {"Attack 250% damage", "Attack Speed -", "Target Melee", "- -", "- Hits ×2"}},
       {MeleeAttack, TargetType::Melee, {"Attack 250% damage", speed, "Target Melee", "- -", "- Hits ×4"}},
       {GetSp, TargetType::NoAttack, {"Attack None", "Cooldown 8.00s", "Target None", "- -", "SP Gained 8"}},
       {DotDamage, TargetType::WeakEnemy, {"Attack 100", speed, weakest, "- -", "Damage over Time 8"}},
@@ -75,7 +78,8 @@ TEST_F(StatSheetTest, EachKindOfSkillHasItsOwnRows) {
     EXPECT_EQ(Rows({.mergeLevel_ = 4}), rows);
   }
   general_.attackSkillID = -1;
-  EXPECT_THAT(Rows({.classLevel_ = 2, .inGameLevel_ = 3}), ElementsAre("Attack 140", "Attack Speed 1.30s", "Target -", "- -", "- -"));
+  EXPECT_THAT(Rows({.classLevel_ = 2, .inGameLevel_ = 3}),
+              ElementsAre("Attack 140", "Attack Speed 1.30s", "Target -", "- -", "- -"));
 }
 
 TEST_F(StatSheetTest, AwakeningStrengthensASkillAndShortensACoolTimeToNoLessThanATenth) {
