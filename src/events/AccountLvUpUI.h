@@ -1,14 +1,21 @@
 #pragma once
 
-#include "core/ui/UIBase.h"
+#include "lobby/ClosableScreen.h"
 
 namespace Vask {
 
-/// Celebrates a new account level.
-// TODO(issue 10): all of it.
-class AccountLvUpUI : public UIBase {
+/// Celebrates a new account level under the banner of the player's nation.
+class AccountLvUpUI : public ClosableScreen {
  public:
-  void SetEnableUI(bool) {}
+  void Bind(Binder& layout) override;
+  void OnCreate() override;
+
+  void SetEnableUI(bool bShow);
+  void OnEndAni();
+
+ private:
+  Ref<Text> levelText_;
+  Ref<Animator> levelUpAni_;
 };
 
 }  // namespace Vask

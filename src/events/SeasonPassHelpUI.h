@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/ui/UIBase.h"
+#include "lobby/HelpPopups.h"
 
 namespace Vask {
 
 /// Explains the season pass.
-// TODO(issue 10): all of it.
-class SeasonPassHelpUI : public UIBase {};
+class SeasonPassHelpUI : public HelpPopup {};
 
 }  // namespace Vask

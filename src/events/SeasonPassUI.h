@@ -1,15 +1,36 @@
 #pragma once
 
-#include "core/ui/UIBase.h"
+#include "events/passes/PassUI.h"
 
 namespace Vask {
 
-/// The season pass.
-// TODO(issue 10): all of it.
-class SeasonPassUI : public UIBase {
+class LevelUpPassUI;
+
+/// The season pass, which is climbed with season points and starts over with every season.
+class SeasonPassUI : public PassUI {
  public:
-  void SetEnableUI(bool) {}
-  void UpdateRemainTime() {}
+  SeasonPassUI();
+  void Bind(Binder& layout) override;
+
+  void UpdateRemainTime();
+  /// Opens the other pass over this one.
+  void OnLevelUpPassUI();
+
+  int RewardIdOf(int level, PassTrack track) const override;
+
+ private:
+  int ReachedLevel() const override;
+  std::span<bool> ClaimedFlags(PassTrack track) const override;
+  void UpdateHeader() override;
+  void ApplyClaimReply(const Reply& reply) override;
+
+  Ref<Text> seasonPassIndexText_;
+  Ref<Text> seasonPassNameText_;
+  Ref<Text> currentPassLevelText_;
+  Ref<Text> passPointText_;
+  Ref<Text> remainTimeNameText_;
+  Ref<ProgressBar> seasonPassPointBar_;
+  Ref<LevelUpPassUI> levelUpPassUI_;
 };
 
 }  // namespace Vask

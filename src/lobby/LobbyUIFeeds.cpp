@@ -3,11 +3,12 @@
 
 #include "cards/shop/ShopUI.h"
 #include "core/DataMgr.h"
-#include "core/net/Outcomes.h"
 #include "core/net/Request.h"
 #include "events/AchieveUI.h"
 #include "events/mail/MailUI.h"
 #include "events/notices/TitleNoticeUI.h"
+#include "events/claims/Claims.h"
+#include "events/milestones/EventLists.h"
 #include "lobby/ChallengeUI.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/Stamina.h"
@@ -16,8 +17,6 @@
 namespace Vask {
 namespace {
 
-/// The one code of the event lists that the player is told about.
-constexpr int kEventListFailed = 1;
 
 /// A quest as the server knows it.
 struct QuestState {
@@ -101,41 +100,26 @@ void LobbyUI::OnRefreshStamina(const Reply& reply) {
 }
 
 void LobbyUI::CheckCashEventNotice() {
-  Request(&Api::cashEventListApi)
-      .Handling({kEventListFailed})
-      .IgnoringOtherCodes()
-      .Send(this, &LobbyUI::OnCashEventList);
+  Request request(&Api::cashEventListApi);
+  HeedingRefusal(request).Send(this, &LobbyUI::OnCashEventList);
 }
 
 void LobbyUI::OnCashEventList(const Reply& reply) {
-  if (!reply.Ok()) return Outcomes::ReportError(reply.Result());
-  const auto milestones = reply.OptionalList("cashEvent", [](const JsonObject& milestone) {
-    return std::pair(milestone.Int("cashEventRewardID"), milestone.Bool("cashEventRewardGain"));
-  });
-
-  for (const auto& [id, claimed] : milestones) {
-    if (id >= 1 && id <= DataMgr::MAX_CASH_EVENT_LEVEL)
-      DataMgr::Instance().myInfo_g.bReceiveCashEvent_[id - 1] = claimed;
-  }
+  if (!Accept(reply)) return;
+  ApplyCashEventList(reply);
   UpdateCashEventNotice();
 }
 
 void LobbyUI::SendBuffEventList() {
   Request::WithoutToken(&Api::buffEventListApi)
       .Field("appStore", static_cast<int>(DataMgr::Instance().systemInfo_g.StoreType))
-      .Handling({kEventListFailed, Reply::kLoggedInElsewhere, Reply::kSanctioned, Reply::kMaintenance})
+      .Handling({kRefused, Reply::kLoggedInElsewhere, Reply::kSanctioned, Reply::kMaintenance})
       .IgnoringOtherCodes()
       .Send(this, &LobbyUI::OnBuffEventList);
 }
 
 void LobbyUI::OnBuffEventList(const Reply& reply) {
-  if (reply.Result() == kEventListFailed) Outcomes::ReportError(reply.Result());
-  if (!reply.Ok()) return;
-  const auto events = reply.OptionalList(
-      "buffEvents", [](const JsonObject& event) { return std::pair(event.Int("buffID"), event.Int("expiryTime")); });
-
-  DataMgr& data = DataMgr::Instance();
-  std::tie(data.buffEventId_g, data.buffEventRemainTime_g) = events.empty() ? std::pair(0, 0) : events.back();
+  if (Accept(reply)) ApplyBuffEventList(reply);
 }
 
 void LobbyUI::SendNoticeList() {

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "core/DataMgr.h"
 #include "core/util/TextFormat.h"
 #include "engine/controls/ProgressBar.h"
@@ -8,11 +6,6 @@
 
 namespace Vask {
 namespace {
-
-constexpr std::array<Color, NationType::MAX> kNationColors = {
-    Color::FromHex(0x0056ff), Color::FromHex(0x28b006), Color::FromHex(0xd70c0c),
-    Color::FromHex(0xadb6ca), Color::FromHex(0x292233),
-};
 
 const MyInfo& Me() { return DataMgr::Instance().myInfo_g; }
 
@@ -24,8 +17,9 @@ void LobbyUI::ShowHeader() {
   UpdateMyNickName();
   UpdateMyTierInfo();
   UpdateMyAccountInfo();
-  const auto nation = static_cast<size_t>(Me().myNation_);
-  nationIcon_->SetColor(nation < kNationColors.size() ? kNationColors[nation] : kBlack.WithAlpha(0));
+  const int nation = Me().myNation_;
+  const bool isKnownNation = nation >= 0 && nation < NationType::MAX;
+  nationIcon_->SetColor(isKnownNation ? DataMgr::Instance().GetNationRankColor(nation) : kBlack.WithAlpha(0));
   ShowMailMarkers(false);
   cashEventNotice_->SetActive(false);
 }

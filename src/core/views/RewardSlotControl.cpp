@@ -53,10 +53,12 @@ void RewardSlotControl::Bind(Binder& layout) {
   layout.Field("cntText_", cntText_);
 }
 
-void RewardSlotControl::SetMissionReward(const RewardEntity& reward) {
+void RewardSlotControl::SetReward(const RewardEntity& reward, std::string_view count) {
   ShowPicture(reward);
-  cntText_->SetText(std::to_string(CountOf(reward)));
+  cntText_->SetText(count);
 }
+
+void RewardSlotControl::SetMissionReward(const RewardEntity& reward) { SetReward(reward, std::to_string(CountOf(reward))); }
 
 void RewardSlotControl::SetTierReward(const RewardEntity& reward) {
   SetMissionReward(reward);

@@ -11,6 +11,8 @@ class RewardSlotControl : public Component {
  public:
   void Bind(Binder& layout) override;
 
+  void SetReward(const RewardEntity& reward, std::string_view count);
+  /// With its own count.
   void SetMissionReward(const RewardEntity& reward);
   /// The same, but a card box always counts as one.
   void SetTierReward(const RewardEntity& reward);
