@@ -5,10 +5,10 @@
 #include "core/DataMgr.h"
 #include "core/net/Request.h"
 #include "events/AchieveUI.h"
-#include "events/mail/MailUI.h"
-#include "events/notices/TitleNoticeUI.h"
 #include "events/claims/Claims.h"
+#include "events/mail/MailUI.h"
 #include "events/milestones/EventLists.h"
+#include "events/notices/TitleNoticeUI.h"
 #include "lobby/ChallengeUI.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/Stamina.h"
@@ -16,7 +16,6 @@
 
 namespace Vask {
 namespace {
-
 
 /// A quest as the server knows it.
 struct QuestState {

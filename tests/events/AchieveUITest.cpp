@@ -1,5 +1,4 @@
 #include "events/AchieveUI.h"
-
 #include "events/RewardsTest.h"
 #include "events/missions/QuestSlots.h"
 
@@ -43,9 +42,10 @@ TEST_F(AchieveUITest, ADailyMissionIsClaimedOnceAndCountsAsACompletedOne) {
 
   ASSERT_TRUE(Data().LoadAchieve());
   EXPECT_TRUE(Data().GetMyDayQuest(kDuelMission)->bGetReward_);
-  EXPECT_THAT(Data().myAchieve_g.myAchieveQuestList_,
-              testing::Contains(AllOf(testing::Field(&MyQuestData::questConditionType_, MissionType::DayMissionClearCnt),
-                                      testing::Field(&MyQuestData::currentProgress_, 1))));
+  EXPECT_THAT(
+      Data().myAchieve_g.myAchieveQuestList_,
+      testing::Contains(AllOf(testing::Field(&MyQuestData::questConditionType_, MissionType::DayMissionClearCnt),
+                              testing::Field(&MyQuestData::currentProgress_, 1))));
 
   // A device that has forgotten the claim is not paid again.
   Data().GetMyDayQuest(kDuelMission)->bGetReward_ = false;

@@ -1,5 +1,4 @@
 #include "events/EventUI.h"
-
 #include "events/RewardsTest.h"
 #include "events/milestones/CashEventSlotItemControl.h"
 

@@ -1,5 +1,4 @@
 #include "events/RankTierUI.h"
-
 #include "events/RewardsTest.h"
 #include "events/ladder/RankTierSlotUI.h"
 

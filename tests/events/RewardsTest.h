@@ -17,7 +17,7 @@ namespace Testing {
 class RewardsTest : public LobbyJourney {
  protected:
   // Today's missions.
-  static constexpr int kSpMission = 24;  ///< 3,000 SP gained in history stages, for 1,000 silver
+  static constexpr int kSpMission = 24;    ///< 3,000 SP gained in history stages, for 1,000 silver
   static constexpr int kDuelMission = 1;   ///< 2 duels
   static constexpr int kCoopMission = 10;  ///< 2 co-operative battles
 

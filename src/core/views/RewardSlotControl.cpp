@@ -58,7 +58,9 @@ void RewardSlotControl::SetReward(const RewardEntity& reward, std::string_view c
   cntText_->SetText(count);
 }
 
-void RewardSlotControl::SetMissionReward(const RewardEntity& reward) { SetReward(reward, std::to_string(CountOf(reward))); }
+void RewardSlotControl::SetMissionReward(const RewardEntity& reward) {
+  SetReward(reward, std::to_string(CountOf(reward)));
+}
 
 void RewardSlotControl::SetTierReward(const RewardEntity& reward) {
   SetMissionReward(reward);
