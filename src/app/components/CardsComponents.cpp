@@ -15,6 +15,10 @@
 #include "cards/views/CardDeckSmallSlotControl.h"
 #include "cards/views/GeneralCoupleListItemControl.h"
 #include "cards/views/SettingSourceSlotDragControl.h"
+#include "cards/shop/Prices.h"
+#include "cards/shop/ShopDayProductSlotControl.h"
+#include "cards/draw/DrawItemSlotControl.h"
+#include "cards/draw/ShopGotchaBoxUI.h"
 
 namespace App {
 
@@ -35,6 +39,12 @@ void AddCardsComponents(Engine::ComponentRegistry& components) {
   components.Add<Vask::GachaDropRateUI>("GachaDropRateUI");
   components.Add<Vask::GeneralCoupleUI>("GeneralCoupleUI");
   components.Add<Vask::ShopUI>("ShopUI");
+  components.Add<Vask::ShopDayProductSlotControl>("ShopDayProductSlotControl");
+  components.Add<Vask::ShopGotchaBoxUI>("ShopGotchaBoxUI");
+  components.Add<Vask::PriceTag>("PriceTag");
+  components.Add<Vask::DrawItemSlotControl>("DrawItemSlotControl");
+  components.Add<Vask::GachaDropRateSlotItem>("GachaDropRateSlotItem");
+  components.Add<Vask::FreeGachaDropRateSlotItem>("FreeGachaDropRateSlotItem");
 }
 
 }  // namespace App

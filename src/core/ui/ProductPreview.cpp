@@ -13,7 +13,7 @@ void ProductPreview::Bind(Binder& layout) {
   layout.Field("cardSlotBg_", cardSlotBg_);
   layout.Field("cardLayoutImg_", cardLayoutImg_);
   layout.Field("cardfaceIcon_", cardfaceIcon_);
-  layout.Field("detailButton_", detailButton_);
+  layout.OptionalField("detailButton_", detailButton_);
   layout.Field("countText_", countText_);
   layout.Field("priceText_", priceText_);
   layout.Field("priceGoldIcon_", priceGoldIcon_);
@@ -32,7 +32,7 @@ void ProductPreview::Show(const ShopInfo* shopInfo) {
   priceText_->SetText(shopInfo != nullptr ? FormatAmount(shopInfo->price) : "");
 
   if (shopInfo != nullptr && !shopInfo->productList.empty()) ShowProduct(shopInfo->productList.front());
-  detailButton_->SetActive(generalCardId_.has_value());
+  if (detailButton_) detailButton_->SetActive(generalCardId_.has_value());
 }
 
 void ProductPreview::ShowProduct(const ShopProductInfo& product) {
@@ -47,9 +47,9 @@ void ProductPreview::ShowProduct(const ShopProductInfo& product) {
     }
     case GeneralCard: {
       const GeneralEntity* general = data.GetGeneral(product.productValue);
-      if (general == nullptr) return ShowCard(0, {}, product.cnt);
+      if (general == nullptr) return ShowCard(0, {}, std::max(product.cnt, 1));
       generalCardId_ = general->id;
-      return ShowCard(general->rank, fmt::format("FaceIcon/ICon{}", general->resourceId), product.cnt);
+      return ShowCard(general->rank, fmt::format("FaceIcon/ICon{}", general->resourceId), std::max(product.cnt, 1));
     }
     case NormalRandomCard:
     case RareRandomCard:

@@ -9,7 +9,7 @@ namespace Vask {
 struct ShopInfo;
 struct ShopProductInfo;
 
-/// The product and its price in the message box that asks before a purchase.
+/// An offer's first product and its price, in the shop and in the message box that asks before a purchase.
 class ProductPreview : public Component {
  public:
   void Bind(Binder& layout) override;
