@@ -261,7 +261,8 @@ TEST_P(DrawScreensTest, AreSound) {
   Tap("ShopUI::OnGotchaBoxBuyButton", 4);
   look("ShopBox");
 
-  std::string generals = fmt::format(R"({{"id":{},"count":2}},{{"id":{},"count":1}},{{"id":11,"count":1}})", kHero, kLegend);
+  std::string generals =
+      fmt::format(R"({{"id":{},"count":2}},{{"id":{},"count":1}},{{"id":11,"count":1}})", kHero, kLegend);
   for (int id = 12; id < 32; ++id) generals += fmt::format(R"(,{{"id":{},"count":{}}})", id, id % 7 + 1);
   ScriptDraw(generals, 5000, 123456);
   Tap("ShopGotchaBoxUI::OnBuyButton");

@@ -31,8 +31,8 @@ class ShopJourney : public LobbyJourney {
   /// Answers the next draws in the server's place. `generals` is the inside of a JSON array.
   void ScriptDraw(std::string_view generals, int gold, int64_t silver) {
     Script(&Api::generalGachaApi,
-           fmt::format(R"({{"result":0,"cashGold":{},"moneySilver":{},"gotchaTicket":0,"generals":[{}]}})", gold, silver,
-                       generals));
+           fmt::format(R"({{"result":0,"cashGold":{},"moneySilver":{},"gotchaTicket":0,"generals":[{}]}})", gold,
+                       silver, generals));
   }
 
   /// Taps twice before any reply can arrive.

@@ -40,11 +40,12 @@ class ShopTest : public ShopJourney {
   }
 
   void ScriptList(int season, std::string_view products) {
-    Script(&Api::shopProductListApi,
-           fmt::format(R"({{"result":0,"resetDayProductMoneyCnt":1,"resetDayProductADCnt":2,"chargeCoOpStaminaAdCnt":3,)"
-                       R"("seasonPassTime":4000,"chargeStaminaAdCnt":5,"chargeCoOpStaminaCnt":6,)"
-                       R"("resetRemainingTime":7000,"seasonID":{},"products":[{}]}})",
-                       season, products));
+    Script(
+        &Api::shopProductListApi,
+        fmt::format(R"({{"result":0,"resetDayProductMoneyCnt":1,"resetDayProductADCnt":2,"chargeCoOpStaminaAdCnt":3,)"
+                    R"("seasonPassTime":4000,"chargeStaminaAdCnt":5,"chargeCoOpStaminaCnt":6,)"
+                    R"("resetRemainingTime":7000,"seasonID":{},"products":[{}]}})",
+                    season, products));
     FetchList();
   }
 
@@ -217,8 +218,8 @@ TEST_F(ShopTest, TheGridOfAPurchaseListsCardsThenMoneyThenTokens) {
 
 TEST_F(ShopTest, OffersStandInTheirOwnSlotsAndTheOthersAreEmpty) {
   EnterShop({.silver = 500});
-  ScriptList(Me().seasonIndex_, fmt::format("{},{},{},{}", Product(kCardsForGold, 1), Product(424242), Product(401, 0, 4),
-                                            Product(kCardsForSilver)));
+  ScriptList(Me().seasonIndex_, fmt::format("{},{},{},{}", Product(kCardsForGold, 1), Product(424242),
+                                            Product(401, 0, 4), Product(kCardsForSilver)));
   const auto slots = Views("dayProductSlots_");
   EXPECT_EQ(Views("product_").size(), 2u);
   EXPECT_TRUE(slots[4].rect.Contains(View("boughtMark_").rect.Center()));

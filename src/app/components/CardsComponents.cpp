@@ -6,19 +6,19 @@
 #include "cards/SpecialGeneralUI.h"
 #include "cards/draw/CardDrawConfirmUI.h"
 #include "cards/draw/CardDrawResultUI.h"
+#include "cards/draw/DrawItemSlotControl.h"
 #include "cards/draw/FreeGachaDropRateUI.h"
 #include "cards/draw/FreeGachaUI.h"
 #include "cards/draw/GachaDropRateUI.h"
+#include "cards/draw/ShopGotchaBoxUI.h"
+#include "cards/shop/Prices.h"
+#include "cards/shop/ShopDayProductSlotControl.h"
 #include "cards/shop/ShopUI.h"
 #include "cards/views/CardDeckBigSlotControl.h"
 #include "cards/views/CardDeckListItemSlotControl.h"
 #include "cards/views/CardDeckSmallSlotControl.h"
 #include "cards/views/GeneralCoupleListItemControl.h"
 #include "cards/views/SettingSourceSlotDragControl.h"
-#include "cards/shop/Prices.h"
-#include "cards/shop/ShopDayProductSlotControl.h"
-#include "cards/draw/DrawItemSlotControl.h"
-#include "cards/draw/ShopGotchaBoxUI.h"
 
 namespace App {
 

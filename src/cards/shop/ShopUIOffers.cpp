@@ -101,7 +101,8 @@ void ShopUI::StockDayShop(const DayShop& dayShop) {
 void ShopUI::OnShopResetButton() {
   PlaySound(Sounds::kButton);
   PopupControlUI& popup = *PopupControlUI::Instance();
-  popup.ShowPopupMsg(LocalText(DataMgr::TEXT_SHOP_DAY), LocalText(DataMgr::TEXT_SHOP_RESET_DESC), PopupState::ShopReset);
+  popup.ShowPopupMsg(LocalText(DataMgr::TEXT_SHOP_DAY), LocalText(DataMgr::TEXT_SHOP_RESET_DESC),
+                     PopupState::ShopReset);
   popup.OnConfirmCallBack.Subscribe(this, &ShopUI::OnShopResetConfirm);
 }
 
