@@ -34,28 +34,28 @@ class LobbyFeedsTest : public LobbyJourney {
 };
 
 TEST_F(LobbyFeedsTest, EachOccasionFetchesItsFeedsInOrder) {
-  // TODO(issue 12): add the shop and mail lists.
+  constexpr Operation kShop = &Api::shopProductListApi;
+  constexpr Operation kMail = &Api::mailListApi;
+  constexpr Operation kQuests = &Api::achievementListApi;
+  constexpr Operation kStamina = &Api::refreashStaminaApi;
   constexpr Operation kRegions = &Api::nationConquestRegionListApi;
   constexpr Operation kUprisings = &Api::nationSuppressionListApi;
-  const std::vector<Operation> feeds = {
-      &Api::cashEventListApi, &Api::achievementListApi, &Api::refreashStaminaApi, kRegions, kUprisings,
-      &Api::buffEventListApi, &Api::frontNoticeListApi};
+  constexpr Operation kBuffs = &Api::buffEventListApi;
   ComeFromTitle();
-  EXPECT_TRUE(PostedInOrder(
-      {&Api::cashEventListApi, kRegions, kUprisings, &Api::buffEventListApi, &Api::frontNoticeListApi}, feeds));
-  EXPECT_FALSE(Posts(&Api::buffEventListApi).at(0).contains("authToken"));
+  EXPECT_TRUE(
+      PostedInOrder({kShop, kMail, &Api::cashEventListApi, kRegions, kUprisings, kBuffs, &Api::frontNoticeListApi}));
+  EXPECT_FALSE(Posts(kBuffs).at(0).contains("authToken"));
 
   ForgetPosts();
   ReturnFromBattle();
   WaitForLobby();
-  EXPECT_TRUE(PostedInOrder(
-      {&Api::achievementListApi, &Api::refreashStaminaApi, kRegions, kUprisings, &Api::buffEventListApi}, feeds));
+  EXPECT_TRUE(PostedInOrder({kShop, kMail, kQuests, kStamina, kRegions, kUprisings, kBuffs}));
 
   ForgetPosts();
   GetPilot().GetGame().SetPaused(true);
   GetPilot().GetGame().SetPaused(false);
   Settle();
-  EXPECT_TRUE(PostedInOrder({&Api::achievementListApi, &Api::refreashStaminaApi, kRegions, kUprisings}, feeds));
+  EXPECT_TRUE(PostedInOrder({kShop, kMail, kQuests, kStamina, kRegions, kUprisings}));
 }
 
 TEST_F(LobbyFeedsTest, TheDayChangeRefreshesOnceAndFreesTheShopResets) {
