@@ -13,7 +13,7 @@ TEST_F(SubMenuTest, EachEntryOpensItsScreenInPlaceOfTheMenu) {
                                                          {"OnRankButton", "RankingUI"},
                                                          {"OnMailButton", "MailUI"},
                                                          {"OnBattleRecodeButton", "BattleRecodeUI"},
-                                                         {"OnSettingButton", "SettingUI"}};
+                                                         {"OnAttendanceButton", "AttendanceUI"}, {"OnSettingButton", "SettingUI"}};
   for (const auto& [button, screen] : entries) {
     SCOPED_TRACE(screen);
     Tap("LobbyUI::OnSubMenu");
@@ -36,6 +36,10 @@ TEST_F(SubMenuTest, TheDevelopersCommandsChangeTheProfileAndCloseTheMenu) {
   run(&SubMenuUI::OnCheatGoldSilver);
   EXPECT_EQ(TextOf("cashGoldText_"), "100,100");
   EXPECT_EQ(Me().moneySilver_, 1'001'000);
+
+  run(&SubMenuUI::OnCheatResetDayShop);
+  Settle();
+  EXPECT_EQ(Posts(&Api::resetDayShopProductApi).size(), 1u);
 
   Me().pvpRankTier_ = 5;
   run(&SubMenuUI::OnCheatAddTierPoint);

@@ -80,22 +80,17 @@ const RewardEntity* FirstRewardOf(const MailData& mail) {
 }
 
 void MailUI::Bind(Binder& layout) {
+  ClosableScreen::Bind(layout);
   layout.Field("mailScrollControl_", mailScrollControl_);
   layout.Field("cardDrawConfirmUI_", cardDrawConfirmUI_);
   layout.Field("drawResultUI_", drawResultUI_);
   layout.Tap("OnAllGetButton", &MailUI::OnAllGetButton);
-  layout.Tap("OnCloseButton", &MailUI::OnCloseButton);
 }
 
 void MailUI::ShowUI() {
   SetOpen(true);
   isNetworkProcess_ = false;
   SendMailList();
-}
-
-void MailUI::OnCloseButton() {
-  PlaySound(Sounds::kButton);
-  SetOpen(false);
 }
 
 void MailUI::SendMailList() { Request(&Api::mailListApi).Handling({kNoMail}).Send(this, &MailUI::OnMailList); }

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "cards/draw/GotchaCardInfo.h"
-#include "core/ui/UIBase.h"
+#include "lobby/ClosableScreen.h"
 
 struct RewardEntity;
 
@@ -18,7 +18,7 @@ struct MailData;
 const RewardEntity* FirstRewardOf(const MailData& mail);
 
 /// The mail box. It keeps `DataMgr::myMailList_g` and the lobby's mail markers up to date, open or not.
-class MailUI : public UIBase {
+class MailUI : public ClosableScreen {
  public:
   void Bind(Binder& layout) override;
 
@@ -32,8 +32,6 @@ class MailUI : public UIBase {
   /// Does nothing while a claim of that mail is under way.
   void SendMailGain(const MailData& mail);
   void OnAllGetButton();
-  void OnCloseButton() override;
-  void OnBackButton() override { OnCloseButton(); }
 
  private:
   void OnMailList(const Reply& reply);

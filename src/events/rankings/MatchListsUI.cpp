@@ -14,6 +14,7 @@ constexpr int kListFailed = 1;
 }  // namespace
 
 void MatchListsUI::Bind(Binder& layout) {
+  ClosableScreen::Bind(layout);
   layout.Field("pvpTabImg_", tabs_[kPvp].button);
   layout.Field("pvpList_", tabs_[kPvp].page);
   layout.Field("pvpScroll_", tabs_[kPvp].list);
@@ -22,7 +23,6 @@ void MatchListsUI::Bind(Binder& layout) {
   layout.Field("coopScroll_", tabs_[kCoop].list);
   layout.Tap("OnPvpTab", &MatchListsUI::OnPvpTab);
   layout.Tap("OnCoopTab", &MatchListsUI::OnCoopTab);
-  layout.Tap("OnCloseButton", &MatchListsUI::OnCloseButton);
 }
 
 void MatchListsUI::Open() {
@@ -63,11 +63,6 @@ void MatchListsUI::OutdateLists() {
     tab.needsFetch = true;
     tab.list->SetActive(false);
   }
-}
-
-void MatchListsUI::OnCloseButton() {
-  PlaySound(Sounds::kButton);
-  SetOpen(false);
 }
 
 Request MatchListsUI::ListRequest(Request::Operation operation) {

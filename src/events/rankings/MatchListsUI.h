@@ -3,20 +3,18 @@
 #include <array>
 
 #include "core/net/Request.h"
-#include "core/ui/UIBase.h"
+#include "lobby/ClosableScreen.h"
 
 namespace Vask {
 
 /// What the rankings and the records share: a tab for duels and one for co-operative matches, each over a list that
 /// the server sends. A list is shown only on its own tab, however late it arrives.
-class MatchListsUI : public UIBase {
+class MatchListsUI : public ClosableScreen {
  public:
   void Bind(Binder& layout) override;
 
   void OnPvpTab() { OnTab(kPvp); }
   void OnCoopTab() { OnTab(kCoop); }
-  void OnCloseButton() override;
-  void OnBackButton() override { OnCloseButton(); }
 
  protected:
   enum Mode : size_t { kPvp, kCoop };

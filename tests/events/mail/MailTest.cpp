@@ -126,6 +126,19 @@ TEST_F(MailTest, AReplyRemovesTheMailThatWasClaimedWhateverItsCellShowsByThen) {
   EXPECT_THAT(Counts(), ElementsAre("10"));
 }
 
+TEST_F(MailTest, CardsAndBoxesJoinTheCollectionAndOpenTheirScreens) {
+  OpenWith({kBronzeBox, kThreeRareCards, kCardOfGeneral1});
+  for (const char* screen : {"CardDrawResultUI", "CardDrawResultUI", "CardDrawConfirmUI"}) {
+    const int cards = CardCount();
+    Tap(kClaim);
+    Settle();
+    EXPECT_GT(CardCount(), cards);
+    EXPECT_EQ(Lobby().TopPopupUI()->ClassName(), screen);
+    Back();
+  }
+  EXPECT_TRUE(Me().IsMyCardDeck(1));
+}
+
 TEST_F(MailTest, TimesCountDownOpenOrNotAndStopAtZero) {
   OpenWith({});
   ScriptMails(Mail(1, 90'100) + "," + Mail(2, 3602) + "," + Mail(3, 2));
