@@ -13,7 +13,8 @@ TEST_F(SubMenuTest, EachEntryOpensItsScreenInPlaceOfTheMenu) {
                                                          {"OnRankButton", "RankingUI"},
                                                          {"OnMailButton", "MailUI"},
                                                          {"OnBattleRecodeButton", "BattleRecodeUI"},
-                                                         {"OnAttendanceButton", "AttendanceUI"}, {"OnSettingButton", "SettingUI"}};
+                                                         {"OnAttendanceButton", "AttendanceUI"},
+                                                         {"OnSettingButton", "SettingUI"}};
   for (const auto& [button, screen] : entries) {
     SCOPED_TRACE(screen);
     Tap("LobbyUI::OnSubMenu");
