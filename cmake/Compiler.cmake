@@ -26,3 +26,8 @@ if(CCACHE)
     add_compile_options(-fpch-preprocess)
   endif()
 endif()
+
+# Thin archives only list their objects, so a change to one source does not copy all the others.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcs --thin <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qs --thin <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
