@@ -67,7 +67,7 @@ TEST_F(CardDetail, ADoubleTapPaysForOneUpgrade) {
   EXPECT_EQ(TextOf("classLevelText"), "9");
 }
 
-TEST_F(CardDetail, TheResultComparesBeforeAndAfterAndEndsByItself) {
+TEST_F(CardDetail, TheResultComparesBeforeAndAfterAndThenTheNewAccountLevelIsShown) {
   Enter({.silver = kRich, .cards = {{kGuanYu, 7, 1, 0}}});
   const auto stats = [](int classLevel) {
     const std::vector<std::string> rows = TextsOf("infoSlotDescTexts_");
@@ -82,9 +82,11 @@ TEST_F(CardDetail, TheResultComparesBeforeAndAfterAndEndsByItself) {
   EXPECT_EQ(TextsOf("upgradePrveStatText_"), before);
   EXPECT_EQ(TextsOf("upgradeAfterStatText_"), after);
   EXPECT_EQ(TextOf("resultExpText_"), fmt::format("+{}", Data().GetCardGrowthInfo(7)->gainExp_));
+  EXPECT_FALSE(IsShown("AccountLvUpUI"));
 
   TickSeconds(1);
-  EXPECT_FALSE(IsShown("levelUpAni_"));
+  EXPECT_FALSE(IsShown("CardDeckInfoUI/levelUpAni_"));
+  EXPECT_TRUE(IsShown("AccountLvUpUI"));
 }
 
 TEST_F(CardDetail, AFailedUpgradeChangesNothingAndTheCardCanStillBeUsed) {
@@ -120,7 +122,7 @@ TEST_F(CardDetail, ALateReplyGoesToTheCardThatAskedForIt) {
 
   EXPECT_EQ(std::pair(Card(kGuanYu).classLevel, Card(kGuanYu).awakenLevel_), std::pair(9, 1));
   EXPECT_EQ(std::pair(Card(kDaQiao).classLevel, Card(kDaQiao).awakenLevel_), std::pair(12, 0));
-  EXPECT_FALSE(IsShown("levelUpAni_") || IsShown("awakenAni_"));
+  EXPECT_FALSE(IsShown("CardDeckInfoUI/levelUpAni_") || IsShown("awakenAni_"));
   Back();
   Tap("CardDeckInfoUI::OnUseButton");
   EXPECT_EQ(TextOf("selectedSettingCardDeck_/face/nameText_"), "Da Qiao");
