@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -19,22 +19,38 @@ using Skills = std::vector<int>;
 const Skills kStarter{};
 const Skills kAreaSkills{11, 14, 15, 16, 17};
 const Skills kMeleeAndObjects{35, 36, 49, 48, 28};
+/// The costliest single skills, found by trying each.
+const Skills kAmbushes{36, 36, 36, 36, 36};
+const Skills kFormations{19, 19, 19, 19, 19};
 
 int SourceRowOf(const GeneralEntity& general) { return general.attackSkillID / 10 - 100; }
 
-/// The worst that a battle gets: both lanes full of seven-star units, and a hundred enemies that never die.
+/// In processor time, system calls included, so that other programs on the machine do not count.
+double MillisecondsOf(const auto& work) {
+  const auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+  };
+  const double start = now();
+  work();
+  return now() - start;
+}
+
+/// The worst that a battle gets: both lanes full of seven-star units of the top class, which shoot fastest, and a
+/// hundred enemies that never die, close enough together for every splash to hit many.
 class CrowdedBattle : public BattleTest {
  public:
   explicit CrowdedBattle(const Skills& skills) {
     SetUp();
-    if (!skills.empty()) UseDeck(DeckOf(skills));
+    UseDeck(skills.empty() ? Deck(Data().myInfo_g.CurrentDeck()) : DeckOf(skills), DataMgr::MAX_CLASS_LEVEL);
     StartQuiet(BattleKind::History);
     for (const PlayerState side : kBothSides) {
       for (int slot = 0; slot < Board::kSlots; ++slot) {
         PlaceUnit(side, slot, slot % Board::kDeckSize, DataMgr::MAX_UNIT_STAR_LEVEL);
       }
       for (int i = 0; i < kEnemiesOnASide; ++i) {
-        PutOnPath(SpawnEnemy(side, kEndlessHp, Setting().pvpEnemyMoveSpeed_), 1 + i % 2,
+        PutOnPath(SpawnEnemy(side, kEndlessHp, Setting().pvpEnemyMoveSpeed_), 1,
                   static_cast<float>(i) / kEnemiesOnASide);
       }
     }
@@ -48,9 +64,7 @@ class CrowdedBattle : public BattleTest {
         if (enemy->wayPointIndex == std::ssize(PathOf(side)) - 1) enemy->GoToStartPoint();
       }
     }
-    const auto start = std::chrono::steady_clock::now();
-    Tick();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return MillisecondsOf([this] { Tick(); });
   }
 
   static double EnemyCount() { return static_cast<double>(Local().enemyList_.size() + Second().enemyList_.size()); }
@@ -97,6 +111,53 @@ void BattleFrame(benchmark::State& state, const Skills& skills) {
   }
 }
 
+/// A whole history stage for a player who is logged in, so that every kill saves the missions' progress.
+class HistoryBattle : public BattleTest {
+ public:
+  HistoryBattle() {
+    Journey::SetUp();
+    JoinAsGuest();
+    TickSeconds(kSecondsInTheLobby);
+    App::LaunchBattle(GetPilot(), BattleKind::History);
+    TickUntil([] { return Battle().bStart_; });
+    Time::SetScale(4);
+  }
+
+  /// Plays to the end, with a frame to every four ticks, and answers the milliseconds of each tick.
+  std::vector<double> Play() {
+    std::vector<double> ticks;
+    while (!Battle().bGameOver_) {
+      if (ticks.size() % kTicksPerMove == 0) AskForAMove(static_cast<int>(ticks.size()) / kTicksPerMove);
+      ticks.push_back(MillisecondsOf([this] { Tick(); }));
+      if (ticks.size() % 4 == 0) Painter::Instance().DrawFrame();
+    }
+    return ticks;
+  }
+
+ private:
+  static constexpr int kSecondsInTheLobby = 2;
+  static constexpr int kTicksPerMove = 35;
+
+  /// Not by taps, which take ticks of their own.
+  static void AskForAMove(int move) {
+    Local().OnSpwanMyUnitTurret();
+    if (move % 8 == 7) Local().OnCardDeckSlot(move % Board::kDeckSize);
+    if (!Local().HasFreeSlot()) Local().OnAutoMix();
+  }
+  void TestBody() override {}
+};
+
+/// Its time is that of the slowest tick, for which the limit is 16 ms.
+void BattleSlowestTick(benchmark::State& state) {
+  for (auto _ : state) {
+    HistoryBattle battle;
+    const std::vector<double> ticks = battle.Play();
+    state.SetIterationTime(*std::max_element(ticks.begin(), ticks.end()) / 1000);
+    state.counters["ticks"] = static_cast<double>(ticks.size());
+    state.counters["won"] = BattleMainMgr::Instance()->bWinPlayer_;
+  }
+}
+
 void AsTicks(benchmark::internal::Benchmark* run) {
   run->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1800);
 }
@@ -105,8 +166,13 @@ void AsFrames(benchmark::internal::Benchmark* run) { run->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(BattleTick, Starter, kStarter)->Apply(AsTicks);
 BENCHMARK_CAPTURE(BattleTick, AreaSkills, kAreaSkills)->Apply(AsTicks);
 BENCHMARK_CAPTURE(BattleTick, MeleeAndObjects, kMeleeAndObjects)->Apply(AsTicks);
+BENCHMARK_CAPTURE(BattleTick, Ambushes, kAmbushes)->Apply(AsTicks);
+BENCHMARK_CAPTURE(BattleTick, Formations, kFormations)->Apply(AsTicks);
 BENCHMARK_CAPTURE(BattleFrame, Starter, kStarter)->Apply(AsFrames);
 BENCHMARK_CAPTURE(BattleFrame, AreaSkills, kAreaSkills)->Apply(AsFrames);
 BENCHMARK_CAPTURE(BattleFrame, MeleeAndObjects, kMeleeAndObjects)->Apply(AsFrames);
+BENCHMARK_CAPTURE(BattleFrame, Ambushes, kAmbushes)->Apply(AsFrames);
+BENCHMARK_CAPTURE(BattleFrame, Formations, kFormations)->Apply(AsFrames);
+BENCHMARK(BattleSlowestTick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

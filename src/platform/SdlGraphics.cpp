@@ -28,8 +28,6 @@ struct SdlTexture final : Engine::Texture {
   ~SdlTexture() override { SDL_DestroyTexture(handle); }
 
   SDL_Texture* handle = nullptr;
-  Vec2 size{};
-  bool isOpaque = false;
 };
 
 int PitchOf(const Bitmap& bitmap) { return bitmap.size.x * static_cast<int>(sizeof(Pixel)); }
@@ -53,7 +51,7 @@ std::optional<Bitmap> TakeBitmap(SDL_Surface* loaded) {
   return bitmap;
 }
 
-/// Without a graphics card, SDL's own software renderer starts sooner and is far smaller than an emulated OpenGL.
+/// Without a graphics card, drawing in software starts sooner and is far smaller than an emulated OpenGL.
 bool HasGraphicsCard() {
   std::error_code ignored;
   return std::filesystem::exists("/dev/dri", ignored) || std::filesystem::exists("/dev/nvidiactl", ignored) ||
@@ -69,17 +67,12 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-/// Neither turned nor mirrored.
-bool IsUpright(const Quad& quad) {
-  const auto& [a, b, c, d] = quad;
-  return a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
-         d.position.x == a.position.x && a.position.x < c.position.x && a.position.y < c.position.y;
-}
-
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Window* window)
-    : memory_(nullptr, SDL_FreeSurface), renderer_(nullptr, SDL_DestroyRenderer) {
+    : memory_(nullptr, SDL_FreeSurface),
+      renderer_(nullptr, SDL_DestroyRenderer),
+      frameTexture_(nullptr, SDL_DestroyTexture) {
   if (window != nullptr) {
     renderer_.reset(CreateRenderer(window));
   } else {
@@ -105,15 +98,13 @@ PixelSize SdlGraphics::FrameSize() const {
 }
 
 std::unique_ptr<Engine::Texture> SdlGraphics::Upload(const Bitmap& bitmap) {
+  if (inSoftware_) return std::make_unique<SoftwareTexture>(bitmap);
   constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
   SDL_Texture* handle =
       SDL_CreateTexture(renderer_.get(), kFormat, SDL_TEXTUREACCESS_STREAMING, bitmap.size.x, bitmap.size.y);
   if (handle == nullptr) return nullptr;
   auto texture = std::make_unique<SdlTexture>();
   texture->handle = handle;
-  texture->size = bitmap.size;
-  texture->isOpaque =
-      std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
 
   void* pixels = nullptr;
   int pitch = 0;
@@ -121,8 +112,7 @@ std::unique_ptr<Engine::Texture> SdlGraphics::Upload(const Bitmap& bitmap) {
   SDL_ConvertPixels(bitmap.size.x, bitmap.size.y, kBitmapFormat, bitmap.pixels.data(), PitchOf(bitmap), kFormat, pixels,
                     pitch);
   SDL_UnlockTexture(handle);
-  // Filtering in software takes several passes, and what is at rest is not stretched anyway.
-  SDL_SetTextureScaleMode(handle, inSoftware_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
   return texture;
 }
 
@@ -138,6 +128,7 @@ void SdlGraphics::Clear() {
 
 void SdlGraphics::Render(std::span<const Batch> batches, std::span<const Quad> quads) {
   Clear();
+  if (inSoftware_) return RenderInSoftware(batches, quads);
   Rect clip;
   for (const Batch& batch : batches) {
     if (batch.clip != clip) {
@@ -145,14 +136,21 @@ void SdlGraphics::Render(std::span<const Batch> batches, std::span<const Quad> q
       const SDL_Rect rect = ToSdl(clip.min, clip.max);
       SDL_RenderSetClipRect(renderer_.get(), &rect);
     }
-    const std::span<const Quad> own = quads.first(batch.count);
+    DrawTriangles(batch, quads.first(batch.count));
     quads = quads.subspan(batch.count);
-    if (!inSoftware_) {
-      DrawTriangles(batch, own);
-      continue;
-    }
-    for (const Quad& quad : own) IsUpright(quad) ? DrawUpright(batch, quad) : DrawTriangles(batch, {&quad, 1});
   }
+}
+
+void SdlGraphics::RenderInSoftware(std::span<const Batch> batches, std::span<const Quad> quads) {
+  const PixelSize size = FrameSize();
+  if (frameTexture_ == nullptr || size != frameTextureSize_) {
+    frameTexture_.reset(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
+    frameTextureSize_ = size;
+  }
+  softwareFrame_.Render(size, batches, quads);
+  SDL_UpdateTexture(frameTexture_.get(), nullptr, softwareFrame_.Pixels(), size.x * static_cast<int>(sizeof(uint32_t)));
+  SDL_RenderCopy(renderer_.get(), frameTexture_.get(), nullptr, nullptr);
 }
 
 void SdlGraphics::DrawTriangles(const Batch& batch, std::span<const Quad> quads) {
@@ -171,26 +169,6 @@ void SdlGraphics::DrawTriangles(const Batch& batch, std::span<const Quad> quads)
                         reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
                         static_cast<int>(quads.size() * 4), indices_.data(),
                         static_cast<int>(quads.size() * kQuadIndices.size()), sizeof(int));
-}
-
-/// In software a copy is many times quicker than two triangles, and more so when it need not blend.
-void SdlGraphics::DrawUpright(const Batch& batch, const Quad& quad) {
-  const auto* texture = static_cast<const SdlTexture*>(batch.texture);
-  const Pixel color = quad[0].color;
-  const bool covers = batch.blend == Blend::Normal && color.a == 255 && (texture == nullptr || texture->isOpaque);
-  const SDL_BlendMode blend = covers ? SDL_BLENDMODE_NONE : ToSdl(batch.blend);
-  const SDL_Rect target = ToSdl(quad[0].position, quad[2].position);
-  if (texture == nullptr) {
-    SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
-    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(renderer_.get(), &target);
-    return;
-  }
-  const SDL_Rect source = ToSdl(quad[0].uv * texture->size, quad[2].uv * texture->size);
-  SDL_SetTextureBlendMode(texture->handle, blend);
-  SDL_SetTextureColorMod(texture->handle, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture->handle, color.a);
-  SDL_RenderCopy(renderer_.get(), texture->handle, &source, &target);
 }
 
 Bitmap SdlGraphics::Capture() {

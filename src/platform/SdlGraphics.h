@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/device/Graphics.h"
+#include "platform/SoftwareFrame.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace Platform {
@@ -31,12 +33,17 @@ class SdlGraphics final : public Engine::Graphics {
   Engine::PixelSize OutputSize() const;
   void Clear();
   void DrawTriangles(const Engine::Batch& batch, std::span<const Engine::Quad> quads);
-  void DrawUpright(const Engine::Batch& batch, const Engine::Quad& quad);
+  void RenderInSoftware(std::span<const Engine::Batch> batches, std::span<const Engine::Quad> quads);
 
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> memory_;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
   bool inSoftware_ = true;
   std::vector<int> indices_;
+
+  // Without a graphics card the frame is drawn here, and SDL only shows it.
+  SoftwareFrame softwareFrame_;
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> frameTexture_;
+  Engine::PixelSize frameTextureSize_{};
 };
 
 }  // namespace Platform

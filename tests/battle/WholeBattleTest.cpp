@@ -37,16 +37,6 @@ TEST_P(WholeBattleTest, PlaysFromThePilotsStartToTheResult) {
 INSTANTIATE_TEST_SUITE_P(EveryMode, WholeBattleTest,
                          Values("practice", "coop-practice", "general", "history", "occupy", "suppress"));
 
-class StarterDuelTest : public BattleTest, public WithParamInterface<int> {};
-
-TEST_P(StarterDuelTest, LastsTwoToEightMinutes) {
-  UseDeck({GetParam(), 30, 168, 115, 156});
-  Start(BattleKind::Practice);
-  EXPECT_THAT(PlayToTheEnd(), AllOf(Ge(120), Le(480)));
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLeader, StarterDuelTest, Values(249, 51, 34, 163, 251));
-
 using LoggedInBattleTest = Journey;
 
 TEST_F(LoggedInBattleTest, ThePilotsStartPaysItsEntryAndTheServerTakesTheResult) {

@@ -112,6 +112,38 @@ TEST_F(UnitSkills, AVolleyDealsWhatItsSkillAdds) {
   }
 }
 
+TEST_F(UnitSkills, OnlyAHitWithTheBonusShowsTheRowsEffect) {
+  Begin();
+  constexpr int kSlay = 10051;
+  const struct {
+    SkillType type;
+    EnemyType enemy;
+    std::int64_t hpLeft;
+    int sp;
+    int shown;
+  } cases[] = {
+      {AttackUpToBoss, EnemyType::Boss, 10000, 0, 1},
+      {AttackUpToBoss, EnemyType::MiddleBoss, 10000, 0, 0},
+      {AttackUpToMiddleBoss, EnemyType::MiddleBoss, 10000, 0, 1},
+      {Fear_AttackToWeakEnemy, EnemyType::Normal, 5001, 0, 1},
+      {Fear_AttackToWeakEnemy, EnemyType::Normal, 5000, 0, 0},
+      {AddDamageToEnemy, EnemyType::Normal, 10000, 0, 1},
+      {AttackUpBySp, EnemyType::Normal, 10000, 10, 1},
+      {AttackUpBySp, EnemyType::Normal, 10000, 0, 0},
+  };
+  for (const auto& each : cases) {
+    SkillInfo row = Row(each.type, 1);
+    row.hitEffectId = kSlay;
+    Mine().currentSP_ = each.sp;
+    EnemyBase& enemy = Enemy({.type = each.enemy});
+    enemy.HP_ = each.hpLeft;
+    Unit(row).attackSkill_->OnBulletHit(enemy);
+    EXPECT_EQ(Showing("Slay"), each.shown) << "case " << &each - cases;
+    Clear();
+    TickSeconds(1);
+  }
+}
+
 TEST_F(UnitSkills, FearNeedsMoreThanHalfTheHp) {
   Begin();
   SkillBase& skill = *Unit(Row(Fear_AttackToWeakEnemy, 2)).attackSkill_;

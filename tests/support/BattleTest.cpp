@@ -149,11 +149,18 @@ std::function<int()> BattleTest::WatchMission(MissionType type) {
   return [&quests, index = quests.size() - 1] { return quests.at(index).currentProgress_; };
 }
 
-bool BattleTest::MergeAnyPair() {
+std::vector<const Turret*> BattleTest::OwnUnits() {
   std::vector<const Turret*> units;
   for (const Board* board : OwnBoards()) {
     units.insert(units.end(), board->buildedUnitTurrets.begin(), board->buildedUnitTurrets.end());
   }
+  return units;
+}
+
+void BattleTest::DragUnit(const Turret& source, const Turret& target) { Drag(PixelOf(source), PixelOf(target)); }
+
+bool BattleTest::MergeAnyPair() {
+  std::vector<const Turret*> units = OwnUnits();
   std::erase_if(units, [](const Turret* unit) {
     return unit->bSilent_ || unit->unitData_.unitStarLevel == DataMgr::MAX_UNIT_STAR_LEVEL;
   });
@@ -166,7 +173,7 @@ bool BattleTest::MergeAnyPair() {
              unit->unitData_.unitStarLevel == (*source)->unitData_.unitStarLevel;
     });
     if (target == units.end()) continue;
-    Drag(PixelOf(**source), PixelOf(**target));
+    DragUnit(**source, **target);
     return true;
   }
   return false;

@@ -88,6 +88,9 @@ class BattleTest : public Journey {
   /// Gives the player a mission of that kind, and answers a reader of its progress.
   static std::function<int()> WatchMission(Vask::MissionType type);
 
+  /// The units that the player commands: of the local board, and of the second where it is a lane of theirs.
+  static std::vector<const Vask::Turret*> OwnUnits();
+  void DragUnit(const Vask::Turret& source, const Vask::Turret& target);
   /// One decision of a simple player, by real taps and drags: the cheaper of a summon and a level-up, and on a full
   /// board a merge.
   void PlayOneMove();

@@ -42,11 +42,15 @@ int CheckedId(BattleKind kind, std::optional<int> chosen) {
   return id;
 }
 
+int DifficultyOf(int historyStage) {
+  return (historyStage - 1) / (DataMgr::MAX_HISTORY_STAGE / DataMgr::MAX_HISTORY_DIFFICULTY);
+}
+
 std::optional<Request> StartRequest(BattleKind kind, int id) {
   switch (kind) {
     case BattleKind::History:
       return Request(&Api::historyStartApi)
-          .Field("difficulty", DataMgr::Instance().stageHistoryDifficulty_g)
+          .Field("difficulty", DifficultyOf(id))
           .Field("stage", id)
           .Field("generalId", 0);
     case BattleKind::Occupy: return Request(&Api::nationConquestStartApi).Field("regionID", id);
@@ -154,6 +158,7 @@ void SelectBattle(BattleKind kind, std::optional<int> id) {
     case BattleKind::History:
       data.bStageHistoryMode_g = true;
       data.stageId_g = place;
+      if (id) data.stageHistoryDifficulty_g = DifficultyOf(place);
       data.stageHistoryInfo_g = data.GetStageStory(place);
       break;
     case BattleKind::Occupy:

@@ -5,6 +5,14 @@
 #include "skills/SkillEffects.h"
 
 namespace Vask {
+namespace {
+
+bool HasMoreThanHalfItsHp(const EnemyBase& enemy) {
+  constexpr float activateEnemyHpRate = 0.5f;
+  return enemy.HP_ > SaturatingCast<std::int64_t>(std::rint(activateEnemyHpRate * static_cast<float>(enemy.MAXHP_)));
+}
+
+}  // namespace
 
 void SkillDummyType::SetSkill(const SkillInfo* skillInfo, const GeneralData* unitData, Turret* turret,
                               bool bNetworkPlayer) {
@@ -13,11 +21,13 @@ void SkillDummyType::SetSkill(const SkillInfo* skillInfo, const GeneralData* uni
 }
 
 int SkillFearType::GetAttackPower(const EnemyBase& target) {
-  constexpr float activateEnemyHpRate = 0.5f;
-  const auto threshold =
-      SaturatingCast<std::int64_t>(std::rint(activateEnemyHpRate * static_cast<float>(target.MAXHP_)));
   const int ap = m_unitData->ap_;
-  return target.HP_ > threshold ? Nearest(m_skillFactor[0] * static_cast<float>(ap)) : ap;
+  return HasMoreThanHalfItsHp(target) ? Nearest(m_skillFactor[0] * static_cast<float>(ap)) : ap;
+}
+
+int SkillFearType::OnBulletHit(EnemyBase& enemy) {
+  if (HasMoreThanHalfItsHp(enemy)) ShowEffect(m_skillInfo->hitEffectId, enemy.GetNode());
+  return 0;
 }
 
 void FixedAttackSkill::SetSkill(const SkillInfo* skillInfo, const GeneralData* unitData, Turret* turret,
@@ -42,6 +52,11 @@ void SkillAddDamageToEnemyType::SetSkill(const SkillInfo* skillInfo, const Gener
   unitAp = SaturatingAdd(unitAp, Nearest(m_skillFactor[0] * static_cast<float>(unitAp) * 0.01f));
 }
 
+int SkillAddDamageToEnemyType::OnBulletHit(EnemyBase& enemy) {
+  ShowEffect(m_skillInfo->hitEffectId, enemy.GetNode());
+  return 0;
+}
+
 bool SkillAttackUpType::Serves(SkillType type) {
   using enum SkillType;
   return type == AttackUpToBoss || type == AttackUpToMiddleBoss || type == AttackUpToBossAndMiddleBoss ||
@@ -53,9 +68,7 @@ int SkillAttackUpType::GetAttackPower(const EnemyBase& target) {
 }
 
 int SkillAttackUpType::OnBulletHit(EnemyBase& enemy) {
-  if (Is(SkillType::AttackUpToBossAndMiddleBoss) && enemy.enemyType_ != EnemyType::Normal) {
-    ShowEffect(m_skillInfo->hitEffectId, enemy.GetNode());
-  }
+  if (BonusBase(enemy) > 0) ShowEffect(m_skillInfo->hitEffectId, enemy.GetNode());
   return 0;
 }
 

@@ -2,7 +2,8 @@
 
 #include "skills/SkillBase.h"
 
-// The skills that only change how hard or how often a unit's bullets hit, or where they leave the enemy.
+// The skills that only change how hard or how often a unit's bullets hit, or where they leave the enemy. A hit that
+// has the bonus shows the row's hit effect, if it names one.
 namespace Vask {
 
 /// A skill whose factor does not grow with the card.
@@ -21,6 +22,7 @@ class SkillDummyType final : public FixedSkill {
 class SkillFearType final : public FixedSkill {
  public:
   int GetAttackPower(const EnemyBase& target) override;
+  int OnBulletHit(EnemyBase& enemy) override;
 };
 
 /// A skill that keeps the attack with which it was bound, whatever level-ups follow.
@@ -44,6 +46,7 @@ class SkillGoToStartPointType final : public FixedAttackSkill {
 class SkillAddDamageToEnemyType final : public FixedAttackSkill {
  public:
   void SetSkill(const SkillInfo* skillInfo, const GeneralData* unitData, Turret* turret, bool bNetworkPlayer) override;
+  int OnBulletHit(EnemyBase& enemy) override;
 };
 
 /// Holds the share that the unit takes off its attack interval when it gains a level or a star.

@@ -1,0 +1,228 @@
+#include "platform/SoftwareFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Platform {
+
+using Engine::Batch;
+using Engine::Bitmap;
+using Engine::Blend;
+using Engine::Pixel;
+using Engine::PixelSize;
+using Engine::Quad;
+using Engine::Vec2;
+using Engine::Vertex;
+
+namespace {
+
+// Four pixels at a time, in the compiler's portable vectors. For arithmetic they are split into blue with red and green
+// with alpha, so that every byte has sixteen bits of room.
+using FourPixels = uint32_t __attribute__((vector_size(16)));
+using EightChannels = uint16_t __attribute__((vector_size(16)));
+using SignedChannels = int16_t __attribute__((vector_size(16)));
+constexpr int kAtOnce = 4;
+constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
+
+/// `value` times `share` / 255, exact for the shares 0 and 255.
+template <class Channels>
+Channels Scaled(Channels value, Channels share) {
+  return (value * share + 255) >> 8;
+}
+
+uint32_t Premultiplied(Pixel pixel) {
+  const auto scaled = [alpha = uint32_t{pixel.a}](uint32_t channel) { return Scaled(channel, alpha); };
+  return scaled(255) << 24 | scaled(pixel.r) << 16 | scaled(pixel.g) << 8 | scaled(pixel.b);
+}
+
+EightChannels BlueAndRed(FourPixels pixels) { return EightChannels(pixels) & 255; }
+EightChannels GreenAndAlpha(FourPixels pixels) { return EightChannels(pixels) >> 8; }
+
+EightChannels Saturated(EightChannels sums) {
+  const auto values = SignedChannels(sums);
+  return EightChannels(values < 255 ? values : 255);
+}
+
+[[gnu::always_inline]] inline FourPixels Blended(FourPixels source, FourPixels tint, FourPixels target) {
+  const EightChannels blueAndRed = Scaled(BlueAndRed(source), BlueAndRed(tint));
+  const EightChannels greenAndAlpha = Scaled(GreenAndAlpha(source), GreenAndAlpha(tint));
+  const FourPixels alpha = FourPixels(greenAndAlpha) >> 16;
+  const EightChannels kept = 255 - EightChannels(alpha | alpha << 16);
+  return FourPixels(Saturated(blueAndRed + Scaled(BlueAndRed(target), kept)) |
+                    Saturated(greenAndAlpha + Scaled(GreenAndAlpha(target), kept)) << 8);
+}
+
+// Most of a picture is either clear or solid, and neither needs arithmetic.
+void BlendRow(const uint32_t* source, uint32_t tint, uint32_t* target, int count) {
+  constexpr uint64_t kTwoAlphas = 0xFF000000FF000000;
+  const FourPixels tints{tint, tint, tint, tint};
+  int done = 0;
+  for (; done + kAtOnce <= count; done += kAtOnce) {
+    uint64_t pairs[2];
+    std::memcpy(pairs, source + done, sizeof pairs);
+    if ((pairs[0] | pairs[1]) == 0) continue;
+    FourPixels four;
+    std::memcpy(&four, source + done, sizeof four);
+    if (tint != kOpaqueWhite || (pairs[0] & pairs[1] & kTwoAlphas) != kTwoAlphas) {
+      FourPixels under;
+      std::memcpy(&under, target + done, sizeof under);
+      four = Blended(four, tints, under);
+    }
+    std::memcpy(target + done, &four, sizeof four);
+  }
+  for (; done < count; ++done) {
+    if (source[done] != 0) target[done] = Blended(FourPixels{source[done]}, tints, FourPixels{target[done]})[0];
+  }
+}
+
+/// Not turned, though it may be mirrored.
+bool IsUpright(const Quad& quad) {
+  const auto& [a, b, c, d] = quad;
+  return a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
+         d.position.x == a.position.x;
+}
+
+/// The first pixel whose centre is not before the edge. Shapes that share an edge thus share no pixel.
+int FirstPixelFrom(float edge, int least, int most) {
+  return static_cast<int>(std::ceil(std::clamp<float>(edge - 0.5f, least, most)));
+}
+
+float EdgeAt(Vec2 upper, Vec2 lower, float y) {
+  return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
+}
+
+const SoftwareTexture& PlainColour() {
+  static const SoftwareTexture white = [] {
+    Bitmap bitmap({1, 1});
+    bitmap.At(0, 0) = {255, 255, 255, 255};
+    return SoftwareTexture(bitmap);
+  }();
+  return white;
+}
+
+}  // namespace
+
+SoftwareTexture::SoftwareTexture(const Bitmap& bitmap) : size(bitmap.size) {
+  pixels.reserve(bitmap.pixels.size());
+  for (const Pixel pixel : bitmap.pixels) {
+    pixels.push_back(Premultiplied(pixel));
+    isOpaque = isOpaque && pixel.a == 255;
+  }
+}
+
+struct SoftwareFrame::Pen {
+  const SoftwareTexture& texture;
+  /// The clip, from its first pixel to the one behind its last.
+  PixelSize from;
+  PixelSize to;
+  /// Premultiplied. Without alpha it hides nothing, which makes it additive.
+  uint32_t tint = 0;
+};
+
+void SoftwareFrame::Render(PixelSize size, std::span<const Batch> batches, std::span<const Quad> quads) {
+  size_ = size;
+  pixels_.assign(static_cast<size_t>(size.x) * size.y, 0);
+  samples_.resize(size.x);
+  const auto inFrame = [size](Vec2 corner) { return PixelSize(glm::clamp(corner + 0.5f, Vec2{}, Vec2(size))); };
+  for (const Batch& batch : batches) {
+    Pen pen{batch.texture != nullptr ? *static_cast<const SoftwareTexture*>(batch.texture) : PlainColour(),
+            inFrame(batch.clip.min), inFrame(batch.clip.max)};
+    for (const Quad& quad : quads.first(batch.count)) {
+      pen.tint = Premultiplied(quad[0].color) & (batch.blend == Blend::Additive ? 0x00FFFFFF : kOpaqueWhite);
+      if (IsUpright(quad)) {
+        DrawUpright(pen, quad);
+      } else {
+        DrawTriangle(pen, quad[0], quad[1], quad[2]);
+        DrawTriangle(pen, quad[0], quad[2], quad[3]);
+      }
+    }
+    quads = quads.subspan(batch.count);
+  }
+}
+
+void SoftwareFrame::DrawUpright(const Pen& pen, const Quad& quad) {
+  const Vec2 start = quad[0].position;
+  const Vec2 end = quad[2].position;
+  const int left = FirstPixelFrom(std::min(start.x, end.x), pen.from.x, pen.to.x);
+  const int right = FirstPixelFrom(std::max(start.x, end.x), pen.from.x, pen.to.x);
+  const int top = FirstPixelFrom(std::min(start.y, end.y), pen.from.y, pen.to.y);
+  const int bottom = FirstPixelFrom(std::max(start.y, end.y), pen.from.y, pen.to.y);
+  if (left == right || top == bottom) return;
+
+  const Vec2 texels = pen.texture.size;
+  const Vec2 step = (quad[2].uv - quad[0].uv) * texels / (end - start);
+  for (int y = top; y < bottom; ++y) {
+    const Vec2 texel = quad[0].uv * texels + (Vec2(left, y) + 0.5f - start) * step;
+    DrawSpan(pen, {left, y}, right - left, texel, {step.x, 0});
+  }
+}
+
+void SoftwareFrame::DrawTriangle(const Pen& pen, const Vertex& a, const Vertex& b, const Vertex& c) {
+  constexpr float kLeastArea = 0.01f;
+  const Vec2 toB = b.position - a.position;
+  const Vec2 toC = c.position - a.position;
+  const float area = toB.x * toC.y - toB.y * toC.x;
+  if (!(std::abs(area) > kLeastArea)) return;
+  const Vec2 texels = pen.texture.size;
+  const Vec2 across = ((b.uv - a.uv) * toC.y - (c.uv - a.uv) * toB.y) * texels / area;
+  const Vec2 down = ((c.uv - a.uv) * toB.x - (b.uv - a.uv) * toC.x) * texels / area;
+
+  std::array corners{a.position, b.position, c.position};
+  std::sort(corners.begin(), corners.end(), [](Vec2 one, Vec2 other) { return one.y < other.y; });
+  const auto [top, middle, bottom] = corners;
+  const int end = FirstPixelFrom(bottom.y, pen.from.y, pen.to.y);
+  for (int y = FirstPixelFrom(top.y, pen.from.y, pen.to.y); y < end; ++y) {
+    const float centre = static_cast<float>(y) + 0.5f;
+    const float longSide = EdgeAt(top, bottom, centre);
+    const float shortSide = centre < middle.y ? EdgeAt(top, middle, centre) : EdgeAt(middle, bottom, centre);
+    const int left = FirstPixelFrom(std::min(longSide, shortSide), pen.from.x, pen.to.x);
+    const int right = FirstPixelFrom(std::max(longSide, shortSide), pen.from.x, pen.to.x);
+    const Vec2 offset = Vec2(left, y) + 0.5f - a.position;
+    if (left < right)
+      DrawSpan(pen, {left, y}, right - left, a.uv * texels + across * offset.x + down * offset.y, across);
+  }
+}
+
+void SoftwareFrame::DrawSpan(const Pen& pen, PixelSize first, int count, Vec2 texel, Vec2 step) {
+  const uint32_t* source = Sample(pen.texture, count, texel, step);
+  uint32_t* target = &pixels_[static_cast<size_t>(first.y) * size_.x + first.x];
+  if (pen.texture.isOpaque && pen.tint == kOpaqueWhite) {
+    std::copy_n(source, count, target);
+  } else {
+    BlendRow(source, pen.tint, target, count);
+  }
+}
+
+const uint32_t* SoftwareFrame::Sample(const SoftwareTexture& texture, int count, Vec2 texel, Vec2 step) {
+  constexpr int kFractionBits = 16;
+  constexpr float kOne = 1 << kFractionBits;
+  constexpr float kUnstretched = 0.1f;  // texels of drift over a whole span
+
+  // With both ends inside the texture, all between them is.
+  const Vec2 most = Vec2(texture.size) - 0.01f;
+  const Vec2 start = glm::clamp(texel, Vec2{}, most);
+  const Vec2 end = glm::clamp(texel + step * static_cast<float>(count - 1), Vec2{}, most);
+  const uint32_t* row = &texture.pixels[static_cast<size_t>(start.y) * texture.size.x];
+  const int column = static_cast<int>(start.x);
+  if (step.y == 0 && std::abs(end.x - start.x - static_cast<float>(count - 1)) < kUnstretched &&
+      column + count <= texture.size.x) {
+    return row + column;
+  }
+
+  glm::ivec2 at(start * kOne);
+  const glm::ivec2 stride = (glm::ivec2(end * kOne) - at) / std::max(count - 1, 1);
+  uint32_t* samples = samples_.data();
+  if (stride.y == 0) {
+    for (int i = 0; i < count; ++i, at.x += stride.x) samples[i] = row[at.x >> kFractionBits];
+    return samples;
+  }
+  const uint32_t* pixels = texture.pixels.data();
+  const int width = texture.size.x;
+  for (int i = 0; i < count; ++i, at += stride) {
+    samples[i] = pixels[(at.y >> kFractionBits) * width + (at.x >> kFractionBits)];
+  }
+  return samples;
+}
+
+}  // namespace Platform

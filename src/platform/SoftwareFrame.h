@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/device/Graphics.h"
+
+namespace Platform {
+
+/// A texture for `SoftwareFrame`: pixels as 0xAARRGGBB, with alpha multiplied in.
+struct SoftwareTexture final : Engine::Texture {
+  explicit SoftwareTexture(const Engine::Bitmap& bitmap);
+
+  Engine::PixelSize size;
+  std::vector<uint32_t> pixels;
+  bool isOpaque = true;
+};
+
+/// Draws quads into pixels in memory, without filtering. SDL's software renderer could too, but it is several times
+/// slower for whatever is tinted, faded, stretched or turned, and in a battle that is nearly everything.
+class SoftwareFrame {
+ public:
+  /// Draws a whole frame on black. The batches' textures are `SoftwareTexture`s.
+  void Render(Engine::PixelSize size, std::span<const Engine::Batch> batches, std::span<const Engine::Quad> quads);
+  /// As 0x??RRGGBB, row by row from the top.
+  const uint32_t* Pixels() const { return pixels_.data(); }
+
+ private:
+  struct Pen;
+
+  void DrawUpright(const Pen& pen, const Engine::Quad& quad);
+  void DrawTriangle(const Pen& pen, const Engine::Vertex& a, const Engine::Vertex& b, const Engine::Vertex& c);
+  /// `count` pixels of a row. The first shows the texture at `texel`, and each next one `step` further.
+  void DrawSpan(const Pen& pen, Engine::PixelSize first, int count, Engine::Vec2 texel, Engine::Vec2 step);
+  const uint32_t* Sample(const SoftwareTexture& texture, int count, Engine::Vec2 texel, Engine::Vec2 step);
+
+  Engine::PixelSize size_{};
+  std::vector<uint32_t> pixels_;
+  std::vector<uint32_t> samples_;
+};
+
+}  // namespace Platform
