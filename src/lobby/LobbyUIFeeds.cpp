@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <utility>
 
 #include "cards/shop/ShopUI.h"
 #include "core/DataMgr.h"
@@ -12,31 +11,11 @@
 #include "lobby/ChallengeUI.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/Stamina.h"
+#include "lobby/history/StageHistoryUI.h"
 #include "match/ui/LobbyBattleUI.h"
+#include "title/account/QuestSync.h"
 
 namespace Vask {
-namespace {
-
-/// A quest as the server knows it.
-struct QuestState {
-  enum Type : int { kDailyMission = 0, kAchievement = 1 };
-
-  static QuestState Read(const JsonObject& quest) {
-    return {quest.Int("achievementID"), quest.Int("achievementType"), quest.Bool("achievementGain"),
-            quest.Bool("achievementDone")};
-  }
-  void ApplyTo(MyQuestData& quest) const {
-    quest.bGetReward_ = claimed;
-    quest.bComplted_ = done;
-  }
-
-  int id;
-  int type;
-  bool claimed;
-  bool done;
-};
-
-}  // namespace
 
 void LobbyUI::OnResume() {
   shopUI_->SendShopList();
@@ -68,23 +47,12 @@ void LobbyUI::SendAchieveList() {
 
 void LobbyUI::OnAchieveList(const Reply& reply) {
   const bool isNewDay = reply.Int("refreshAchievement") == 1;
-  const auto states = reply.OptionalList("achievements", QuestState::Read);
+  const auto quests = reply.OptionalList("achievements", QuestFlags::Read);
 
-  DataMgr& data = DataMgr::Instance();
-  std::vector<MyQuestData>& dayQuests = data.myAchieve_g.myDayQuestList_;
-  if (isNewDay) dayQuests.clear();
-  for (const QuestState& state : states) {
-    if (state.type == QuestState::kAchievement) {
-      if (MyQuestData* achievement = data.GetMyAchieve(state.id)) state.ApplyTo(*achievement);
-    } else if (state.type == QuestState::kDailyMission && isNewDay) {
-      if (const MissionEntity* row = data.GetMission(state.id)) {
-        state.ApplyTo(dayQuests.emplace_back(MyQuestData::Of(*row)));
-      }
-    }
-  }
+  ApplyAchievements(quests);
   if (!isNewDay) return;
+  RebuildDailyMissions(quests);
   achieveUI_->ResetDayQuestList();
-  data.SaveAchieve();
 }
 
 void LobbyUI::SendRefreshStamina() {
@@ -96,6 +64,8 @@ void LobbyUI::OnRefreshStamina(const Reply& reply) {
   challengeUI_->UpdateStamina();
   lobbyBattleUI_->UpdateCoopStamina();
   lobbyBattleUI_->UpdateHistoryStamina();
+  // A battle may return to the list before the game has heard of the refill that a new level brings.
+  if (stageHistoryUI_->IsActive()) stageHistoryUI_->UpdateStamina();
 }
 
 void LobbyUI::CheckCashEventNotice() {

@@ -9,6 +9,14 @@ namespace {
 
 const MyInfo& Me() { return DataMgr::Instance().myInfo_g; }
 
+/// In full while the header has room for it; beyond that in whole billions or trillions.
+std::string FormatSilver(int64_t silver) {
+  constexpr int64_t kBillion = 1'000'000'000;
+  constexpr int64_t kTrillion = 1000 * kBillion;
+  if (silver < 10 * kBillion) return FormatAmount(silver);
+  return silver < 10 * kTrillion ? FormatAmount(silver / kBillion) + "B" : FormatAmount(silver / kTrillion) + "T";
+}
+
 }  // namespace
 
 void LobbyUI::ShowHeader() {
@@ -26,7 +34,7 @@ void LobbyUI::ShowHeader() {
 
 void LobbyUI::UpdateMyCash() { cashGoldText_->SetText(FormatAmount(Me().cashGold_)); }
 
-void LobbyUI::UpdateMyMoney() { moneySilverText_->SetText(FormatAmount(Me().moneySilver_)); }
+void LobbyUI::UpdateMyMoney() { moneySilverText_->SetText(FormatSilver(Me().moneySilver_)); }
 
 void LobbyUI::UpdateMyNickName() { nickNameText_->SetText(Me().myNickName_); }
 

@@ -17,6 +17,7 @@ namespace Vask {
 namespace {
 
 constexpr float kFadeSeconds = 1;
+constexpr int kNoReplayText = 81704;
 constexpr int kFirstSuppressStageId = 100000;
 constexpr int kFirstOccupyStageId = 200000;
 
@@ -102,7 +103,8 @@ void LobbyUI::LaunchPractice(bool cooperative) {
 
 void LobbyUI::OnGoReplay() {
   DataMgr& data = DataMgr::Instance();
-  if (!data.LoadReplay() || !TakeLaunchLock()) return;
+  if (!data.LoadReplay()) return ShowToast(kNoReplayText);
+  if (!TakeLaunchLock()) return;
   data.bReplayMode_g = true;
   data.bPvpMode_g = false;
   LeaveAfterFade(&LobbyUI::GoNextScene);

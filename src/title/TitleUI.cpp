@@ -23,9 +23,9 @@ namespace {
 constexpr std::string_view kTermsAcceptedKey = "contract";
 constexpr float kLockedSeconds = 1;
 
-std::string_view NameOf(ServerType server) {
+std::string ServerLine(ServerType server) {
   constexpr std::array<std::string_view, 5> kNames{"Dev1", "Dev2", "QA", "Live", "Review"};
-  return kNames.at(static_cast<size_t>(server));
+  return fmt::format("Server : {}", kNames.at(static_cast<size_t>(server)));
 }
 
 /// Empty for a test build, which is never held up by maintenance.
@@ -117,14 +117,11 @@ void TitleUI::Init() {
 
 void TitleUI::ShowServerLine() {
   const MorvixSystemInfo& system = DataMgr::Instance().systemInfo_g;
-  if (system.StoreType == StoreType::Test) return;
-  constexpr std::array<std::string_view, 4> kStores{"", "google", "apple", "one"};
-  const std::string_view store = kStores.at(static_cast<size_t>(system.StoreType));
-  serverText_->SetText(fmt::format("Server {} : {}", store, NameOf(system.ServerType)));
+  if (system.StoreType != StoreType::Test) serverText_->SetText(ServerLine(system.ServerType));
 }
 
 void TitleUI::OnServerButton(ServerType serverType) {
-  serverText_->SetText(fmt::format("Server : {}", NameOf(serverType)));
+  serverText_->SetText(ServerLine(serverType));
   DataMgr::Instance().systemInfo_g.ServerType = serverType;
 }
 

@@ -163,7 +163,7 @@ void TitleUI::OnLogin(const Reply& reply) {
   data.serverId_g = login.serverId;
   data.myInfo_g = std::move(login.myInfo);
   bDayQuestReset_ = login.isNewDay;
-  StoredAccount::SetUserId(login.userId);
+  StoredAccount::SwitchTo(login.userId);
   SendGeneralList();
 }
 

@@ -97,6 +97,14 @@ TEST_F(LobbyFeedsTest, TheQuestListBringsNewMissionsOnlyOnANewDay) {
   EXPECT_TRUE(quests.myDayQuestList_[0].bComplted_);
 }
 
+TEST_F(LobbyFeedsTest, AStageListThatABattleReturnsToLearnsOfARefill) {
+  Me().stamina_ = 0;
+  ReturnFromBattle(BattleNextType::GoToHistoryList);
+  WaitForLobby();
+  EXPECT_EQ(TextOf("staminaText_"), "10/10");
+  EXPECT_FALSE(IsShown("goldEnterImg_"));
+}
+
 TEST_F(LobbyFeedsTest, AStaminaReplyThatLacksAKeyChangesNothing) {
   Feed(&LobbyUI::SendRefreshStamina, &Api::refreashStaminaApi,
        R"({"result":0,"conquestStamina":77,"suppressionStamina":77,"conquestPayTicket":7,"suppressionPayTicket":7,

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/ui/NestedScrollManager.h"
 #include "core/ui/PopupControlUI.h"
 #include "engine/base/Settings.h"
@@ -71,19 +73,23 @@ TEST_F(LobbyHubTest, TheBackKeyClosesNothingDuringATutorialOrASearch) {
 }
 
 TEST_F(LobbyHubTest, TheHeaderShowsTheProfile) {
-  Me().cashGold_ = 1234567;
-  Me().moneySilver_ = 987'654'321;
+  Me().cashGold_ = 2'000'000'000;
   Me().accountLevel_ = 2;
   Me().accountCurrentExp_ = 5;
   Me().pvpRankTier_ = 7;  // more than its points give
   Lobby().UpdateMyCash();
-  Lobby().UpdateMyMoney();
   Lobby().UpdateMyAccountInfo();
   EXPECT_EQ(TextOf("Header/profileButton/nickNameText_"), "Newcomer");
-  EXPECT_EQ(TextOf("cashGoldText_"), "1,234,567");
-  EXPECT_EQ(TextOf("moneySilverText_"), "987,654,321");
+  EXPECT_EQ(TextOf("cashGoldText_"), "2,000,000,000");
   EXPECT_EQ(TextOf("accountExpText_"), "5/" + std::to_string(Data().GetAccountInfo(2)->NeedExp));
-  ExpectSoundScreen();
+  for (const auto& [silver, text] : {std::pair<int64_t, const char*>{9'999'999'999, "9,999,999,999"},
+                                     {10'000'000'000, "10B"},
+                                     {std::numeric_limits<int64_t>::max(), "9,223,372T"}}) {
+    Me().moneySilver_ = silver;
+    Lobby().UpdateMyMoney();
+    EXPECT_EQ(TextOf("moneySilverText_"), text);
+    ExpectSoundScreen();
+  }
 
   Me().accountLevel_ = DataMgr::MAX_ACCOUNT_LEVEL;
   ReturnFromBattle();

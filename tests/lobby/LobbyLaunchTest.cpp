@@ -63,6 +63,7 @@ TEST_F(LobbyLaunchTest, TheFirstLaunchWinsAndLeavesAfterTheFade) {
 TEST_F(LobbyLaunchTest, TheReplayButtonNeedsAReplay) {
   Tap("LobbyUI::OnGoReplay");
   EXPECT_FALSE(Data().bReplayMode_g);
+  EXPECT_EQ(Toast(), "There is no battle to replay yet.");
 
   Data().replayInfo_g.myCardDeckSettings = Data().replayInfo_g.enemyCardDeckSettings = Me().CurrentDeck();
   Data().SaveReplay();

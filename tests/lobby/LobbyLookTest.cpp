@@ -22,6 +22,8 @@ class LobbyLookTest : public LobbyJourney, public testing::WithParamInterface<La
 
 TEST_P(LobbyLookTest, NoScreenCutsATextOrLacksAPicture) {
   Me().myStageHistoryHighStageIndex_.fill(2);
+  Me().myNickName_ = "天下無雙常山趙子龍大將軍";  // the widest that the server allows
+  Lobby().UpdateMyNickName();
   UseLanguage(GetParam());
   Inspect("Home");
   Tap("LobbyBattleUI::OnPvpButton");

@@ -63,8 +63,10 @@ TEST_F(AccountJourney, ANewGuestIsRefusedATakenNameAndIsTheSameAtTheNextStart) {
   EXPECT_THAT(Me().CurrentDeck(), testing::ElementsAre(51, 30, 168, 115, 156));
 }
 
-TEST_F(AccountJourney, ALinkedAccountComesBackAndCannotBeTakenByAnother) {
+TEST_F(AccountJourney, ALinkedAccountComesBackWithItsMissionsAndCannotBeTakenByAnother) {
   const std::string linked = Data().userID_g;
+  Data().UpdateMissionProgress(MissionType::PvpWinCnt, 1);
+  const MyAchieve progress = Data().myAchieve_g;
   Link();
   EXPECT_EQ(Toast(), LocalText(DataMgr::TEXT_SETTING_ACCOUNT_LINKED_SUCCESSS));
   EXPECT_FALSE(IsShown("accountLinkSlot_"));
@@ -76,6 +78,7 @@ TEST_F(AccountJourney, ALinkedAccountComesBackAndCannotBeTakenByAnother) {
   Tap("SettingUI::OnAccountLinkButton");
   LogOut();
   JoinAgain("Second", NationType::Ou);
+  EXPECT_THAT(Data().myAchieve_g.myAchieveQuestList_, Each(Field(&MyQuestData::currentProgress_, 0)));
   const std::string guestKey = StoredAccount::PlatformId();
   Link();
   EXPECT_EQ(Toast(), LocalText(DataMgr::TEXT_ACCOUNT_LINK_ERROR));
@@ -89,6 +92,7 @@ TEST_F(AccountJourney, ALinkedAccountComesBackAndCannotBeTakenByAnother) {
   Tap("TitleUI::OnGoogleButton");
   TickUntilScene("SceneLobby");
   EXPECT_EQ(Data().userID_g, linked);
+  EXPECT_EQ(Data().myAchieve_g.myAchieveQuestList_, progress.myAchieveQuestList_);
 }
 
 TEST_F(AccountJourney, AFailedSignInLinksNothing) {

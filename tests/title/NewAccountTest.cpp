@@ -35,7 +35,7 @@ TEST_F(NewAccount, ARefusedNameComesBackWithItsNationAndTheAcceptedOneLogsIn) {
   AnswerSoundly();
   Tap("NicknameUI::OnConfirmButton");
   TickUntilScene("SceneLobby");
-  EXPECT_THAT(server_.Posts(kJoin).at(1), ElementsAre(Pair("appStore", "0"), Pair("nation", "3"), Pair("nickName", "?"),
+  EXPECT_THAT(server_.Posts(kJoin).at(1), ElementsAre(Pair("appStore", "1"), Pair("nation", "3"), Pair("nickName", "?"),
                                                       Pair("platformId", ""), Pair("platformType", "6")));
   EXPECT_EQ(server_.Posts(kLogin).at(0).at("platformId"), kGuestKey);
   EXPECT_EQ(Stored().GetString("PlatformId"), kGuestKey);

@@ -59,13 +59,13 @@ void ScriptedTitle::AnswerSoundly() {
   for (const char* path : {kQuests, kServers, kReset}) server_.Answer(path, R"({"result":0})");
 }
 
-void ScriptedTitle::EnterTitle(StoreType store) {
+void ScriptedTitle::EnterTitle(std::optional<StoreType> store) {
   if (HasQuit()) Restart();
   Devices().assets.Override("Scenes/SceneLobby.xml", R"(<Scene name="SceneLobby"/>)");
   Engine::Scenes::Instance().Load("SceneTitle");
   Tick();
   TickUntil([] { return ShowsText("Ver."); });
-  Data().systemInfo_g.StoreType = store;
+  if (store) Data().systemInfo_g.StoreType = *store;
 }
 
 void ScriptedTitle::PassTitle() {

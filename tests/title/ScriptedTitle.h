@@ -35,7 +35,7 @@ class ScriptedTitle : public Testing::Journey {
   void AnswerSoundly();
 
   /// Enters the title anew, as a build for that store.
-  void EnterTitle(StoreType store = StoreType::Test);
+  void EnterTitle(std::optional<StoreType> store = {});
   /// Enters the title and goes through it, into a lobby that is left empty.
   void PassTitle();
   std::string AwaitBoxText();

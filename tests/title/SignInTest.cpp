@@ -33,7 +33,7 @@ TEST_F(SignIn, TheLoginFillsTheProfileAndTheLoadsFollow) {
   PassTitle();
 
   EXPECT_THAT(server_.Posts(kLogin),
-              ElementsAre(ElementsAre(Pair("appStore", "0"), Pair("language", "0"), Pair("platformId", kGuestKey),
+              ElementsAre(ElementsAre(Pair("appStore", "1"), Pair("language", "0"), Pair("platformId", kGuestKey),
                                       Pair("platformType", "6"), Pair("tokenFCM", "0"))));
   EXPECT_THAT(server_.Posts(kServers), ElementsAre(ElementsAre(Pair("authToken", kToken))));
   const MyInfo& me = Data().myInfo_g;

@@ -28,6 +28,17 @@ TEST_F(TitleStart, MaintenanceShowsTheStoresMessageBeforeAnyUpdateAndQuits) {
   EXPECT_THAT(server_.Posts(kLogin), IsEmpty());
 }
 
+TEST_F(TitleStart, TheShippedGameHeedsMaintenanceAndATestBuildDoesNot) {
+  server_.Answer(kStatus, Status({{"maintenancePlayStoreTime", "60"}}));
+  EnterTitle();
+  EXPECT_EQ(AwaitBoxText(), "Back soon");
+  EXPECT_EQ(TextOf("serverText_"), "Server : Live");
+
+  Restart();
+  EnterTitle(StoreType::Test);
+  TickUntilScene("SceneLobby");
+}
+
 TEST_F(TitleStart, AForcedUpdateOpensTheStoreIfItHasAnAddressAndQuits) {
   server_.Answer(kStatus, Status({{"forceUpdate", "1"}, {"apiVer", "2"}}));
   Devices().assets.Override("Table/ExternalPages.json", R"({"storeGoogle":"https://store.test/game"})");

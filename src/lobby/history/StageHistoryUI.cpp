@@ -49,9 +49,9 @@ void StageHistoryUI::ShowUI() {
     yearText_[act]->SetText(std::to_string(DataMgr::Start_Year + act) + LocalText(DataMgr::TEXT_YEAR_HISTORY));
   }
   adChargeText_->SetText(LocalText(DataMgr::TEXT_STAMINA_AD_CHARGE) + " +1");
-  UpdateStamina();
   GoToHighestClearedStage();
   ShowSelection();
+  UpdateStamina();
 }
 
 void StageHistoryUI::GoToHighestClearedStage() {
@@ -111,6 +111,7 @@ void StageHistoryUI::UpdateStamina() {
   } else {
     staminaText_->SetText(Stamina::CountText(Stamina::Kind::History));
   }
+  scrollList_->Refresh();  // the cells show whether an entry costs stamina or gold
 }
 
 void StageHistoryUI::UpdateTime() { staminaText_->SetText(Stamina::RefillCountdownText()); }
@@ -138,7 +139,6 @@ void StageHistoryUI::SendChargeStamina(Stamina::Payment payment) {
 
 void StageHistoryUI::OnCharged() {
   UpdateStamina();
-  scrollList_->Refresh();
   ShowToast(DataMgr::TEXT_COMPLETED_CHARGE_STAMINA);
 }
 

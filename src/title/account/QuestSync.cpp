@@ -14,13 +14,16 @@ void RebuildAchievements(DataMgr& data) {
   }
 }
 
-/// Null when the table has no such mission.
-MyQuestData* AddDailyMission(DataMgr& data, int id) {
-  const MissionEntity* mission = data.GetMission(id);
-  if (mission == nullptr) return nullptr;
-  MyQuestData& quest = data.myAchieve_g.myDayQuestList_.emplace_back(MyQuestData::Of(*mission));
-  quest.questInfo_.reset();  // only achievements are saved with their row
-  return &quest;
+void CopyFlags(const QuestFlags& flags, MyQuestData& quest) {
+  quest.bComplted_ = flags.done;
+  quest.bGetReward_ = flags.claimed;
+}
+
+void ApplyFlags(const std::vector<QuestFlags>& quests, QuestFlags::Kind kind, MyQuestData* (DataMgr::*find)(int)) {
+  for (const QuestFlags& flags : quests) {
+    MyQuestData* quest = flags.kind == kind ? (DataMgr::Instance().*find)(flags.id) : nullptr;
+    if (quest != nullptr) CopyFlags(flags, *quest);
+  }
 }
 
 }  // namespace
@@ -35,22 +38,27 @@ QuestFlags QuestFlags::Read(const JsonObject& element) {
 void SyncQuests(const std::vector<QuestFlags>& quests, bool isNewDay) {
   DataMgr& data = DataMgr::Instance();
   const bool hadFile = data.LoadAchieve();
-  const bool rebuildsDay = isNewDay || !hadFile;
-  if (rebuildsDay) data.myAchieve_g.myDayQuestList_.clear();
   if (!hadFile) RebuildAchievements(data);
+  ApplyAchievements(quests);
+  if (isNewDay || !hadFile) return RebuildDailyMissions(quests);
+  ApplyFlags(quests, QuestFlags::kDailyMission, &DataMgr::GetMyDayQuest);
+}
 
+void ApplyAchievements(const std::vector<QuestFlags>& quests) {
+  ApplyFlags(quests, QuestFlags::kAchievement, &DataMgr::GetMyAchieve);
+}
+
+void RebuildDailyMissions(const std::vector<QuestFlags>& quests) {
+  DataMgr& data = DataMgr::Instance();
+  data.myAchieve_g.myDayQuestList_.clear();
   for (const QuestFlags& flags : quests) {
-    MyQuestData* quest = nullptr;
-    if (flags.kind == QuestFlags::kAchievement) {
-      quest = data.GetMyAchieve(flags.id);
-    } else if (flags.kind == QuestFlags::kDailyMission) {
-      quest = rebuildsDay ? AddDailyMission(data, flags.id) : data.GetMyDayQuest(flags.id);
-    }
-    if (quest == nullptr) continue;
-    quest->bComplted_ = flags.done;
-    quest->bGetReward_ = flags.claimed;
+    const MissionEntity* mission = flags.kind == QuestFlags::kDailyMission ? data.GetMission(flags.id) : nullptr;
+    if (mission == nullptr) continue;
+    MyQuestData& quest = data.myAchieve_g.myDayQuestList_.emplace_back(MyQuestData::Of(*mission));
+    quest.questInfo_.reset();  // only achievements are saved with their row
+    CopyFlags(flags, quest);
   }
-  if (rebuildsDay) data.SaveAchieve();
+  data.SaveAchieve();
 }
 
 }  // namespace Vask

@@ -22,4 +22,9 @@ struct QuestFlags {
 /// a new day, and both lists when there is no file.
 void SyncQuests(const std::vector<QuestFlags>& quests, bool isNewDay);
 
+/// Takes over the flags of the achievements among them, in memory only.
+void ApplyAchievements(const std::vector<QuestFlags>& quests);
+/// Starts the day afresh with the daily missions among them, and saves the progress file.
+void RebuildDailyMissions(const std::vector<QuestFlags>& quests);
+
 }  // namespace Vask

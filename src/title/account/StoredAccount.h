@@ -24,7 +24,8 @@ void SetPlatformId(std::string_view platformId);
 
 /// The id of the account that last logged in.
 std::string UserId();
-void SetUserId(std::string_view userId);
+/// After a login. The mission progress of the account before is put away, and this one's is brought back.
+void SwitchTo(std::string_view userId);
 
 /// Deletes every stored setting and the mission progress, for an account that the server has deleted.
 void Erase();

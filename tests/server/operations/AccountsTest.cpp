@@ -33,7 +33,8 @@ TEST_F(Accounts, ANewGuestHasTheNationsStarterDeck) {
 TEST_F(Accounts, NamesAreJudged) {
   Enter({.nickName = "Liu Bei"});
   EXPECT_EQ(Refused(Stranger(), &Api::JoinApi, JoinForm("liu BEI")), 1);
-  for (const char* name : {"", "A", "Thirteen char", " Liu Bei", "Liu Bei ", "Liu\nBei", "Liu Bei\u200b", "<b>Liu"}) {
+  for (const char* name : {"", "A", "Thirteen char", " Liu Bei", "Liu Bei ", "Liu\nBei", "Liu Bei\u200b",
+                           "Liu Bei\ufe0f", "\u115f\uffa0", "<b>Liu"}) {
     EXPECT_EQ(Refused(Stranger(), &Api::JoinApi, JoinForm(name)), 2) << name;
   }
   Stranger().Call(&Api::JoinApi, JoinForm("가나다라마바사아자차카타"));
