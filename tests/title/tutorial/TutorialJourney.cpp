@@ -12,6 +12,12 @@ namespace Testing {
 
 using namespace Vask;
 
+namespace {
+
+constexpr int kMergeLesson = 7017;
+
+}  // namespace
+
 void TutorialJourney::WaitForTurn() {
   Node& overlay = *Scenes::Instance().Root().Find("TutorialUI");
   TickUntil([&] { return overlay.GetInChildren<TypeEffect>()->IsEndType(); });
@@ -25,10 +31,11 @@ void TutorialJourney::WaitForTurn() {
 void TutorialJourney::FollowPhase() {
   WaitForTurn();
   const std::string message = Message();
-  if (IsPointing() && !OffersNext()) {
+  const bool isMergeLesson = message == LocalText(kMergeLesson);
+  if (isMergeLesson) MergeByDragging();
+  if (IsPointing() && !isMergeLesson) {
     TapNode("TouchMask/window_");
   } else {
-    if (IsPointing()) MergeByDragging();
     Tap("TutorialUI::OnNextButton");
   }
   TickUntil([&] { return !IsGuided() || Message() != message; });

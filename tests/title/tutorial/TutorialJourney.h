@@ -8,7 +8,6 @@ namespace Testing {
 class TutorialJourney : public LobbyJourney {
  protected:
   static bool IsGuided() { return IsShown("TutorialUI"); }
-  static bool OffersNext() { return CanTap("TutorialUI::OnNextButton"); }
   /// Whether a mask is there and lets taps through.
   static bool IsPointing() { return IsShown("TouchMask/window_") && !IsShown("backTouchBlock_"); }
   static std::string Message() { return TextOf("tutorialChatAni_/msgText_"); }

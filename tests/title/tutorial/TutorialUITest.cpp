@@ -1,10 +1,9 @@
-#include "core/TutorialMgr.h"
-#include "core/ui/NestedScrollManager.h"
 #include "engine/base/Settings.h"
 #include "match/ui/BattleModeUI.h"
 #include "match/ui/LobbyBattleUI.h"
 #include "title/tutorial/TutorialJourney.h"
 #include "title/tutorial/TutorialUI.h"
+#include "title/tutorial/TypeEffect.h"
 
 namespace Testing {
 namespace {
@@ -25,6 +24,14 @@ TutorialPhaseInfo PointAtShopTab(TutorialNextType next = NextByMask) {
           .nextType = next,
           .maskAnchor = TutorialAnchor::LobbyBottom,
           .touchMaskName = "Tutorial/ShopTabMask"};
+}
+
+TutorialPhaseInfo PointAt(int target, int message = kFirst) {
+  return {.msgLocalId = message,
+          .nextType = NextByMask,
+          .maskAnchor = TutorialAnchor::Object,
+          .uiObjectIndex = target,
+          .touchMaskName = "Tutorial/Mask"};
 }
 
 /// The overlay in the lobby, with phases of the test's own.
@@ -62,7 +69,8 @@ TEST_F(TutorialOverlay, TypesWholeCharactersAndNextCompletesTheMessageBeforeItGo
 
 TEST_F(TutorialOverlay, AMaskLeavesNothingButItsTargetAndSkip) {
   Show({PointAtShopTab(), Say(0, End)});
-  TickUntilShown("touchMaskBottomRoot_/TouchMask");
+  TickUntil([] { return Overlay().GetNode().Find("TouchMask") != nullptr; });
+  EXPECT_TRUE(IsShown("touchMaskBottomRoot_/TouchMask"));
   TickSeconds(0.9f);
   EXPECT_FALSE(CanTap("NestedScrollManager::MenuClick", 0));
   WaitForTurn();
@@ -99,7 +107,7 @@ TEST_F(TutorialOverlay, AMaskWithAButtonGoesOnByEitherAndNoMaskOutlivesItsPhase)
 TEST_F(TutorialOverlay, APhaseThatIsLeftEarlyLeavesNeitherItsTypingNorItsMaskBehind) {
   for (const bool typed : {false, true}) {
     Show({PointAtShopTab(), Say(kSecond)});
-    if (typed) TickUntil([] { return Message() == LocalText(kFirst); });
+    if (typed) TickUntil([] { return Overlay().GetNode().GetInChildren<TypeEffect>()->IsEndType(); });
     TickSeconds(0.5f);
     Overlay().OnTutorialMask();
     TickSeconds(8);
@@ -110,16 +118,24 @@ TEST_F(TutorialOverlay, APhaseThatIsLeftEarlyLeavesNeitherItsTypingNorItsMaskBeh
 
 TEST_F(TutorialOverlay, AMaskStaysShutUntilItsTargetIsShown) {
   constexpr int kPracticeButton = 1;
-  Show({{.msgLocalId = kFirst,
-         .nextType = NextByMask,
-         .maskAnchor = TutorialAnchor::Object,
-         .uiObjectIndex = kPracticeButton,
-         .touchMaskName = "Tutorial/Mask"}});
-  TickUntil([] { return !IsShown("backTouchBlock_"); });
-  EXPECT_FALSE(IsPointing());
+  Show({PointAt(kPracticeButton)});
+  TickSeconds(8);
+  EXPECT_FALSE(IsShown("backTouchBlock_") || IsPointing());
   Lobby().lobbyBattleUI_->battleModeUI_->ShowUI(false);
   Tick(2);
   EXPECT_TRUE(CanTap("BattleModeUI::OnPlayPraticeButton"));
+}
+
+TEST_F(TutorialOverlay, ATargetCannotBeScrolledAwayThroughItsWindow) {
+  constexpr int kDrawBox = 2;
+  OpenPage(LobbyPage::Shop);
+  Show({PointAt(kDrawBox, kRewardMessage)});
+  WaitForTurn();
+  const Vec2 target = View("TouchMask/window_").rect.Center();
+  Drag(target, target + Vec2{0, 700});
+  TickSeconds(1);
+  EXPECT_EQ(View("TouchMask/window_").rect.Center(), target);
+  EXPECT_TRUE(CanTap("ShopUI::OnGotchaBoxBuyButton", 0));
 }
 
 TEST_F(TutorialOverlay, OnlyTheThirdTutorialAsksBeforeItIsLeft) {
