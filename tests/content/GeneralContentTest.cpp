@@ -47,6 +47,13 @@ TEST_F(GeneralContent, EveryGeneralHasNamePicturesAndASkill) {
   }
 }
 
+TEST_F(GeneralContent, EachNationsStarterDeckIsLedByOneOfItsOwn) {
+  int nation = 0;
+  for (const int leader : {249, 51, 34, 163, 251}) {
+    EXPECT_EQ(tables_.GetGeneral(leader)->nation, nation++) << "general " << leader;
+  }
+}
+
 TEST_F(GeneralContent, GrowthNeverTurnsASkillOffOrRemovesTheAttackInterval) {
   for (const GeneralEntity& general : tables_.g_generalExcel) {
     const auto row = AtRow("general", general.id);

@@ -55,19 +55,26 @@ TEST_F(PresentationContent, RunsOfTextsAreAsLongAsWhatIndexesThem) {
       {T::TEXT_HISTORY_GENERAL_SORT_1, 4},
       {T::TEXT_SHOP_GACHA_NAME_1, 5},
       {T::TEXT_TIP_1, 15},
+      {T::TEXT_GAME_TIP_1, 10},
+      {T::TEXT_BOT_NAME_1, 20},
+      {T::TEXT_GENERAL_LIST_SORT_1, 3},
+      {T::TEXT_CARD_DECK_INFO_TITLE_1, 4},
   };
   for (const auto& [first, length] : runs) {
     ExpectKeys("the text table", tables_.g_localTextExcel, first, first + length - 1);
   }
 }
 
-TEST_F(PresentationContent, SoundsHaveFilesAndEffectsHaveSounds) {
+TEST_F(PresentationContent, SoundsHaveFilesAndEffectsHaveSoundsAndTemplates) {
   for (const SoundInfo& sound : tables_.g_soundTable) {
     EXPECT_TRUE(exists(Testing::AssetDir() / (sound.resourceName + ".wav"))) << "sound " << sound.id;
   }
   for (const EffectInfo& effect : tables_.g_effectTable) {
     const auto row = AtRow("effect", effect.id_);
     ExpectSound(effect.soundId_);
+    if (effect.type_ == EffectInfo::kPooledParticleType) {
+      EXPECT_TRUE(exists(Testing::AssetDir() / (effect.resourceName_ + ".xml"))) << "no " << effect.resourceName_;
+    }
     EXPECT_EQ(tables_.g_effectTable.Find(effect.id_), &effect) << "its id is taken";
   }
   for (const SkillObjectInfo& object : tables_.g_skillObjectTable) {

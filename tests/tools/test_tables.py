@@ -3,6 +3,7 @@ import shutil
 import tempfile
 import unittest
 from pathlib import Path
+from xml.etree import ElementTree
 
 from assets import tables, texts
 
@@ -28,7 +29,18 @@ class TablesTest(unittest.TestCase):
 
     def test_every_text_id_of_the_code_has_a_text(self):
         table = dict(texts.generate(ROOT / "assets"))["Table/LocalTextExcel.csv"]
-        written = set(re.findall(r"^(\d+),", table, re.MULTILINE))
-        constants = re.findall(r"(TEXT_\w+) = (\d+);", (ROOT / "src/core/TextIds.h").read_text("utf-8"))
-        self.assertTrue(constants)
-        self.assertEqual([name for name, text_id in constants if text_id not in written], [])
+        self.assert_constants_have_rows(r"TEXT_\w+|k\w+Text", re.findall(r"^(\d+),", table, re.MULTILINE))
+
+    def test_every_sound_id_of_the_code_has_a_sound(self):
+        rows = ElementTree.parse(ROOT / "assets/Table/SoundTable.xml").iter("sound")
+        self.assert_constants_have_rows(r"k\w+(?:Sounds?|Music)", [row.get("id") for row in rows])
+
+    def assert_constants_have_rows(self, names, ids):
+        """Checks the numbers of all constants in src/ whose name fits the pattern."""
+        constant = re.compile(rf"constexpr (?:int|std::array) ({names})(?: = |{{)([\d, ]+)}}?;")
+        used = {f"{file.name}: {name} {number}": number
+                for file in (ROOT / "src").rglob("*.*")
+                for name, numbers in constant.findall(file.read_text("utf-8"))
+                for number in numbers.split(", ")}
+        self.assertTrue(used)
+        self.assertEqual([place for place, number in used.items() if number not in ids], [])

@@ -17,10 +17,10 @@ namespace {
 /// A longer message scrolls, so that the buttons stay on the screen.
 constexpr float kTallestMessage = 900;
 
-int AdResetsLeft() { return PopupControlUI::kShopAdResets - DataMgr::Instance().myInfo_g.dayShopAdResetCnt_; }
+int AdResetsLeft() { return DataMgr::MAX_DAY_SHOP_AD_RESET_CNT - DataMgr::Instance().myInfo_g.dayShopAdResetCnt_; }
 
 int SilverResetsLeft() {
-  return PopupControlUI::kShopSilverResets - DataMgr::Instance().myInfo_g.dayShopSilverResetCnt_;
+  return DataMgr::MAX_DAY_SHOP_SILVER_RESET_CNT - DataMgr::Instance().myInfo_g.dayShopSilverResetCnt_;
 }
 
 std::string TimeLeftText(int64_t seconds) {
@@ -85,9 +85,9 @@ void PopupControlUI::SetMessage(std::string_view message) {
 }
 
 void PopupControlUI::ShowResetPanel() {
-  adCntText_->SetText(fmt::format("{}/{}", AdResetsLeft(), +kShopAdResets));
+  adCntText_->SetText(fmt::format("{}/{}", AdResetsLeft(), DataMgr::MAX_DAY_SHOP_AD_RESET_CNT));
   resetPriceText_->SetText(FormatAmount(kShopResetPrice));
-  resetCntText_->SetText(fmt::format("{}/{}", SilverResetsLeft(), +kShopSilverResets));
+  resetCntText_->SetText(fmt::format("{}/{}", SilverResetsLeft(), DataMgr::MAX_DAY_SHOP_SILVER_RESET_CNT));
   bUpdateTime_ = AdResetsLeft() < 1 || SilverResetsLeft() < 1;
   remainTimeText_->SetActive(bUpdateTime_);
   if (bUpdateTime_) UpdateTime();

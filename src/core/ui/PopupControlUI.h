@@ -18,8 +18,6 @@ class PopupControlUI : public UIBase, public SceneInstance<PopupControlUI> {
   /// The argument of `OnConfirmCallBack`.
   enum Choice : int { kConfirmed = 0, kConfirmedByAd = 1 };
 
-  static constexpr int kShopAdResets = 2;
-  static constexpr int kShopSilverResets = 3;
   static constexpr int kShopResetPrice = 1000;
 
   /// Drops the handlers attached so far, so attach them afterwards. `shopInfo` is the product of `ShopConfirm`.

@@ -2,6 +2,7 @@
 
 #include "core/DataMgr.h"
 #include "core/util/TextFormat.h"
+#include "core/views/PicturePaths.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/layout/Binder.h"
@@ -49,7 +50,7 @@ void ProductPreview::ShowProduct(const ShopProductInfo& product) {
       const GeneralEntity* general = data.GetGeneral(product.productValue);
       if (general == nullptr) return ShowCard(0, {}, std::max(product.cnt, 1));
       generalCardId_ = general->id;
-      return ShowCard(general->rank, fmt::format("FaceIcon/ICon{}", general->resourceId), std::max(product.cnt, 1));
+      return ShowCard(general->rank, PicturePaths::Face(*general), std::max(product.cnt, 1));
     }
     case NormalRandomCard:
     case RareRandomCard:
@@ -69,8 +70,8 @@ void ProductPreview::ShowIcon(std::string_view picture, int count) {
 
 void ProductPreview::ShowCard(int grade, std::string_view face, int count) {
   cardSlotBg_->SetActive(true);
-  cardSlotBg_->SetPicture(fmt::format("Frame/Back{}", grade));
-  cardLayoutImg_->SetPicture(fmt::format("Frame/Grade{}", grade));
+  cardSlotBg_->SetPicture(PicturePaths::CardBack(grade));
+  cardLayoutImg_->SetPicture(PicturePaths::CardFrame(grade));
   cardfaceIcon_->SetPicture(face);
   countText_->SetText(fmt::format("x{}", count));
 }

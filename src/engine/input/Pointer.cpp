@@ -38,6 +38,19 @@ Node* ChooseDragTarget(Node* innermost, const PointerEvent& event) {
   return innermost;
 }
 
+Vec2 NearestPointInside(const Rect& rect, Vec2 pixel) {
+  constexpr float kMargin = 1;
+  return glm::min(glm::max(pixel, rect.min + kMargin), rect.max - kMargin);
+}
+
+/// False once the pointer has left the pressed node, or a dialog has opened over it.
+bool IsStillOn(const Node& pressed, Vec2 pixel, bool hasRested) {
+  const HitMap map;
+  const auto isHit = [&](Vec2 point) { return map.TargetAt(point, PointerHandler::kPress) == &pressed; };
+  // A button shrinks under the finger, so one that was pressed at its very edge is no longer there.
+  return isHit(pixel) || (hasRested && isHit(NearestPointInside(pressed.CanvasRect(), pixel)));
+}
+
 }  // namespace
 
 void Pointer::Press(Vec2 pixel) {
@@ -79,8 +92,7 @@ void Pointer::Release(Vec2 pixel) {
     Finish(nullptr, drops ? HitMap().TargetAt(pixel, PointerHandler::kDrop) : nullptr);
     return;
   }
-  // A button shrinks under the finger, so one that was pressed at its very edge is no longer there.
-  const bool stayed = phase_ == Phase::Resting || HitMap().TargetAt(pixel, PointerHandler::kPress) == pressed_.Get();
+  const bool stayed = pressed_ && IsStillOn(*pressed_, pixel, phase_ == Phase::Resting);
   Finish(stayed ? pressed_.Get() : nullptr, nullptr);
 }
 

@@ -4,6 +4,19 @@
 #include "engine/scene/Stage.h"
 
 namespace Engine {
+namespace {
+
+/// Stands beside the scene's root and holds all that outlives the scenes.
+Node& KeptNodes() {
+  constexpr const char* kName = "Kept";
+  Node& root = Stage::Instance().Root();
+  for (Node* child : root.Children()) {
+    if (child->Name() == kName) return *child;
+  }
+  return root.AddChild(kName);
+}
+
+}  // namespace
 
 void Scenes::Load(std::string_view name) { pending_ = Pending{.name = std::string(name)}; }
 
@@ -23,7 +36,7 @@ Node& Scenes::Root() {
   return *root_;
 }
 
-void Scenes::KeepAcrossScenes(Node& node) { node.SetParent(Stage::Instance().Root().AddChild("Kept")); }
+void Scenes::KeepAcrossScenes(Node& node) { node.SetParent(KeptNodes()); }
 
 bool Scenes::Change() {
   if (!pending_) return false;

@@ -207,6 +207,7 @@ TEST_F(TableReadingTest, AFaultNamesItsFileLineAndColumn) {
        "line 2, column 2: the id 1 is used twice"},
       {"SystemInfo.json", "{\n  \"DnsQA\": ,\n}", "line 2, column 12: the JSON is malformed"},
       {"SystemInfo.json", "{\n  \"ServerType\": 5}", "line 2, column 3: ServerType must be 0 to 4"},
+      {"SystemInfo.json", "{\"StoreType\": 4}", "line 1, column 2: StoreType must be 0 to 3"},
       {"BattleInfo.json", "{\"pvpEnemyDeck1\": 1.5}",
        "line 1, column 2: pvpEnemyDeck1 must be a 32-bit whole number, not \"1.5\""},
   };

@@ -48,6 +48,14 @@ TEST_F(PointerTest, AButtonSinksAndIsTappedOnlyWhereItWasPressed) {
   EXPECT_EQ(button.Scale(), Vec2(1, 1));
 }
 
+TEST_F(PointerTest, ADialogThatOpensDuringAPressKeepsTheTapFromWhatItCovers) {
+  Open(R"(<Button size="200" up="OnUp" tap="OnTap"/><Blocker name="dialog" inset="0" active="false"/>)");
+  PressAt(kCentre);
+  Find("dialog").SetActive(true);
+  ReleaseAt(kCentre);
+  EXPECT_EQ(Heard(), "up");
+}
+
 TEST_F(PointerTest, ADragEndsWithUpDropAndEnd) {
   Open(R"(<Node name="source" size="200" component="Probe" gestures="3"/>
           <Node name="target" size="200" pos="0 300" component="Probe" gestures="8"/>)");

@@ -62,6 +62,9 @@ MorvixSystemInfo LoadSystemInfo(const std::filesystem::path& assetDir) {
   if (info.ServerType < ServerType::Dev1 || info.ServerType > ServerType::Review) {
     throw asset.ErrorAt("ServerType", "ServerType must be 0 to 4");
   }
+  if (info.StoreType < StoreType::Test || info.StoreType > StoreType::OneStore) {
+    throw asset.ErrorAt("StoreType", "StoreType must be 0 to 3");
+  }
   return info;
 }
 
