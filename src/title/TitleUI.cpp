@@ -1,5 +1,7 @@
 #include "title/TitleUI.h"
 
+#include <fmt/format.h>
+
 #include "core/DataMgr.h"
 #include "core/SoundControl.h"
 #include "core/boot/AssetManager.h"

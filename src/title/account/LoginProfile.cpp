@@ -1,5 +1,7 @@
 #include "title/account/LoginProfile.h"
 
+#include <fmt/format.h>
+
 #include "core/DataMgr.h"
 #include "core/net/JsonObject.h"
 #include "core/net/Tokens.h"
