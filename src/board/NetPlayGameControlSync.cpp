@@ -79,9 +79,13 @@ void NetPlayGameControl::SyncSkillChangeStarGrade(int skillId, int skillObjectId
 
 void NetPlayGameControl::SyncSkillShield(int startBuildSlot, int targetBuildSlot) {
   Turret* caster = GetTurret(startBuildSlot);
-  if (caster == nullptr) return;
-  caster->attackSkill_->ExcuteSyncShieldSkill(&caster->GetNode(), targetBuildSlot);
-  caster->PlayHitSound();
+  if (caster != nullptr && caster->Installs(ObjectActiveType::Shield)) {
+    caster->attackSkill_->ExcuteSyncShieldSkill(&caster->GetNode(), targetBuildSlot);
+    caster->PlayHitSound();
+  } else if (startBuildSlot >= 0 && startBuildSlot < kSlots) {
+    // The merge that cast it has mostly been carried out here too, and has used the caster up or changed its general.
+    ReplayShieldOfDeck(SlotPosition(startBuildSlot), targetBuildSlot);
+  }
 }
 
 void NetPlayGameControl::SyncDeckLevels(std::span<const int> levels) {

@@ -168,11 +168,18 @@ void PeerMirror::RPCSyncSkillChangeStarGrade() const {
 }
 
 void PeerMirror::RPCSyncSkillShield() const {
-  mirror_.SyncSkillShield(packet_.Int(2, PacketReader::kSlot), packet_.Int(3, PacketReader::kSlot));
+  const int frame = Frame(1);
+  const int casterSlot = packet_.Int(2, PacketReader::kSlot);
+  const int targetSlot = packet_.Int(3, PacketReader::kSlot);
+  Queue().CatchUpWithPeer(frame);
+  mirror_.SyncSkillShield(casterSlot, targetSlot);
 }
 
 void PeerMirror::RPCSyncBossSkillSilent() const {
-  mode_.OnRPCSyncBossSkillSilent(Frame(1), packet_.Int(2, PacketReader::kSlot));
+  const int frame = Frame(1);
+  const int slot = packet_.Int(2, PacketReader::kSlot);
+  Queue().CatchUpWithPeer(frame);
+  mode_.OnRPCSyncBossSkillSilent(frame, slot);
 }
 
 void PeerMirror::RPCSyncBossSkillAuthority() const {

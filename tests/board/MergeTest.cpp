@@ -154,6 +154,7 @@ TEST_F(MergeTest, SeventhStarsAreCountedOnEitherLane) {
     Turret& target = PlaceUnit(slot % 2 == 0 ? kMine : kNet, slot, 0, 6);
     Drop(PlaceUnit(kMine, 0, 0, 6), target);
     EXPECT_EQ(Local().make7StarUnitCnt_, std::min(slot, 5));
+    EXPECT_TRUE(IsShown("CutInUI/ui_"));
   }
   EXPECT_EQ(sevenStars(), 6);
   EXPECT_EQ(merges(), 3);  // those onto the first lane
@@ -174,6 +175,20 @@ TEST_F(MergeTest, ASwapAcrossTheLanesMovesBothUnitsAndRefreshesBothLanes) {
   EXPECT_TRUE(swapper.bNetworkPlayer_);
   EXPECT_EQ(stays.gearSkillCnt_, 1);
   EXPECT_EQ(waits.gearSkillCnt_, 2);
+}
+
+TEST_F(MergeTest, TheViewerOfAReplayAsksForNothing) {
+  Begin(BattleKind::History);
+  TickSeconds(1.5f);  // the screen takes no touch while it fades in
+  Battle().bReplayMode_ = true;
+  for (const PlayerState side : kBothSides) {
+    for (const int slot : {0, 1}) PlaceUnit(side, slot, 0, 1);
+    Drag(WorldToCanvas(BoardOf(side).SlotPosition(0)), WorldToCanvas(BoardOf(side).SlotPosition(1)));
+  }
+  Local().OnAutoMix();
+  Local().OnCardDeckSlot(0);
+  Local().OnSpwanMyUnitTurret();
+  EXPECT_TRUE(Queue().cmdListForSave_.empty());
 }
 
 TEST_F(MergeTest, AutoMergeTakesEachLaneAndThenCrossesThem) {

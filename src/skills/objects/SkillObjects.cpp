@@ -3,6 +3,8 @@
 #include "board/Turret.h"
 #include "core/DataMgr.h"
 #include "skills/Battlefield.h"
+#include "skills/SkillEffects.h"
+#include "skills/objects/ObjectShieldType.h"
 #include "skills/objects/RoadObjects.h"
 #include "skills/objects/UnitMissiles.h"
 
@@ -43,6 +45,22 @@ void ReplayStarChanger(int skillId, int skillObjectId, int unitIndex, Vec2 start
                                      .startPos = startPos,
                                      .bNetworkPlayer = true},
                                     Board::Of(false));
+}
+
+void ReplayShieldOfDeck(Vec2 startPos, int targetBuildSlot) {
+  for (const GeneralData& card : Board::Of(true).myGeneralDeck) {
+    const SkillInfo* skill = DataMgr::Instance().GetSkillInfo(card.generalInfo->attackSkillID);
+    const SkillObjectInfo* shield = skill != nullptr ? FindObject(skill->objectId, ObjectActiveType::Shield) : nullptr;
+    if (shield == nullptr) continue;
+    CreateFromTemplate<ObjectShieldType>({.unitData = &card,
+                                          .skillInfo = skill,
+                                          .skillObjectInfo = shield,
+                                          .function2Value = static_cast<float>(targetBuildSlot),
+                                          .startPos = startPos,
+                                          .bNetworkPlayer = true});
+    PlayEffectSound(skill->hitEffectId);
+    return;
+  }
 }
 
 bool HasMeteor(const SkillInfo& skillInfo) {

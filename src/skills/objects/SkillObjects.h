@@ -14,6 +14,8 @@ class Turret;
 void LaunchStarChanger(Turret& owner, bool bNetworkPlayer, Vec2 startPos);
 /// Replays the peer's star changer, aimed at the local unit at that position of the board's list.
 void ReplayStarChanger(int skillId, int skillObjectId, int unitIndex, Vec2 startPos);
+/// Replays the peer's shield without its caster, from the first card of the second board's deck that casts shields.
+void ReplayShieldOfDeck(Vec2 startPos, int targetBuildSlot);
 
 /// Whether the skill has a meteor to drop.
 bool HasMeteor(const SkillInfo& skillInfo);
