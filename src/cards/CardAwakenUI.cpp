@@ -42,6 +42,7 @@ void ApplyAwakening(const Reply& reply, CardDeckInfo& card) {
 }  // namespace
 
 void CardAwakenUI::Bind(Binder& layout) {
+  ClosableScreen::Bind(layout);
   layout.Field("cardSlot_", cardSlot_);
   layout.Field("buffValueTexts_", buffValueTexts_);
   layout.Field("awakenMaterialCntText_", awakenMaterialCntText_);
@@ -57,7 +58,6 @@ void CardAwakenUI::Bind(Binder& layout) {
   layout.Field("needLevelTexts_", needLevelTexts_);
   layout.Field("awakenAni_", awakenAni_);
   layout.Field("helpUI_", helpUI_);
-  layout.Tap("OnCloseButton", &CardAwakenUI::OnCloseButton);
   layout.Tap("OnAwakeButton", &CardAwakenUI::OnAwakeButton);
   layout.Tap("OnHelpButton", &CardAwakenUI::OnHelpButton);
 }
@@ -75,8 +75,7 @@ void CardAwakenUI::ShowUI(bool bShow, const CardPtr& card) {
 
 void CardAwakenUI::OnCloseButton() {
   CancelCall(&CardAwakenUI::UpdateStepCheckImg);
-  PlaySound(Sounds::kButton);
-  SetOpen(false);
+  ClosableScreen::OnCloseButton();
 }
 
 void CardAwakenUI::OnHelpButton() {

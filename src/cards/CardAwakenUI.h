@@ -4,7 +4,7 @@
 
 #include "core/records/CardDeckInfo.h"
 #include "core/tables/GameConstants.h"
-#include "core/ui/UIBase.h"
+#include "lobby/ClosableScreen.h"
 
 struct GeneralAwakenInfo;
 
@@ -15,14 +15,13 @@ class CardDeckSmallSlotControl;
 class Reply;
 
 /// Awakens a card one step at a time, for silver and tokens.
-class CardAwakenUI : public UIBase {
+class CardAwakenUI : public ClosableScreen {
  public:
   void Bind(Binder& layout) override;
 
   using UIBase::ShowUI;
   void ShowUI(bool bShow, const CardPtr& card);
   void OnCloseButton() override;
-  void OnBackButton() override { OnCloseButton(); }
   void OnAwakeButton();
   void OnHelpButton();
 

@@ -15,6 +15,11 @@ std::optional<UpgradePrice> UpgradePriceOf(const CardDeckInfo& card) {
   return UpgradePrice{growth->nextLevelNeedCnt[grade], growth->nextLevelNeedMoney[grade]};
 }
 
+bool HasCopiesToUpgrade(const CardDeckInfo& card) {
+  const std::optional<UpgradePrice> price = UpgradePriceOf(card);
+  return price && card.haveCnt >= price->copies;
+}
+
 const GeneralAwakenInfo* NextAwakeningOf(const CardDeckInfo& card) {
   return DataMgr::Instance().GetGeneralAwakenInfo(std::min(card.awakenLevel_, DataMgr::MAX_AWAKEN_LEVEL - 1) + 1);
 }

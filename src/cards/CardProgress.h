@@ -17,6 +17,7 @@ struct UpgradePrice {
 bool IsAtTopClass(const CardDeckInfo& card);
 /// None at the top class, and for a class that the growth table lacks.
 std::optional<UpgradePrice> UpgradePriceOf(const CardDeckInfo& card);
+bool HasCopiesToUpgrade(const CardDeckInfo& card);
 
 /// The step that the card would take next; at the top, the last one. Null when the table lacks it.
 const GeneralAwakenInfo* NextAwakeningOf(const CardDeckInfo& card);

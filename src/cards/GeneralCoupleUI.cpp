@@ -33,10 +33,10 @@ void CoupleTexts::Show(const GeneralCoupleInfo* couple) const {
 }
 
 void GeneralCoupleUI::Bind(Binder& layout) {
+  ClosableScreen::Bind(layout);
   teamCouple_.Bind(layout);
   layout.Field("nationTabImgs_", nationTabImgs_);
   layout.Field("generalCoupleList_", generalCoupleList_);
-  layout.Tap("OnCloseButton", &GeneralCoupleUI::OnCloseButton);
   layout.Tap("OnNationTab", &GeneralCoupleUI::OnNationTab);
 }
 
@@ -46,11 +46,6 @@ void GeneralCoupleUI::ShowUI(bool bShow) {
   const DataMgr& data = DataMgr::Instance();
   teamCouple_.Show(data.GetGeneralCoupleInfo(data.myInfo_g.CurrentDeck()));
   ShowTab(0);
-}
-
-void GeneralCoupleUI::OnCloseButton() {
-  PlaySound(Sounds::kButton);
-  SetOpen(false);
 }
 
 void GeneralCoupleUI::OnNationTab(int nation) {

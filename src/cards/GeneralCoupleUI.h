@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/tables/GameTypes.h"
-#include "core/ui/UIBase.h"
+#include "lobby/ClosableScreen.h"
 
 struct GeneralCoupleInfo;
 
@@ -23,13 +23,11 @@ struct CoupleTexts {
 };
 
 /// Lists the bonds between generals, nation by nation, below the one that the current team has.
-class GeneralCoupleUI : public UIBase {
+class GeneralCoupleUI : public ClosableScreen {
  public:
   void Bind(Binder& layout) override;
 
   void ShowUI(bool bShow) override;
-  void OnCloseButton() override;
-  void OnBackButton() override { OnCloseButton(); }
   void OnNationTab(int nation);
 
   /// Of the tab shown; null past its end.

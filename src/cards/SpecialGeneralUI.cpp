@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/DataMgr.h"
-#include "core/SoundControl.h"
 #include "core/views/BattleCardSlotControl.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/draw/Text.h"
@@ -17,6 +16,7 @@ constexpr int kShownCategory = 0;
 }  // namespace
 
 void SpecialGeneralUI::Bind(Binder& layout) {
+  ClosableScreen::Bind(layout);
   layout.Field("gradeNameTexts_", gradeNameTexts_);
   layout.Field("buffValueTexts_", buffValueTexts_);
   layout.Field("normalCardSlots_", cardSlots_[CardGrade::Normal]);
@@ -24,7 +24,6 @@ void SpecialGeneralUI::Bind(Binder& layout) {
   layout.Field("heroCardSlots_", cardSlots_[CardGrade::Hero]);
   layout.Field("legendCardSlots_", cardSlots_[CardGrade::Legend]);
   layout.Field("scroll_", scroll_);
-  layout.Tap("OnCloseButton", &SpecialGeneralUI::OnCloseButton);
 }
 
 void SpecialGeneralUI::ShowUI() {
@@ -50,11 +49,6 @@ void SpecialGeneralUI::SetGeneralSlot(std::span<const int> generalIds, int grade
     cardSlots_[grade][i]->SetCardDeckInfo(i < generalIds.size() ? DataMgr::Instance().GetGeneral(generalIds[i])
                                                                 : nullptr);
   }
-}
-
-void SpecialGeneralUI::OnCloseButton() {
-  PlaySound(Sounds::kButton);
-  SetOpen(false);
 }
 
 }  // namespace Vask

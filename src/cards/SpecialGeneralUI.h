@@ -4,21 +4,19 @@
 #include <span>
 
 #include "core/tables/GameTypes.h"
-#include "core/ui/UIBase.h"
+#include "lobby/ClosableScreen.h"
 
 namespace Vask {
 
 class BattleCardSlotControl;
 
 /// Shows, grade by grade, the generals that attack harder against the revolts.
-class SpecialGeneralUI : public UIBase {
+class SpecialGeneralUI : public ClosableScreen {
  public:
   void Bind(Binder& layout) override;
 
   using UIBase::ShowUI;
   void ShowUI();
-  void OnCloseButton() override;
-  void OnBackButton() override { OnCloseButton(); }
 
  private:
   static constexpr size_t kSlotsInGrade = 10;

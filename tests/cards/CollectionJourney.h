@@ -52,11 +52,6 @@ class CollectionJourney : public LobbyJourney {
   }
   static bool IsPickWaiting() { return IsShown("selectedSettingCardDeck_"); }
 
-  static std::vector<std::string> TextsOf(std::string_view path) {
-    std::vector<std::string> texts;
-    for (const App::NodeView& view : Views(path)) texts.push_back(view.text.value_or(""));
-    return texts;
-  }
   static Vask::CardDeckInfo& Card(int generalId) { return *Me().GetMyCardDeck(generalId); }
 };
 

@@ -69,7 +69,8 @@ TEST_P(CollectionLook, EveryGeneralsDetailFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, CollectionLook,
-                         testing::Values(LanguageType::English, LanguageType::Korean, LanguageType::Jp));
+                         testing::Values(LanguageType::English, LanguageType::Korean, LanguageType::Jp,
+                                         LanguageType::Cn, LanguageType::Tw));
 
 }  // namespace
 }  // namespace Testing

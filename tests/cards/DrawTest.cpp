@@ -2,6 +2,7 @@
 #include "cards/draw/CardDrawConfirmUI.h"
 #include "cards/draw/FreeGachaDropRateUI.h"
 #include "cards/draw/FreeGachaUI.h"
+#include "engine/controls/ProgressBar.h"
 #include "engine/motion/Animator.h"
 
 namespace Testing {
@@ -172,6 +173,16 @@ TEST_F(DrawTest, TheRevealKeepsItsPaceAndTellsALegendApart) {
   EXPECT_THAT(TextsOf("drawItemSlotControls_/Image/countText_"), ElementsAre("X1", "X5", "X50"));
 }
 
+TEST_F(DrawTest, AClassThatNeedsNoCopiesShowsAFullBar) {
+  EnterShop({.silver = 1000, .cards = {{kRare, 3, 0, 0}}});
+  Data().g_cardGrowthTable = Table(std::vector{CardGrowthInfo{.classLevel_ = 3}});
+  ScriptDraw(R"({"id":5,"count":0})", 0, 0);
+  BuyBox(0);
+  RevealNext();
+  EXPECT_EQ(TextOf("haveCardCntText_"), "0/0");
+  EXPECT_EQ(Lobby().cardDrawUI_->cardDrawConfirmUI_->GetNode().GetInChildren<ProgressBar>()->Value(), 1);
+}
+
 TEST_F(DrawTest, ASkippedRevealLeavesNothingBehindForTheNext) {
   EnterShop({.silver = 2000});
   ScriptDraw(R"({"id":10,"count":1})", 0, 1000);
@@ -284,7 +295,9 @@ TEST_P(DrawScreensTest, AreSound) {
   look("GridEnd");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DrawScreensTest, testing::Values(LanguageType::English, LanguageType::Jp));
+INSTANTIATE_TEST_SUITE_P(Languages, DrawScreensTest,
+                         testing::Values(LanguageType::English, LanguageType::Korean, LanguageType::Jp,
+                                         LanguageType::Cn, LanguageType::Tw));
 
 }  // namespace
 }  // namespace Testing

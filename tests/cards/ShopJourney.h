@@ -57,12 +57,6 @@ class ShopJourney : public LobbyJourney {
   }
   static int Counted(Vask::MissionType type) { return Data().GetMyAchieve(ProbeId(type))->currentProgress_; }
 
-  static std::vector<std::string> TextsOf(std::string_view path) {
-    std::vector<std::string> texts;
-    for (const App::NodeView& view : Views(path)) texts.push_back(view.text.value_or(""));
-    return texts;
-  }
-
   static int CopiesOwned() {
     int copies = 0;
     for (const Vask::CardPtr& card : Me().myHaveCardDeckList) copies += card->haveCnt;

@@ -202,6 +202,15 @@ TEST_F(ShopTest, EachReplyIsAppliedToItsOwnProduct) {
   EXPECT_EQ(Views("FlyingSilver").size(), 3u + 5u);
 }
 
+TEST_F(ShopTest, EveryTapOnASilverPackBuysOneWhileTheGoldLasts) {
+  EnterShop({.gold = 600});
+  for (int tap = 0; tap < 3; ++tap) Lobby().shopUI_->OnSilverBuyButton(1);  // all before the first reply
+  Settle();
+  EXPECT_EQ(Me().cashGold_, 0);
+  EXPECT_EQ(Me().moneySilver_, 2 * Data().GetShopCategory(ShopCategory::Silver, 1)->productList[0].productValue);
+  EXPECT_EQ(Toast(), LocalText(DataMgr::TEXT_NOT_ENOUGH_GOLD));
+}
+
 TEST_F(ShopTest, TheGridOfAPurchaseListsCardsThenMoneyThenTokens) {
   EnterShop({.tokens = {1, 1, 1, 1, 1, 1, 1}});
   Script(&Api::purchaseShopApi,

@@ -2,6 +2,7 @@
 
 #include "cards/draw/CardDrawResultUI.h"
 #include "cards/draw/DrawItemSlotControl.h"
+#include "cards/views/CardParts.h"
 #include "core/DataMgr.h"
 #include "core/SoundControl.h"
 #include "core/ui/LobbyHost.h"
@@ -126,14 +127,7 @@ void CardDrawConfirmUI::ShowCard(const CardDeckInfo& card) {
   nameText_->SetTextId(general.nameLocalId);
   gradeText_->SetTextId(DataMgr::TEXT_NORMAL_GRADE + general.rank);
   classText_->SetText(fmt::format("Class Lv. {}", card.classLevel));
-
-  const CardGrowthInfo* growth = DataMgr::Instance().GetCardGrowthInfo(card.classLevel);
-  haveCardCntBar_->SetActive(growth != nullptr);
-  if (growth == nullptr) return;
-  const int need = growth->nextLevelNeedCnt.at(general.rank);
-  haveCardCntText_->SetText(fmt::format("{}/{}", card.haveCnt, need));
-  haveCardCntBar_->SetValue(need > 0 ? static_cast<float>(card.haveCnt) / static_cast<float>(need) : 1);
-  levelUpIcon_->SetActive(card.haveCnt >= need);
+  levelUpIcon_->SetActive(ShowCopies(card, *haveCardCntBar_, *haveCardCntText_));
 }
 
 void CardDrawConfirmUI::ShowGrid() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cards/CardProgress.h"
 #include "cards/draw/DrawItemSlotControl.h"
 #include "core/DataMgr.h"
 #include "core/SoundControl.h"
@@ -30,14 +31,12 @@ std::optional<DrawItemSlotControl::Item> Describe(const GotchaCardInfo& entry) {
                                  .tokenType = entry.tokenType_};
   if (entry.IsMoney() || entry.bToken_) return item;
 
-  const DataMgr& data = DataMgr::Instance();
-  const CardPtr card = data.myInfo_g.GetMyCardDeck(entry.generalId_);
+  const CardPtr card = DataMgr::Instance().myInfo_g.GetMyCardDeck(entry.generalId_);
   if (!card) return std::nullopt;
-  const CardGrowthInfo* growth = data.GetCardGrowthInfo(card->classLevel);
   item.layoutGrade = card->generalInfo_->rank;
   item.faceIconName = PicturePaths::Face(*card->generalInfo_);
   item.bNewIcon = entry.bNew_;
-  item.levelUpIcon = growth != nullptr && card->haveCnt >= growth->nextLevelNeedCnt.at(item.layoutGrade);
+  item.levelUpIcon = HasCopiesToUpgrade(*card);
   return item;
 }
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/DataMgr.h"
-#include "core/SoundControl.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/layout/Binder.h"
@@ -18,19 +17,14 @@ std::string CountText(const GachaDropRateInfo& line) {
 }  // namespace
 
 void DropRateUI::Bind(Binder& layout) {
+  ClosableScreen::Bind(layout);
   layout.Field("slotList_", slotList_);
   layout.Property("slotCount", slotCount_);
-  layout.Tap("OnCloseButton", &DropRateUI::OnCloseButton);
 }
 
 void DropRateUI::ShowUI() {
   SetOpen(true);
   slotList_->Refill(slotCount_);
-}
-
-void DropRateUI::OnCloseButton() {
-  PlaySound(Sounds::kButton);
-  SetOpen(false);
 }
 
 void DropRateSlotItem::Bind(Binder& layout) {

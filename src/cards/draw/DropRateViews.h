@@ -5,22 +5,20 @@
 #include <vector>
 
 #include "core/tables/GameTypes.h"
-#include "core/ui/UIBase.h"
 #include "engine/controls/RecyclingList.h"
+#include "lobby/ClosableScreen.h"
 
 namespace Vask {
 
 struct GachaDropRateInfo;
 
 /// A popup that lists the odds of a family of boxes. Layout: Cards/DropRateDialog.
-class DropRateUI : public UIBase {
+class DropRateUI : public ClosableScreen {
  public:
   void Bind(Binder& layout) override;
 
   using UIBase::ShowUI;
   void ShowUI();
-  void OnCloseButton() override;
-  void OnBackButton() override { OnCloseButton(); }
 
  private:
   Ref<RecyclingList> slotList_;

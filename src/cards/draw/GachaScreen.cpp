@@ -3,7 +3,6 @@
 #include "cards/CardManageUI.h"
 #include "cards/draw/CardDrawConfirmUI.h"
 #include "core/DataMgr.h"
-#include "core/SoundControl.h"
 #include "core/net/Request.h"
 #include "engine/layout/Binder.h"
 #include "lobby/LobbyUI.h"
@@ -11,13 +10,8 @@
 namespace Vask {
 
 void GachaScreen::Bind(Binder& layout) {
+  ClosableScreen::Bind(layout);
   layout.Field("cardDrawConfirmUI_", cardDrawConfirmUI_);
-  layout.Tap("OnCloseButton", &GachaScreen::OnCloseButton);
-}
-
-void GachaScreen::OnCloseButton() {
-  PlaySound(Sounds::kButton);
-  SetOpen(false);
 }
 
 Request GachaScreen::DrawRequest(const CardTicketBoxEntity& box, int shopId, int count) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/draw/GotchaCardInfo.h"
-#include "core/ui/UIBase.h"
+#include "lobby/ClosableScreen.h"
 
 struct CardTicketBoxEntity;
 
@@ -12,12 +12,9 @@ class Reply;
 class Request;
 
 /// What the two draw screens share: the request, and the way from its reply to the reveal.
-class GachaScreen : public UIBase {
+class GachaScreen : public ClosableScreen {
  public:
   void Bind(Binder& layout) override;
-
-  void OnCloseButton() override;
-  void OnBackButton() override { OnCloseButton(); }
 
   Ref<CardDrawConfirmUI> cardDrawConfirmUI_;
 

@@ -45,7 +45,7 @@ bool ShowCopies(const CardDeckInfo& card, ProgressBar& bar, Text& count) {
     bar.SetFillColor(kComplete);
     return false;
   }
-  const bool enough = card.haveCnt >= price->copies;
+  const bool enough = HasCopiesToUpgrade(card);
   count.SetText(fmt::format("{}/{}", card.haveCnt, price->copies));
   bar.SetValue(enough ? 1 : static_cast<float>(card.haveCnt) / static_cast<float>(price->copies));
   bar.SetFillColor(enough ? kEnough : kCollecting);
