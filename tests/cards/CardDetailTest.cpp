@@ -3,6 +3,7 @@
 #include "cards/CollectionJourney.h"
 #include "core/ui/NestedScrollManager.h"
 #include "core/util/TextFormat.h"
+#include "engine/base/Settings.h"
 
 namespace Testing {
 namespace {
@@ -87,6 +88,18 @@ TEST_F(CardDetail, TheResultComparesBeforeAndAfterAndThenTheNewAccountLevelIsSho
   TickSeconds(1);
   EXPECT_FALSE(IsShown("CardDeckInfoUI/levelUpAni_"));
   EXPECT_TRUE(IsShown("AccountLvUpUI"));
+}
+
+TEST_F(CardDetail, UnderATutorialTheResultEndsAfterASecond) {
+  Enter({.silver = kRich, .cards = {{kGuanYu, 7, 1, 0}}});
+  OpenCard(kGuanYu);
+  Detail().OnUpgradeButton();
+  Settings::Instance().Delete("tutorial4");
+  Lobby().StartTutorialOnce(4);
+  TickSeconds(0.9f);
+  EXPECT_TRUE(IsShown("CardDeckInfoUI/levelUpAni_"));
+  TickSeconds(0.3f);
+  EXPECT_FALSE(IsShown("CardDeckInfoUI/levelUpAni_"));
 }
 
 TEST_F(CardDetail, AFailedUpgradeChangesNothingAndTheCardCanStillBeUsed) {
