@@ -178,6 +178,8 @@ TEST_F(DuelTest, OnlineTheNextRoundWaitsForThePeerAndTheMaster) {
   EXPECT_THAT(Local().enemyList_, IsEmpty());
   EXPECT_FALSE(Battle().bGameOver_);
 
+  Mode().SyncRoundTime(0);  // sent while the master was still in its boss phase
+  EXPECT_EQ(Duel().roundTime_, 2);
   Mode().SyncStartNewRound();
   Watch(7.1f);
   EXPECT_THAT(Local().enemyList_, SizeIs(1));

@@ -79,7 +79,13 @@ void BattleGameModePvp::ShowRound() const {
   Screen().UpdateRoundCnt(roundIndex_ + 1);
 }
 
+void BattleGameModePvp::SyncRoundTime(int roundTime) {
+  // The peer's boss phase can outlast ours by a moment, and its 0 would end the next round at once.
+  if (roundTime > 0 || !bBetweenRounds_) roundTime_ = roundTime;
+}
+
 void BattleGameModePvp::StartNewRound() {
+  bBetweenRounds_ = false;
   StopRoutines();
   StartRoutine(CountDown());
   StartRoutine(SpawnNormalEnemies());
@@ -185,6 +191,7 @@ void BattleGameModePvp::GoGameOver() { BattleMainMgr::Instance()->GameOver(true)
 void BattleGameModePvp::ClearBossStage() {
   if (!bStart_) return;
   bBossState_ = false;
+  bBetweenRounds_ = true;
   ++roundIndex_;
   roundTime_ = std::max(Setting().roundFirstTime_ - roundIndex_ * Setting().roundDownTime_, Setting().roundMinTime_);
   ShowRound();

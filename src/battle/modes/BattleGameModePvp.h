@@ -33,7 +33,7 @@ class BattleGameModePvp final : public BattleGameModeBase {
   void SyncSpawnEnemyByBoss(PlayerState side, int unitClass, bool bFastEnemy, int enemyIndex, int deckIndex) override;
 
   void SyncStartNewRound() override;
-  void SyncRoundTime(int roundTime) override { roundTime_ = roundTime; }
+  void SyncRoundTime(int roundTime) override;
   void OnRPCSyncMiddleBossEnemySpwan(int frameIndex, int enemyIndex) override;
   void OnRPCSyncEnemySpwanByBoss(int frameIndex, int enemyIndex, int unitClass, bool bFastEnemy,
                                  int deckIndex) override;
@@ -81,6 +81,7 @@ class BattleGameModePvp final : public BattleGameModeBase {
   void ShowRandomBossUI();
   void ShowRandomBossRouletteUI();
 
+  bool bBetweenRounds_ = false;
   SpawnQueues passedOn_;
   int enemyHpIncreaseValue_ = 0;            ///< the HP step of the rounds after the first
   Ref<BossEnemyControl> bossEnemyControl_;  ///< the boss spawned last, whose HP sets that of hatched enemies

@@ -11,7 +11,11 @@ BattleKind CurrentBattleKind() {
   return data.bCooperationMode_g ? BattleKind::CoopWaves : BattleKind::Duel;
 }
 
-bool IsMatchedBattle() { return DataMgr::Instance().bPvpMode_g || DataMgr::Instance().bPvpBotMode_g; }
+bool IsMatchedBattle() {
+  const DataMgr& data = DataMgr::Instance();
+  // A replay keeps the flags of the match that it shows.
+  return !data.bReplayMode_g && (data.bPvpMode_g || data.bPvpBotMode_g);
+}
 
 std::string NationBattleTitle() {
   const DataMgr& data = DataMgr::Instance();

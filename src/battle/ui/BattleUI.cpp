@@ -151,6 +151,9 @@ void BattleUI::ShowFirstBattleTutorial() {
 }
 
 void BattleUI::ShowGameOverUI(bool bPlayerWin, bool bAccountLevelUp) {
+  // A battle can end before its opening has.
+  CancelCall(&BattleUI::PlaySelectedRandomBoss);
+  CancelCall(&BattleUI::ShowStartEffect);
   cutInUI_->DisableUI();
   popupUI_->SetActive(false);  // it is too late to give up
   bPlayerWin_ = bPlayerWin;

@@ -83,7 +83,8 @@ void BattleUI::AskToLeave(void (BattleUI::*onConfirm)()) {
   PlaySound(Sounds::kButton);
   popupUI_->ShowNotice(LocalText(DataMgr::TEXT_CONFIRM_EXIT_BATTLE), PopupState::ConfirmCancel);
   popupUI_->OnConfirmCallBack.Subscribe(this, [this, onConfirm](int choice) {
-    if (choice == PopupControlUI::kConfirmed) (this->*onConfirm)();
+    // Leaving while the result is on its way would lose the reply.
+    if (choice == PopupControlUI::kConfirmed && !BattleMainMgr::Instance()->bGameOver_) (this->*onConfirm)();
   });
 }
 

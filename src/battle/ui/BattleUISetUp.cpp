@@ -169,8 +169,9 @@ void BattleUI::ShowPanels() {
 
 void BattleUI::ShowPlayers() {
   const DataMgr& data = DataMgr::Instance();
-  enemyName_ = !data.enemyNickName_.empty() ? data.enemyNickName_
-                                            : LocalText(DataMgr::TEXT_BOT_NAME_1 + Random::Game().Range(0, kBotNames));
+  // Outside a match, the stored name is that of an earlier opponent.
+  const bool named = IsMatchedBattle() && !data.enemyNickName_.empty();
+  enemyName_ = named ? data.enemyNickName_ : LocalText(DataMgr::TEXT_BOT_NAME_1 + Random::Game().Range(0, kBotNames));
   const bool duel = CurrentBattleKind() == BattleKind::Duel;
   (duel ? pvpEnemyNickName_ : coopEnemyNickName_)->SetText(enemyName_);
   (duel ? enemyPvpNationImg_ : enemyCoopNationImg_)->SetPicture(PicturePaths::NationEmblem(data.pickEnemyNation_g));

@@ -193,4 +193,14 @@ TEST_F(BattleScreen, AQuestionStillOpenWhenTheBattleEndsIsWithdrawn) {
   EXPECT_FALSE(IsShown("PopupControlUI"));
 }
 
+TEST_F(BattleScreen, PracticeForgetsTheLastOpponentAndAnEarlyEndSkipsTheOpening) {
+  Data().enemyNickName_ = "Yesterday";
+  Enter(BattleKind::Practice);
+  TickSeconds(2);
+  EXPECT_NE(TextOf("pvpEnemyNickName_"), "Yesterday");
+  EndBattle(false);
+  TickSeconds(5.5f);
+  EXPECT_FALSE(IsShown("BattleStart"));
+}
+
 }  // namespace Testing

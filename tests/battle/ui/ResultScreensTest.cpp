@@ -155,6 +155,22 @@ TEST_F(ResultScreen, ANationBattleAddsToTheTallyAndShowsTheRegionsShares) {
   }
 }
 
+TEST_F(ResultScreen, AReplayKeepsItsWinAndAddsToNoTally) {
+  UseOpponent(kRivalDeck);
+  UseReplay();
+  Open(BattleKind::Practice);
+  EndBattle(true);
+  OpenResult();
+  EXPECT_EQ(Figures("topReport_", "winIcon_").size(), 1u);
+
+  UseReplay();
+  Open(BattleKind::Occupy, 2);
+  EndBattle(false);
+  Score(kMine, {}, {7, 0, 0, 0, 0});
+  OpenResult();
+  EXPECT_EQ(Data().nationOccupyInfo_g.myKillCnt_[2], 0);
+}
+
 TEST_F(ResultScreen, EveryButtonTellsTheLobbyWhatToDoNext) {
   struct Case {
     BattleKind kind;

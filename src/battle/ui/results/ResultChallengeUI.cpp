@@ -71,7 +71,8 @@ void ResultChallengeUI::ShowResultUI() {
   challengeReport_->ShowScore(score);
   challengeReport_->ShowCardKills(DeckScore::Of(false));
 
-  occupy ? AddOwnKills(data.nationOccupyInfo_g, score.Kills()) : AddOwnKills(data.nationSuppressInfo_g, score.Kills());
+  const int kills = data.bReplayMode_g ? 0 : score.Kills();
+  occupy ? AddOwnKills(data.nationOccupyInfo_g, kills) : AddOwnKills(data.nationSuppressInfo_g, kills);
   ShowNationShares(occupy ? KillsInRegion(data.nationOccupyInfo_g) : KillsInRegion(data.nationSuppressInfo_g));
 }
 

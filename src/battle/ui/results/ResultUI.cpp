@@ -77,7 +77,7 @@ void ResultUI::ShowMatch(bool duel) {
   playTimeText_->SetText(FormatClock(BattleMainMgr::Instance()->playTime_));
   topReport_->ShowPlayer(data.myInfo_g.myNickName_, data.myInfo_g.myNation_, data.myInfo_g.pvpRankTier_);
   bottomReport_->ShowPlayer(BattleUI::Instance()->EnemyName(), data.enemyNation_,
-                            MyInfo::GetEnemyRankTier(data.enemyPvpRankPoint_));
+                            MyInfo::GetEnemyRankTier(IsMatchedBattle() ? data.enemyPvpRankPoint_ : 0));
 
   const DeckScore mine = DeckScore::Of(false);
   const DeckScore theirs = DeckScore::Of(true);
