@@ -111,6 +111,7 @@ class BattleMainMgr : public Component, public SceneInstance<BattleMainMgr> {
 
   void HitLocalCastle(int damage);
   void LowerCastle(int damage, bool bPlayer);
+  void SetWinner(bool bWinPlayer);
   void ReportResult();
   void ReportMatch();
   void ShowGameOver();

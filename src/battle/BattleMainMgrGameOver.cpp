@@ -89,7 +89,7 @@ void BattleMainMgr::SyncResultData(std::span<const std::int64_t> attackDamage, s
 void BattleMainMgr::GameOver(bool bWinPlayer) {
   if (std::exchange(bGameOver_, true)) return;
   battleUI_->CloseTutorial();
-  bWinPlayer_ = bWinPlayer;
+  SetWinner(bWinPlayer);
   bStart_ = false;
   DataMgr::Instance().bPlayerBattleReady_ = false;
   DataMgr::Instance().bNetPlayerBattleReady_ = false;
@@ -102,10 +102,14 @@ void BattleMainMgr::GameOver(bool bWinPlayer) {
   }
   if (!bReplayMode_) ReplayControl::Instance()->Record();
 
-  resultCrownFlag_[kCrownWin] = bWinPlayer;
-  resultCrownEnemyFlag_[kCrownWin] = !bWinPlayer;
   if (!IsStage()) resultWaveCnt_ = currentGameMode_->totalWaveIndex_;
   ReportResult();
+}
+
+void BattleMainMgr::SetWinner(bool bWinPlayer) {
+  bWinPlayer_ = bWinPlayer;
+  resultCrownFlag_[kCrownWin] = bWinPlayer;
+  resultCrownEnemyFlag_[kCrownWin] = !bWinPlayer;
 }
 
 void BattleMainMgr::ReportResult() {

@@ -80,11 +80,19 @@ void BattleMainMgr::OnMatchGameResult(const Reply& reply) {
   const int rankPoints = reply.Int("addPVPRankPoint");
   const int silver = reply.Int("addMoneySilver");
   const int tickets = reply.Int("addGotchaTicket");
+  const bool opponentFellFirst = reply.Has("opponentFellFirst") && reply.Bool("opponentFellFirst");
 
   Me() = std::move(me);
   resultAddRankPoint_ = rankPoints;
   resultGetSilver_ = silver;
   resultGetCardTicket_ = tickets;
+
+  // The word of that fall was still on its way when this castle fell.
+  if (opponentFellFirst && !bWinPlayer_) {
+    SetWinner(true);
+    SyncEnemyHp(0);
+    ReportMission(MissionType::PvpWinCnt);
+  }
 }
 
 void BattleMainMgr::SendHistoryResult(int result, int difficulty, int stage) {

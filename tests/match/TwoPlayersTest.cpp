@@ -1,13 +1,13 @@
-// Two `pilot` processes on a real `five-banners-server`.
+// Two `pilot` processes on a real `five-banners-server`. They tick in turn, and `Network` moves the bytes between
+// the turns, so a match goes the same way on every run.
 #include <csignal>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "match/BadNetwork.h"
+#include "match/Network.h"
 #include "match/RemotePlayer.h"
 #include "support/Accounts.h"
-#include "support/Wire.h"
 
 namespace Testing {
 namespace {
@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using namespace testing;
 
 using Options = std::vector<std::string>;
+using Quality = Network::Quality;
 
 constexpr int kTicksInAStep = 6;
 constexpr int kStepsInASecond = 10;
@@ -48,7 +49,7 @@ void MakeAssets(const fs::path& folder) {
 class TwoPlayers : public Test {
  protected:
   /// The first has the stronger cards.
-  void Start(bool badNetwork = false, std::array<int, 2> classLevels = {20, 1}) {
+  void Start(Quality quality, std::array<int, 2> classLevels = {20, 1}) {
     std::array<Guest, 2> guests;
     {
       Server::GameServer server(ServerOptions());
@@ -62,8 +63,7 @@ class TwoPlayers : public Test {
                     dir_ / "log");
     std::string url = LastWord(server_->ReadLine());
     const int battlePort = std::stoi(LastWord(server_->ReadLine()));
-    probe_.emplace(battlePort);
-    if (badNetwork) url = network_.emplace(url, battlePort).Url();
+    url = network_.emplace(url, battlePort, quality).Url();
     MakeAssets(dir_ / "assets");
     first_.emplace(guests[0], Options{"--server", url, "--assets", dir_ / "assets", "--now", "2027-01-04T09:00:00Z"});
     second_.emplace(guests[1], Options{"--server", url, "--assets", dir_ / "assets", "--now", "2027-01-04T09:00:07Z"});
@@ -84,17 +84,14 @@ class TwoPlayers : public Test {
     return running;
   }
 
-  /// A tenth of a second in both games. The server then gets its turn, however busy the machine is: it has one thread,
-  /// so by its answer to the probe it has seen what the games wrote before.
+  /// A tenth of a second in both games.
   void Step() {
-    const std::vector<RemotePlayer*> players = Players();
-    for (RemotePlayer* player : players) player->Program().WriteLine(fmt::format("tick {}", kTicksInAStep));
-    for (RemotePlayer* player : players) {
+    for (RemotePlayer* player : Players()) {
+      player->Program().WriteLine(fmt::format("tick {}", kTicksInAStep));
       const std::string answer = player->Program().ReadLine();
       if (answer != R"({"ok":true})") throw std::runtime_error(answer);
     }
-    if (network_) network_->Step();
-    if (server_->IsRunning() && probe_->Write("000000000000")) probe_->ReadMessage();
+    if (!linksStall_) network_->Step();
   }
 
   void Wait(int steps) {
@@ -199,6 +196,7 @@ class TwoPlayers : public Test {
     EXPECT_THAT((std::array{loser.rankPoints, loser.wins, loser.losses}), ElementsAre(kStartPoints - 9, 0, 1));
   }
 
+  bool linksStall_ = false;
   std::optional<Process> server_;
   std::optional<RemotePlayer> first_;
   std::optional<RemotePlayer> second_;
@@ -220,13 +218,12 @@ class TwoPlayers : public Test {
   }
 
   TempDir dir_;
-  std::optional<Wire> probe_;
-  std::optional<BadNetwork> network_;
+  std::optional<Network> network_;
 };
 
-class TwoPlayersOnAnyNetwork : public TwoPlayers, public WithParamInterface<bool> {};
+class TwoPlayersOnAnyNetwork : public TwoPlayers, public WithParamInterface<Quality> {};
 
-INSTANTIATE_TEST_SUITE_P(, TwoPlayersOnAnyNetwork, Bool(), [](const auto& run) { return run.param ? "Bad" : "Good"; });
+INSTANTIATE_TEST_SUITE_P(, TwoPlayersOnAnyNetwork, Values(Quality::Good, Quality::Bad), [](const auto& run) { return run.param == Quality::Bad ? "Bad" : "Good"; });
 
 TEST_P(TwoPlayersOnAnyNetwork, PlayADuelThroughABossRoundToItsEnd) {
   Start(GetParam());
@@ -277,8 +274,18 @@ TEST_P(TwoPlayersOnAnyNetwork, ComeBackFromTheBackgroundAndSurrender) {
   ExpectDuelEnds(false);
 }
 
+TEST_F(TwoPlayers, OfTwoCastlesThatFallUnawareOfEachOtherTheLaterWins) {
+  Start(Quality::Good);
+  Meet();
+  linksStall_ = true;
+  WaitFor("both falls", 55, [&] { return IsOver(*first_) && IsOver(*second_); });
+  linksStall_ = false;
+  Step();
+  ExpectDuelEnds(first_->Battle().Bool("won"));
+}
+
 TEST_F(TwoPlayers, APeerWhoVanishesLoses) {
-  Start();
+  Start(Quality::Good);
   Meet();
   Play(3, Players());
   second_->Program().Kill();
@@ -289,7 +296,7 @@ TEST_F(TwoPlayers, APeerWhoVanishesLoses) {
 }
 
 TEST_F(TwoPlayers, WithTheServerKilledBothAreOfferedARestart) {
-  Start();
+  Start(Quality::Good);
   Meet();
   Play(3, Players());
   server_->Kill();

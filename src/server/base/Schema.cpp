@@ -58,7 +58,7 @@ CREATE TABLE dailyOffers (
 
 CREATE TABLE seats (
   account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE, matchHash TEXT,
-  mode INTEGER, stage INTEGER, beaten INTEGER,
+  mode INTEGER, stage INTEGER, verdict INTEGER,
   otherAccount INTEGER, otherUserId TEXT, otherName TEXT, otherPoints INTEGER, otherDeck TEXT);
 CREATE INDEX seatsByMatch ON seats (matchHash);
 

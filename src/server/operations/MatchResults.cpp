@@ -42,14 +42,16 @@ Pay SettleDuel(Player& player, const Seat& seat, const Form& form) {
   Require(seat.stage == Seat::Stage::Met, "the duel was not started");
   const bool claimsWin = form.Choice("result", Outcome::Win, Outcome::Loss) == Outcome::Win;
   const int crowns = form.Int(claimsWin ? "gainWinerStar" : "gainLoserStar", 0, kMostCrowns);
+  // Two castles that fall before either game has heard of the other make two losses. The later one stood longer.
+  const bool won = claimsWin || seat.verdict == Seat::Verdict::Won;
   const PvpTierEntity& tier = Known(player.world.tables.GetPvpTier(player.Tier()));
-  GainSeasonStars(player, crowns);
+  GainSeasonStars(player, std::min(crowns + (won && !claimsWin ? 1 : 0), kMostCrowns));
   // Two players who were cut off from each other both see a win. The later one gains no rank, and loses none.
-  if (claimsWin && seat.beaten) return {.silver = tier.loseGetSilver};
+  if (won && seat.verdict == Seat::Verdict::Lost) return {.silver = tier.loseGetSilver};
 
-  const Pay pay = (claimsWin ? PayForWin : PayForLoss)(player, tier, seat.other.rankPoints - player.rankPoints);
-  if (claimsWin) ClaimWin(player, form.Text("matchID"));
-  RecordDuel(player, seat.other, claimsWin, pay.rankPoints);
+  const Pay pay = (won ? PayForWin : PayForLoss)(player, tier, seat.other.rankPoints - player.rankPoints);
+  JudgeOtherSeats(player, form.Text("matchID"), won ? Seat::Verdict::Lost : Seat::Verdict::Won);
+  RecordDuel(player, seat.other, won, pay.rankPoints);
   return pay;
 }
 
@@ -78,7 +80,8 @@ Reply Finish(Player& player, const Form& form) {
   return LevelView(player) + WalletView(player) + SeasonView(player) +
          Reply{{"pvpRankPoint", player.rankPoints},  {"pvpRankRanking", DuelRankOf(player)},
                {"continueWinCnt", player.winStreak}, {"addPVPRankPoint", pay.rankPoints},
-               {"addMoneySilver", pay.silver},       {"addGotchaTicket", pay.tickets}};
+               {"addMoneySilver", pay.silver},       {"addGotchaTicket", pay.tickets},
+{"opponentFellFirst", seat.verdict == Seat::Verdict::Won}};
 }
 
 }  // namespace

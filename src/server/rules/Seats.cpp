@@ -11,14 +11,14 @@ void TakeSeat(Player& player, const std::string& matchId, MatchMode mode) {
 
 Seat SeatOf(const Player& player, const std::string& matchId) {
   const auto rows = player.world.db.Execute(
-      "SELECT mode, stage, beaten, otherAccount, otherUserId, otherName, otherPoints, otherDeck FROM seats "
+      "SELECT mode, stage, verdict, otherAccount, otherUserId, otherName, otherPoints, otherDeck FROM seats "
       "WHERE account = ? AND matchHash = ?",
       {player.id, HashOf(matchId)});
   Require(!rows.empty(), "the player is not in that match");
   Seat seat;
   Contender& other = seat.other;
   std::string deck;
-  Database::Unpack(rows.front(), seat.mode, seat.stage, seat.beaten, other.account, other.userId, other.nickName,
+  Database::Unpack(rows.front(), seat.mode, seat.stage, seat.verdict, other.account, other.userId, other.nickName,
                    other.rankPoints, deck);
   other.deck = ReadDeck(deck);
   return seat;
@@ -37,8 +37,8 @@ void BeginCoopMatch(Player& player) {
   Require(begun == 1, "no co-operative match is about to start");
 }
 
-void ClaimWin(Player& player, const std::string& matchId) {
-  player.world.db.Run("UPDATE seats SET beaten = 1 WHERE matchHash = ? AND account != ?", HashOf(matchId), player.id);
+void JudgeOtherSeats(Player& player, const std::string& matchId, Seat::Verdict verdict) {
+  player.world.db.Run("UPDATE seats SET verdict = ? WHERE matchHash = ? AND account != ?", verdict, HashOf(matchId), player.id);
 }
 
 void LeaveSeat(Player& player) { player.world.db.Run("DELETE FROM seats WHERE account = ?", player.id); }

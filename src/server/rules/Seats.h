@@ -12,10 +12,12 @@ namespace Server {
 struct Seat {
   /// The database stores these numbers: new members go at the end.
   enum class Stage { Waiting, Paired, Met, Playing };
+  /// What the other player's result has made of a duel for this one. It is stored too.
+  enum class Verdict { Open, Lost, Won };
 
   MatchMode mode{};
   Stage stage{};
-  bool beaten = false;  ///< the other player has been paid for the win
+  Verdict verdict{};
   Contender other;
 };
 
@@ -25,8 +27,8 @@ Seat SeatOf(const Player& player, const std::string& matchId);
 void Face(Player& player, const Contender& other, Seat::Stage stage);
 /// Refuses unless the player has met a partner and not yet begun to play.
 void BeginCoopMatch(Player& player);
-/// Whoever else sits in that match can no longer win it.
-void ClaimWin(Player& player, const std::string& matchId);
+/// Decides the duel for whoever else sits in that match.
+void JudgeOtherSeats(Player& player, const std::string& matchId, Seat::Verdict verdict);
 void LeaveSeat(Player& player);
 /// Unseats everyone but the player.
 void ClearOtherSeats(Player& player, const std::string& matchId);

@@ -93,6 +93,17 @@ TEST_F(Matches, OfTwoWhoClaimTheWinOnlyTheFirstRisesAndAStreakAddsItsBonus) {
   EXPECT_EQ(bob.Call(&Api::matchGameResultApi, Result(id, kDuel, kWin)).Int("pvpRankPoint"), 0);
 }
 
+TEST_F(Matches, OfTwoWhoReportALossTheLaterHasWonAndGetsThatCrown) {
+  const GameClient ann = Searcher({.nickName = "Ann"});
+  const GameClient bob = Searcher({.nickName = "Bob"});
+  const std::string id = Pair(ann, bob, kDuel);
+  EXPECT_FALSE(bob.Call(&Api::matchGameResultApi, Result(id, kDuel, kLoss)).Bool("opponentFellFirst"));
+  const JsonObject later = ann.Call(&Api::matchGameResultApi, Result(id, kDuel, kLoss));
+  EXPECT_TRUE(later.Bool("opponentFellFirst"));
+  EXPECT_EQ(later.Int("seasonStar"), 2);
+  EXPECT_THAT(Column(ann.Call(&Api::pvpLogListApi), "pvp", "result"), ElementsAre(kWin));
+}
+
 TEST_F(Matches, TheComputerClosesTheMatchToPeople) {
   const GameClient ann = Searcher({.nickName = "Ann", .cards = {{249, 8}}});
   const GameClient bob = Searcher({.nickName = "Bob"});

@@ -1,4 +1,4 @@
-#include "match/BadNetwork.h"
+#include "match/Network.h"
 
 #include <list>
 #include <random>
@@ -15,17 +15,23 @@ namespace {
 
 /// One direction of a link.
 struct Flow {
-  void Step(std::mt19937& random) {
+  void Step(Network::Quality quality, std::mt19937& random) {
     std::array<char, 4096> buffer;
-    for (ssize_t count = 0; (count = recv(from, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0;) {
-      waiting.append(buffer.data(), static_cast<size_t>(count));
+    ssize_t read = 0;
+    while ((read = recv(from, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0) {
+      waiting.append(buffer.data(), static_cast<size_t>(read));
     }
+    const bool hasEnded = read == 0 || errno != EAGAIN;
+    const size_t count = quality == Network::Quality::Good ? waiting.size() : DrawShare(random);
+    if (count > 0) send(to, waiting.data(), count, MSG_NOSIGNAL);
+    waiting.erase(0, count);
+    if (hasEnded && waiting.empty()) shutdown(to, SHUT_WR);
+  }
+
+  size_t DrawShare(std::mt19937& random) {
     // Never so long that a search would give up.
     stalls = random() % 2 == 0 && stalls < 3 ? stalls + 1 : 0;
-    if (stalls > 0 || waiting.empty()) return;
-    const size_t count = std::min(waiting.size(), 1 + waiting.size() / 3 + random() % (waiting.size() + 8));
-    send(to, waiting.data(), count, MSG_NOSIGNAL);
-    waiting.erase(0, count);
+    return stalls > 0 ? 0 : std::min(waiting.size(), 1 + waiting.size() / 3 + random() % (waiting.size() + 8));
   }
 
   int from;
@@ -48,13 +54,17 @@ struct Passage {
 
 }  // namespace
 
-struct BadNetwork::State {
+struct Network::State {
   void Forward(const httplib::Request& request, httplib::Response& response) const {
     httplib::Client server(serverUrl.substr(0, serverUrl.size() - 1));
     server.set_tcp_nodelay(true);
     server.set_read_timeout(std::chrono::seconds(30));
     const auto reply = server.Post(request.path, request.body, "application/x-www-form-urlencoded");
-    std::string body = reply ? reply->body : "";
+    if (!reply) {
+      response.status = 502;
+      return;
+    }
+    std::string body = reply->body;
     const auto portKey = [](int port) { return fmt::format(R"(serverPort\":{})", port); };
     if (const size_t at = body.find(portKey(battlePort)); at != std::string::npos) {
       body.replace(at, portKey(battlePort).size(), portKey(door.Port()));
@@ -62,19 +72,28 @@ struct BadNetwork::State {
     response.set_content(body, "application/json");
   }
 
+  /// The server has one thread, so by its answer to the probe it has had a turn. It needs one each to accept a link,
+  /// to read it, to write the first message and to write those that queued behind that.
+  void AwaitServer() {
+    for (int turn = 0; turn < 4; ++turn) {
+      probe.Write("000000000000");
+      probe.ReadMessage();
+    }
+  }
+
   std::string serverUrl;
-  int battlePort = 0;
-  Listener door;
-  std::list<Passage> passages;
+  int battlePort;
+  Quality quality;
+  Wire probe{battlePort};
+  Listener door{};
+  std::list<Passage> passages{};
   std::mt19937 random{8};
-  std::string url;
-  httplib::Server http;
-  std::jthread thread;
+  std::string url{};
+  httplib::Server http{};
+  std::jthread thread{};
 };
 
-BadNetwork::BadNetwork(const std::string& serverUrl, int battlePort) : state_(std::make_unique<State>()) {
-  state_->serverUrl = serverUrl;
-  state_->battlePort = battlePort;
+Network::Network(const std::string& serverUrl, int battlePort, Quality quality) : state_(new State{serverUrl, battlePort, quality}) {
   httplib::Server& http = state_->http;
   http.set_tcp_nodelay(true);
   http.set_keep_alive_max_count(1);
@@ -84,17 +103,16 @@ BadNetwork::BadNetwork(const std::string& serverUrl, int battlePort) : state_(st
   while (!http.is_running()) std::this_thread::yield();
 }
 
-BadNetwork::~BadNetwork() { state_->http.stop(); }
+Network::~Network() { state_->http.stop(); }
 
-const std::string& BadNetwork::Url() const { return state_->url; }
+const std::string& Network::Url() const { return state_->url; }
 
-void BadNetwork::Step() {
+void Network::Step() {
   if (const std::optional<int> game = state_->door.TakeWaiting())
     state_->passages.emplace_back(*game, state_->battlePort);
-  for (Passage& passage : state_->passages) {
-    passage.up.Step(state_->random);
-    passage.down.Step(state_->random);
-  }
+  for (Passage& passage : state_->passages) passage.up.Step(state_->quality, state_->random);
+  state_->AwaitServer();
+  for (Passage& passage : state_->passages) passage.down.Step(state_->quality, state_->random);
 }
 
 }  // namespace Testing
