@@ -93,7 +93,8 @@ struct Network::State {
   std::jthread thread{};
 };
 
-Network::Network(const std::string& serverUrl, int battlePort, Quality quality) : state_(new State{serverUrl, battlePort, quality}) {
+Network::Network(const std::string& serverUrl, int battlePort, Quality quality)
+    : state_(new State{serverUrl, battlePort, quality}) {
   httplib::Server& http = state_->http;
   http.set_tcp_nodelay(true);
   http.set_keep_alive_max_count(1);

@@ -223,7 +223,8 @@ class TwoPlayers : public Test {
 
 class TwoPlayersOnAnyNetwork : public TwoPlayers, public WithParamInterface<Quality> {};
 
-INSTANTIATE_TEST_SUITE_P(, TwoPlayersOnAnyNetwork, Values(Quality::Good, Quality::Bad), [](const auto& run) { return run.param == Quality::Bad ? "Bad" : "Good"; });
+INSTANTIATE_TEST_SUITE_P(, TwoPlayersOnAnyNetwork, Values(Quality::Good, Quality::Bad),
+                         [](const auto& run) { return run.param == Quality::Bad ? "Bad" : "Good"; });
 
 TEST_P(TwoPlayersOnAnyNetwork, PlayADuelThroughABossRoundToItsEnd) {
   Start(GetParam());

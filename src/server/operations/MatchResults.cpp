@@ -78,10 +78,13 @@ Reply Finish(Player& player, const Form& form) {
   LeaveSeat(player);
 
   return LevelView(player) + WalletView(player) + SeasonView(player) +
-         Reply{{"pvpRankPoint", player.rankPoints},  {"pvpRankRanking", DuelRankOf(player)},
-               {"continueWinCnt", player.winStreak}, {"addPVPRankPoint", pay.rankPoints},
-               {"addMoneySilver", pay.silver},       {"addGotchaTicket", pay.tickets},
-{"opponentFellFirst", seat.verdict == Seat::Verdict::Won}};
+         Reply{{"pvpRankPoint", player.rankPoints},
+               {"pvpRankRanking", DuelRankOf(player)},
+               {"continueWinCnt", player.winStreak},
+               {"addPVPRankPoint", pay.rankPoints},
+               {"addMoneySilver", pay.silver},
+               {"addGotchaTicket", pay.tickets},
+               {"opponentFellFirst", seat.verdict == Seat::Verdict::Won}};
 }
 
 }  // namespace

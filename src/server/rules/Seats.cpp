@@ -38,7 +38,8 @@ void BeginCoopMatch(Player& player) {
 }
 
 void JudgeOtherSeats(Player& player, const std::string& matchId, Seat::Verdict verdict) {
-  player.world.db.Run("UPDATE seats SET verdict = ? WHERE matchHash = ? AND account != ?", verdict, HashOf(matchId), player.id);
+  player.world.db.Run("UPDATE seats SET verdict = ? WHERE matchHash = ? AND account != ?", verdict, HashOf(matchId),
+                      player.id);
 }
 
 void LeaveSeat(Player& player) { player.world.db.Run("DELETE FROM seats WHERE account = ?", player.id); }
