@@ -36,8 +36,9 @@ NATION_START_HP, NATION_HP_STEP = 50, 3
 NATION_MIDDLE_BOSS_EVERY = 5
 NATION_SPEED_UP = 0.05
 BACKGROUNDS = 5
-# In these regions a unit cannot hit its own nation (10) or any other (11), so all five must march.
-MIXED_REGIONS = (10, 11)
+# Here a unit cannot hit its own nation, so all five march. In region 11 it hits no other: a mixed column there would
+# stop any deck in the second wave, whereas one nation asks for a deck of that nation.
+MIXED_REGION = 10
 
 
 def strength(stage):
@@ -90,7 +91,7 @@ class Waves:
     def add_nation_modes(self):
         mixed = [self._soldiers(nation)[k] for k in range(2) for nation in NATIONS]
         for region in range(REGIONS):
-            enemies = mixed if region in MIXED_REGIONS else self._soldiers(region % len(NATIONS))
+            enemies = mixed if region == MIXED_REGION else self._soldiers(region % len(NATIONS))
             self._add_survival(OCCUPY_ID + region, OCCUPY_MODE, enemies)
         for revolt in range(REVOLTS):
             self._add_survival(SUPPRESS_ID + revolt, SUPPRESS_MODE, self._soldiers(WARLORDS)[4 * revolt:])
