@@ -73,7 +73,8 @@ TEST_P(RewardScreensTest, FitWhenEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RewardScreensTest,
-                         testing::Values(LanguageType::English, LanguageType::Korean, LanguageType::Jp));
+                         testing::Values(LanguageType::English, LanguageType::Korean, LanguageType::Jp,
+                                         LanguageType::Cn, LanguageType::Tw));
 
 }  // namespace
 }  // namespace Testing

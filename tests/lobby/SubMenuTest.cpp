@@ -38,6 +38,15 @@ TEST_F(SubMenuTest, TheDevelopersCommandsChangeTheProfileAndCloseTheMenu) {
   EXPECT_EQ(TextOf("cashGoldText_"), "100,100");
   EXPECT_EQ(Me().moneySilver_, 1'001'000);
 
+  const int tickets = Me().gotchaTicketCnt_;
+  for (const auto command :
+       {&SubMenuUI::OnCheatStage, &SubMenuUI::OnCheatAwakenMaterial, &SubMenuUI::OnCheatAddFreeTicket}) {
+    run(command);
+  }
+  EXPECT_THAT(Me().myStageHistoryHighStageIndex_, testing::Each(500));
+  EXPECT_THAT(Me().myToken_, testing::Each(1000));
+  EXPECT_EQ(Me().gotchaTicketCnt_, tickets + 40);
+
   run(&SubMenuUI::OnCheatResetDayShop);
   Settle();
   EXPECT_EQ(Posts(&Api::resetDayShopProductApi).size(), 1u);

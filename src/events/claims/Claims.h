@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// What the screens that hand out rewards have in common.
+// What the screens of rewards and rankings have in common.
 namespace Vask {
 
 class Reply;

@@ -4,7 +4,9 @@
 
 #include "core/SoundControl.h"
 #include "core/TextIds.h"
+#include "core/net/Request.h"
 #include "core/ui/TipMsgUI.h"
+#include "events/claims/Claims.h"
 #include "events/rankings/MatchListCell.h"
 
 namespace Vask {
@@ -29,11 +31,12 @@ std::vector<Match> LatestFirst(std::vector<Match> matches) {
 }  // namespace
 
 void BattleRecodeUI::Fetch(Mode mode) {
-  ListRequest(mode == kPvp ? &Api::pvpLogListApi : &Api::coopLogListApi).Send(this, &BattleRecodeUI::OnRecode, mode);
+  Request request(mode == kPvp ? &Api::pvpLogListApi : &Api::coopLogListApi);
+  HeedingRefusal(request).Send(this, &BattleRecodeUI::OnRecode, mode);
 }
 
 void BattleRecodeUI::OnRecode(const Reply& reply, Mode mode) {
-  if (!IsList(reply)) return;
+  if (!Accept(reply)) return;
   if (mode == kPvp) {
     pvpRecodeList_ = LatestFirst(reply.OptionalList("pvp", ReadDuel));
     ShowList(kPvp, pvpRecodeList_.size());

@@ -1,17 +1,11 @@
 #include "events/rankings/MatchListsUI.h"
 
 #include "core/SoundControl.h"
-#include "core/net/Outcomes.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/RecyclingList.h"
 #include "engine/layout/Binder.h"
 
 namespace Vask {
-namespace {
-
-constexpr int kListFailed = 1;
-
-}  // namespace
 
 void MatchListsUI::Bind(Binder& layout) {
   ClosableScreen::Bind(layout);
@@ -63,15 +57,6 @@ void MatchListsUI::OutdateLists() {
     tab.needsFetch = true;
     tab.list->SetActive(false);
   }
-}
-
-Request MatchListsUI::ListRequest(Request::Operation operation) {
-  return Request(operation).Handling({kListFailed}).IgnoringOtherCodes();
-}
-
-bool MatchListsUI::IsList(const Reply& reply) {
-  if (!reply.Ok()) Outcomes::ReportError(reply.Result());
-  return reply.Ok();
 }
 
 }  // namespace Vask

@@ -2,10 +2,11 @@
 
 #include <array>
 
-#include "core/net/Request.h"
 #include "lobby/ClosableScreen.h"
 
 namespace Vask {
+
+class Reply;
 
 /// What the rankings and the records share: a tab for duels and one for co-operative matches, each over a list that
 /// the server sends. A list is shown only on its own tab, however late it arrives.
@@ -28,11 +29,6 @@ class MatchListsUI : public ClosableScreen {
   /// Hides both lists until they have been fetched anew.
   void OutdateLists();
   Mode CurrentMode() const { return mode_; }
-
-  /// A request for a list. Of the codes that are not shared, the player is told of just one: see `IsList`.
-  static Request ListRequest(Request::Operation operation);
-  /// False, with a toast, for that code.
-  static bool IsList(const Reply& reply);
 
  private:
   struct Tab {

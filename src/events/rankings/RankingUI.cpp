@@ -2,11 +2,13 @@
 
 #include "core/DataMgr.h"
 #include "core/SoundControl.h"
+#include "core/net/Request.h"
 #include "core/util/Saturate.h"
 #include "core/util/SeasonName.h"
 #include "core/util/TextFormat.h"
 #include "engine/draw/Text.h"
 #include "engine/layout/Binder.h"
+#include "events/claims/Claims.h"
 #include "events/rankings/MatchListCell.h"
 
 namespace Vask {
@@ -62,7 +64,8 @@ void RankingUI::SetSeason(int season) {
 }
 
 void RankingUI::Fetch(Mode mode) {
-  ListRequest(mode == kPvp ? &Api::pvpRankListApi : &Api::coopRankListApi)
+  Request request(mode == kPvp ? &Api::pvpRankListApi : &Api::coopRankListApi);
+  HeedingRefusal(request)
       .Field("serverId", DataMgr::Instance().serverId_g)
       .Field("seasonID", seasonIndex_)
       .OnFailure([this] { bDisableButton_ = false; })
@@ -72,7 +75,7 @@ void RankingUI::Fetch(Mode mode) {
 void RankingUI::OnRanking(const Reply& reply, Mode mode, int seasonID) {
   if (seasonID != seasonIndex_) return;
   bDisableButton_ = false;
-  if (!IsList(reply)) return;
+  if (!Accept(reply)) return;
   if (mode == kPvp) {
     pvpRankingList_ = reply.OptionalList("ranks", ReadPlayer);
     ShowList(kPvp, pvpRankingList_.size());
