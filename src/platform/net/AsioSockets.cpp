@@ -146,7 +146,7 @@ class AsioSockets::Client : public Engine::TcpClient, public Engine::Object {
     return !open_ || link_->HoldsAnswer(serverPort, answerLength);
   }
 
-  /// Raises one event, whose handlers may destroy this client. False when there was none.
+  /// Raises one event, whose handlers may destroy this client. False when no further one is due in this tick.
   bool RaiseNextEvent() {
     if (std::exchange(closeUntold_, false)) {
       closed.Raise();
@@ -155,7 +155,8 @@ class AsioSockets::Client : public Engine::TcpClient, public Engine::Object {
     if (!link_ || IsConnecting()) return false;
     if (open_) return RaiseTraffic();
     RaiseOutcome();
-    return true;
+    // Reading now would race with the answer to what the handler has just written, and no two runs would agree.
+    return false;
   }
 
  private:
