@@ -57,7 +57,7 @@ void RankTierUI::OnCloseButton() {
 void RankTierUI::UpdateTier() {
   const DataMgr& data = DataMgr::Instance();
   if (const PvpTierEntity* tier = data.GetPvpTier(Me().pvpRankTier_)) ShowStanding(*tier);
-  tierIconImg_->SetPicture(PicturePaths::TierPair(GetRankIconIndex(std::min(Me().pvpRankTier_, DataMgr::TopPvpTier))));
+  tierIconImg_->SetPicture(PicturePaths::TierPair(GetLobbyRankIconIndex(Me().pvpRankTier_)));
   UpdateRemainTime();
 
   const auto& steps = data.g_pvpTierRwardExcel_;

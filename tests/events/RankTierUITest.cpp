@@ -1,6 +1,7 @@
 #include "events/RankTierUI.h"
 #include "events/RewardsTest.h"
 #include "events/ladder/RankTierSlotUI.h"
+#include "match/ui/LobbyBattleUI.h"
 
 namespace Testing {
 namespace {
@@ -68,12 +69,14 @@ TEST_F(RankTierUITest, ShowsThePlayersOwnTier) {
   };
   for (const auto& [points, label, gauge, icon] :
        {Case{50, "50/100", 0.5f, "Tier/Pair0"}, Case{1975, "1975/2200", 0.25f, "Tier/Pair5"},
-        Case{9000, "MAX", 1, "Tier/Pair9"}}) {
+        Case{5090, "5090/5320", 0.5f, "Tier/Pair8"}, Case{9000, "MAX", 1, "Tier/Pair9"}}) {
     Stand(points);
+    Lobby().lobbyBattleUI_->UpdateRankTierInfo();
+    EXPECT_EQ(NodeOf("rankTierIcon_").Get<Image>()->GetPicture(), icon) << "on the battle tab";
     Tap("LobbyBattleUI::OnRankTierButton");
     EXPECT_EQ(TextIn(Screen(), "rankPointText_"), label);
     EXPECT_EQ(BarIn(Screen(), "tierGageBar_"), gauge);
-    EXPECT_EQ(Screen().Find("tierIconImg_")->Get<Image>()->GetPicture(), icon);
+    EXPECT_EQ(Screen().Find("tierIconImg_")->Get<Image>()->GetPicture(), icon) << points;
     const Node& firstStep = CellOf("RankTierUI", ListOf("RankTierUI").Count() - 1 - 4 * Me().pvpRankTier_);
     EXPECT_EQ(TextIn(firstStep, "tierNameText_"), TextIn(Screen(), "rankTierTitleText_"));
     Back();

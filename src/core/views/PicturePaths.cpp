@@ -1,5 +1,7 @@
 #include "core/views/PicturePaths.h"
 
+#include <algorithm>
+
 #include "core/tables/GameConstants.h"
 #include "core/tables/GameTypes.h"
 #include "core/tables/GeneralRows.h"
@@ -44,5 +46,10 @@ std::string Boss(int bossId) { return Numbered("Boss/", bossId, 1, kBosses); }
 namespace Vask {
 
 int GetRankIconIndex(int tier) { return tier >= 0 && tier <= GameConstants::TopPvpTier ? tier / 2 : 0; }
+
+int GetLobbyRankIconIndex(int tier) {
+  const int topIcon = GetRankIconIndex(GameConstants::TopPvpTier);
+  return tier >= GameConstants::TopPvpTier ? topIcon : std::min(GetRankIconIndex(tier), topIcon - 1);
+}
 
 }  // namespace Vask

@@ -23,7 +23,7 @@ std::string NationEmblem(int nation);
 std::string NationToken(int nation);
 std::string Bond(int nation);
 std::string Castle(int nation);
-/// By `GetRankIconIndex`.
+/// By `GetRankIconIndex` or `GetLobbyRankIconIndex`.
 std::string TierPair(int iconIndex);
 std::string Boss(int bossId);
 
@@ -33,5 +33,8 @@ namespace Vask {
 
 /// Two tiers share an icon; a tier that does not exist has the first.
 int GetRankIconIndex(int tier);
+/// The lobby's: the top tier alone has the last icon, so the tier below it shares the one before. Beyond the top, the
+/// top's.
+int GetLobbyRankIconIndex(int tier);
 
 }  // namespace Vask

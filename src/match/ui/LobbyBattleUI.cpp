@@ -128,7 +128,7 @@ void LobbyBattleUI::UpdateCardDeck() {
 void LobbyBattleUI::UpdateRankTierInfo() {
   const int tier = Me().pvpRankTier_;
   if (DataMgr::Instance().GetPvpTier(tier) != nullptr) {
-    rankTierIcon_->SetPicture(PicturePaths::TierPair(GetRankIconIndex(tier)));
+    rankTierIcon_->SetPicture(PicturePaths::TierPair(GetLobbyRankIconIndex(tier)));
   }
   rankPointText_->SetText(FormatAmount(Me().pvpRankTierPoint_));
 }
