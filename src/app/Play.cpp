@@ -1,6 +1,7 @@
 #include "app/Play.h"
 
 #include <thread>
+#include <utility>
 
 #include "app/FramePacer.h"
 #include "app/Game.h"
@@ -16,6 +17,7 @@ namespace {
 
 void RunFrames(Game& game, Platform::Window& window) {
   FramePacer pacer(FramePacer::Clock::now());
+  bool drawnBefore = false;
   for (window.PumpEvents(); !game.IsQuitting(); window.PumpEvents()) {
     if (game.IsPaused()) {
       Platform::Window::WaitForEvent();
@@ -24,6 +26,8 @@ void RunFrames(Game& game, Platform::Window& window) {
     }
     for (int ticks = pacer.TakeTicks(FramePacer::Clock::now(), Engine::Time::Scale()); ticks > 0; --ticks) game.Tick();
     Engine::Painter::Instance().DrawFrame();
+    // scripts/bench times the start-up by this line.
+    if (!std::exchange(drawnBefore, true)) Engine::Log::Debug("the first frame is drawn");
     std::this_thread::sleep_until(pacer.NextFrame());
   }
 }
