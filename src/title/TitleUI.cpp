@@ -25,9 +25,19 @@ namespace {
 constexpr std::string_view kTermsAcceptedKey = "contract";
 constexpr float kLockedSeconds = 1;
 
-std::string ServerLine(ServerType server) {
+std::string_view ServerName(ServerType server) {
   constexpr std::array<std::string_view, 5> kNames{"Dev1", "Dev2", "QA", "Live", "Review"};
-  return fmt::format("Server : {}", kNames.at(static_cast<size_t>(server)));
+  return kNames.at(static_cast<size_t>(server));
+}
+
+/// Empty for a test build, which names no store.
+std::string_view StoreName(StoreType store) {
+  switch (store) {
+    case StoreType::Google: return "google";
+    case StoreType::Apple: return "apple";
+    case StoreType::OneStore: return "one";
+    default: return {};
+  }
 }
 
 /// Empty for a test build, which is never held up by maintenance.
@@ -119,11 +129,12 @@ void TitleUI::Init() {
 
 void TitleUI::ShowServerLine() {
   const MorvixSystemInfo& system = DataMgr::Instance().systemInfo_g;
-  if (system.StoreType != StoreType::Test) serverText_->SetText(ServerLine(system.ServerType));
+  const std::string_view store = StoreName(system.StoreType);
+  if (!store.empty()) serverText_->SetText(fmt::format("Server {} : {}", store, ServerName(system.ServerType)));
 }
 
 void TitleUI::OnServerButton(ServerType serverType) {
-  serverText_->SetText(ServerLine(serverType));
+  serverText_->SetText(fmt::format("Server : {}", ServerName(serverType)));
   DataMgr::Instance().systemInfo_g.ServerType = serverType;
 }
 

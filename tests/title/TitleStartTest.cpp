@@ -32,7 +32,7 @@ TEST_F(TitleStart, TheShippedGameHeedsMaintenanceAndATestBuildDoesNot) {
   server_.Answer(kStatus, Status({{"maintenancePlayStoreTime", "60"}}));
   EnterTitle();
   EXPECT_EQ(AwaitBoxText(), "Back soon");
-  EXPECT_EQ(TextOf("serverText_"), "Server : Live");
+  EXPECT_EQ(TextOf("serverText_"), "Server google : Live");
 
   Restart();
   EnterTitle(StoreType::Test);
