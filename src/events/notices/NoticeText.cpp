@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "lobby/LobbyUI.h"
+
 namespace Vask {
 
 std::string FormatNoticeBody(std::string content) {
@@ -17,7 +19,7 @@ std::string FormatNoticeBody(std::string content) {
 
 std::string FormatNoticeDate(std::int64_t unixSeconds) {
   using namespace std::chrono;
-  const sys_seconds moment{seconds(unixSeconds)};
+  const sys_seconds moment = LobbyUI::ConvertFromUnixTimestamp(unixSeconds);
   if (moment < sys_days(1y / January / 1) || moment >= sys_days(10000y / January / 1)) return {};
   const year_month_day date(floor<days>(moment));
   return fmt::format("{}.{}.{}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
