@@ -191,6 +191,30 @@ TEST_F(MergeTest, TheViewerOfAReplayAsksForNothing) {
   EXPECT_TRUE(Queue().cmdListForSave_.empty());
 }
 
+TEST_F(MergeTest, AReplayMergesTheUnitsOfEitherLaneAsTheBattleDid) {
+  const auto placePairs = [] {
+    for (const int slot : {0, 1}) PlaceUnit(kNet, slot, 0, 1);
+    PlaceUnit(kNet, 5, 1, 2);
+    PlaceUnit(kMine, 5, 1, 2);
+  };
+  Begin(BattleKind::History);
+  placePairs();
+  Drop(*Second().GetTurret(0), *Second().GetTurret(1));
+  Drop(*Second().GetTurret(5), *Local().GetTurret(5));
+  const Units local = UnitsOf(Local());
+  const Units second = UnitsOf(Second());
+  ASSERT_EQ(local.size() + second.size(), 2);
+  Battle().GameOver(false);
+  ASSERT_TRUE(Data().LoadReplay());
+
+  UseReplay();
+  StartQuiet(BattleKind::History);
+  placePairs();
+  Tick(3 * kCommandTicks);
+  EXPECT_EQ(UnitsOf(Local()), local);
+  EXPECT_EQ(UnitsOf(Second()), second);
+}
+
 TEST_F(MergeTest, AutoMergeTakesEachLaneAndThenCrossesThem) {
   Begin(BattleKind::History);
   for (const int slot : {0, 1}) PlaceUnit(kMine, slot, 0, 7);

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "core/tables/GameConstants.h"
+
 namespace Vask {
 namespace {
 
@@ -169,11 +171,27 @@ std::vector<MyQuestData> ReadQuests(const Graph& graph, Id list) {
 
 const Class& ClassOf(const CmdBase& command) { return kCommands.at(static_cast<int>(command.cmdType_)); }
 
+// The file has no member for the lane of a merge's source, so a source on the second lane is written as a slot past
+// those of the first. A file without one reads as it always did.
+constexpr int kSecondLaneSlots = GameConstants::MAX_UNIT_SPOT;
+
+CmdBase AsStored(CmdBase command) {
+  if (command.bMixNetPlayerSource_) command.slotIndexByCombineSource_ += kSecondLaneSlots;
+  return command;
+}
+
+void ReadSourceLane(CmdBase& command) {
+  if (command.slotIndexByCombineSource_ < kSecondLaneSlots) return;
+  command.slotIndexByCombineSource_ -= kSecondLaneSlots;
+  command.bMixNetPlayerSource_ = true;
+}
+
 CmdBase ReadCommand(const Graph& graph, Id id) {
   const Nrbf::Object& object = graph.Get(id, Kind::Instance);
   if (object.values.size() != kCommandBase.members.size()) throw FormatError("a command is of the wrong class");
   CmdBase command;
   Assign(CommandFields(command), object.values);
+  ReadSourceLane(command);
   if (!command.IsInRange() || object.type != &ClassOf(command)) throw FormatError("a command is out of range");
   return command;
 }
@@ -202,7 +220,8 @@ std::string EncodeReplay(const ReplayInfo& replay) {
   Graph graph;
   std::vector<Id> items;
   for (const CmdBase& command : replay.replayCmdList_) {
-    if (command.IsInRange()) items.push_back(AddInstance(graph, ClassOf(command), CommandFields(command)));
+    const CmdBase stored = AsStored(command);
+    if (command.IsInRange()) items.push_back(AddInstance(graph, ClassOf(command), CommandFields(stored)));
   }
   const Id commands = AddList(graph, kCommandList, kCommandBase, std::move(items));
   const Id myDeck = AddDeck(graph, replay.myCardDeckSettings);

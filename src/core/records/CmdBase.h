@@ -31,7 +31,7 @@ struct CmdBase {
   bool bFastEnemy_ = false;
   bool bNetPlayer_ = false;  ///< it is for the second board
 
-  /// The source of a merge stands on the second lane. Neither saved nor sent.
+  /// The source of a merge stands on the second lane. It is never sent, as an online battle has no second lane.
   bool bMixNetPlayerSource_ = false;
 
   bool operator==(const CmdBase&) const = default;

@@ -125,8 +125,10 @@ TEST(LocalFilesTest, TheSpareRoomOfAListIsPassedOver) {
 }
 
 TEST(LocalFilesTest, EveryKindOfCommandSurvivesAndOneOutOfRangeIsLeftOut) {
-  const ReplayInfo replay{.replayCmdList_ = {CmdCreateUnit(), CmdUpgradeUnit(), CmdCombineUnit(), CmdCreateEnmey(),
-                                             CmdCreateMiddleBossEnemy(), CmdCreateEnemyByBoss(),
+  const CmdBase fromSecondLane{
+      .cmdType_ = CmdType::CombineUnit, .slotIndexByCombineSource_ = 14, .bMixNetPlayerSource_ = true};
+  const ReplayInfo replay{.replayCmdList_ = {CmdCreateUnit(), CmdUpgradeUnit(), CmdCombineUnit(), fromSecondLane,
+                                             CmdCreateEnmey(), CmdCreateMiddleBossEnemy(), CmdCreateEnemyByBoss(),
                                              CmdCreaetEnemyForPlayer()}};
   ReplayInfo withBadOne = replay;
   withBadOne.replayCmdList_.push_back({.cmdType_ = CmdType::UpgradeUnit, .slotIndex_ = 5});
