@@ -235,7 +235,7 @@ class LobbyUI : public Component, public LobbyHost, public SceneInstance<LobbyUI
   void OnNationSuppressionStart(const Reply& reply, int suppressionType);
   void OnStartRefused();
 
-  /// The handler does not run if the search is over by the time of the reply.
+  /// The handler does not run if the search is over by the time of the reply; a refusal ends the search.
   void SendForSearch(Request& request, void (LobbyUI::*handler)(const Reply&));
   void OnMatchGameStart(const Reply& reply);
   void OnMatchUserInfo(const Reply& reply);

@@ -52,7 +52,12 @@ void StoreOpponent(const Reply& reply) {
 }  // namespace
 
 void LobbyUI::SendForSearch(Request& request, void (LobbyUI::*handler)(const Reply&)) {
-  request.Send(this, [this, handler, search = Match().SearchNumber()](const Reply& reply) {
+  const int search = Match().SearchNumber();
+  // Nothing else would end a search whose step was refused: it waits for a reply that has come and gone.
+  request.OnFailure([search] {
+    if (Match().IsSearching(search)) BattleSearchUI::Instance()->OnCancelButton();
+  });
+  request.Send(this, [this, handler, search](const Reply& reply) {
     if (Match().IsSearching(search)) (this->*handler)(reply);
   });
 }

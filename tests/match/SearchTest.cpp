@@ -66,6 +66,20 @@ TEST_F(Search, APlayerAloneGetsTheComputerAfterFiveSecondsAndIsPaid) {
   EXPECT_EQ(Me().coopStamina_, stamina - 1);
 }
 
+TEST_F(Search, ARefusedStartOrComputerEndsTheSearch) {
+  for (const Operation refused : {&Api::matchGameStartApi, &Api::matchAIUserInfoApi}) {
+    Unscript(&Api::matchGameStartApi);
+    Script(refused, R"({"result":77})");
+    TapQuickMatch();
+    TickUntil([] { return !Toast().empty(); });
+    EXPECT_THAT(Toast(), EndsWith(" : 77"));
+    EXPECT_FALSE(IsShown("BattleSearchUI"));
+    TickSeconds(6);
+    EXPECT_EQ(Scene(), "SceneLobby");
+    EXPECT_TRUE(CanTap("LobbyBattleUI::OnPvpButton"));
+  }
+}
+
 TEST_F(Search, TheBuiltInServerAnswersByTheNextTick) {
   for (int search = 0; search < 50; ++search) {
     ForgetPosts();
@@ -163,6 +177,13 @@ TEST_F(Handshake, WhatIsOnItsWayAfterACancelOrTheFallbackIsIgnored) {
   TickUntilScene("SceneBattle");
   EXPECT_FALSE(Data().bPvpMode_g);
   EXPECT_EQ(server_.Written(), "");
+}
+
+TEST_F(Handshake, ARefusedProfileOfThePeerEndsTheSearch) {
+  beforeReply_ = [this] { Script(&Api::matchUserInfoApi, R"({"result":77})"); };
+  EXPECT_EQ(EnterRoom("42"), ",1,m1@,quit@");
+  EXPECT_THAT(Toast(), EndsWith(" : 77"));
+  EXPECT_FALSE(IsShown("BattleSearchUI"));
 }
 
 TEST_F(Handshake, AnIdThatWouldInjectAMessageIsAFailedStart) {
