@@ -1,11 +1,8 @@
-#include <csignal>
-
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "platform/files/FolderAssets.h"
 #include "platform/files/FolderStorage.h"
+#include "support/Disks.h"
 #include "support/Paths.h"
 
 namespace Platform {
@@ -61,21 +58,33 @@ TEST(FolderStorage, NeverOverwritesAFileThatWasSetAside) {
   EXPECT_EQ(ReadFile(dir / "settings.json.damaged-2"), "second");
 }
 
-TEST(FolderStorage, AWriteThatRunsOutOfRoomLeavesTheOldContent) {
+TEST(FolderStorage, AFailedWriteLeavesTheOldContentAndTheFirstOfARunIsReported) {
+  using enum Engine::Storage::Trouble;
   const TempDir dir;
   FolderStorage storage(dir.Path());
   storage.Write("save", "old");
-
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit tight{4, usual.rlim_max};
-  std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tight);
-  const bool written = storage.Write("save", "far too long");
-  setrlimit(RLIMIT_FSIZE, &usual);
-
-  EXPECT_FALSE(written);
-  EXPECT_EQ(storage.Read("save"), "old");
+  const auto failedWrite = [&] {
+    const bool written = storage.Write("save", "far too long");
+    EXPECT_EQ(storage.Read("save"), "old");
+    return written;
+  };
+  {
+    const Testing::FullDisk full(4);
+    EXPECT_FALSE(failedWrite());
+    EXPECT_EQ(storage.PendingTrouble(), Full);
+    storage.ClearTrouble();
+    EXPECT_FALSE(failedWrite());
+    EXPECT_EQ(storage.PendingTrouble(), None) << "a battle saves on every kill";
+  }
+  EXPECT_TRUE(storage.Write("save", "old"));
+  {
+    const Testing::ReadOnlyFolder readOnly(dir.Path());
+    EXPECT_FALSE(failedWrite());
+    EXPECT_EQ(storage.PendingTrouble(), CannotWrite);
+    storage.SetAside("save");
+    EXPECT_EQ(storage.PendingTrouble(), Damaged) << "even when it stays where it is";
+    EXPECT_TRUE(storage.Exists("save"));
+  }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 1);
 }
 
@@ -88,9 +97,8 @@ TEST(FolderStorage, RefusesAFolderThatIsInUseOrCannotBeWritten) {
   }
   EXPECT_NO_THROW(open());
 
-  if (geteuid() == 0) return;  // nothing is read-only for root
-  fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
-  EXPECT_THAT(open, ThrowsMessage<std::runtime_error>(HasSubstr("Permission denied")));
+  const Testing::ReadOnlyFolder readOnly(dir.Path());
+  EXPECT_THAT(open, ThrowsMessage<std::runtime_error>(AnyOf(HasSubstr("Permission denied"), HasSubstr("Read-only"))));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/ui/TipMsgUI.h"
 
 #include "core/DataMgr.h"
+#include "engine/device/Storage.h"
 #include "engine/draw/Text.h"
 #include "engine/layout/Binder.h"
 #include "engine/motion/Tween.h"
@@ -11,6 +12,16 @@ namespace {
 constexpr Vec2 kFolded{1, 0};
 constexpr Vec2 kUnfolded{1, 1};
 constexpr float kFoldSeconds = 0.2f;
+/// Long enough to be read, as the player may want to act on it.
+constexpr float kTroubleSeconds = 5;
+
+int TextOf(Storage::Trouble trouble) {
+  switch (trouble) {
+    case Storage::Trouble::Full: return TipMsgUI::kFullStorageText;
+    case Storage::Trouble::CannotWrite: return TipMsgUI::kReadOnlyStorageText;
+    default: return TipMsgUI::kDamagedFileText;
+  }
+}
 
 Tween& Fold(Component& toast, Vec2 from, Vec2 to) {
   toast.GetNode().CancelTweens();
@@ -20,7 +31,25 @@ Tween& Fold(Component& toast, Vec2 from, Vec2 to) {
 
 }  // namespace
 
-void TipMsgUI::Bind(Binder& layout) { layout.Field("msgText_", msgText_); }
+void TipMsgUI::Bind(Binder& layout) {
+  layout.Field("msgText_", msgText_);
+  // A hidden toast gets no OnStart, so it listens from its load. The call waits for the tables, and for the end of
+  // whatever was saving.
+  if (!Service<Storage>::Exists()) return;
+  Storage::Instance().troubled.Subscribe(this, [this] { CallLater(0, &TipMsgUI::ShowStorageTrouble); });
+  CallLater(0, &TipMsgUI::ShowStorageTrouble);
+}
+
+void TipMsgUI::ShowStorageTrouble() {
+  const Storage::Trouble trouble = Storage::Instance().PendingTrouble();
+  if (trouble == Storage::Trouble::None || !DataMgr::Instance().bTablesLoaded_) return;
+  ShowMsg(LocalText(TextOf(trouble)), kTroubleSeconds);
+  // Cut short by a change of scene, it shows again in the next.
+  CancelCall(&TipMsgUI::ClearStorageTrouble);
+  CallLater(kTroubleSeconds, &TipMsgUI::ClearStorageTrouble);
+}
+
+void TipMsgUI::ClearStorageTrouble() { Storage::Instance().ClearTrouble(); }
 
 void TipMsgUI::ShowMsg(std::string_view msg, float showTime) {
   SetActive(true);

@@ -6,9 +6,14 @@
 
 namespace Vask {
 
-/// The toast, of which a scene has one. Layout: Core/TipMsgUI.
+/// The toast, of which a scene has one. It also tells the player when progress cannot be saved, or a damaged file was
+/// set aside. Layout: Core/TipMsgUI.
 class TipMsgUI : public Component, public SceneInstance<TipMsgUI> {
  public:
+  static constexpr int kFullStorageText = 970;
+  static constexpr int kReadOnlyStorageText = 971;
+  static constexpr int kDamagedFileText = 972;
+
   void Bind(Binder& layout) override;
 
   /// Replaces the toast that is showing, and starts its time anew.
@@ -16,6 +21,8 @@ class TipMsgUI : public Component, public SceneInstance<TipMsgUI> {
 
  private:
   void DisableUI();
+  void ShowStorageTrouble();
+  void ClearStorageTrouble();
 
   Ref<Text> msgText_;
 };

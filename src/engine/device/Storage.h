@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Event.h"
 #include "engine/base/Service.h"
 
 namespace Engine {
@@ -11,16 +12,34 @@ namespace Engine {
 /// The player's data folder. A name is that of a file directly in it; a leading "/" is allowed.
 class Storage : public Service<Storage> {
  public:
+  /// What keeps the folder from holding the player's progress.
+  enum class Trouble { None, Full, CannotWrite, Damaged };
+
   virtual ~Storage() = default;
 
   virtual bool Exists(std::string_view name) const = 0;
   virtual std::optional<std::string> Read(std::string_view name) const = 0;
   /// Replaces the file by rename, so that a crash leaves the old content or the new. Only its owner can read it.
-  /// A failure is logged.
+  /// A failure is logged, and the first of a run of them is reported.
   virtual bool Write(std::string_view name, std::string_view bytes) = 0;
   virtual void Remove(std::string_view name) = 0;
-  /// Moves a damaged file to a name of its own, where nothing overwrites it.
+  /// Moves a damaged file to a name of its own, where nothing overwrites it, and reports that.
   virtual void SetAside(std::string_view name) = 0;
+
+  /// The latest trouble reported, until the player has been shown it.
+  Trouble PendingTrouble() const { return trouble_; }
+  void ClearTrouble() { trouble_ = Trouble::None; }
+  /// Raised with each report.
+  Event<> troubled;
+
+ protected:
+  void Report(Trouble trouble) {
+    trouble_ = trouble;
+    troubled.Raise();
+  }
+
+ private:
+  Trouble trouble_ = Trouble::None;
 };
 
 }  // namespace Engine

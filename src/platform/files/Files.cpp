@@ -10,15 +10,23 @@ namespace Platform {
 namespace fs = std::filesystem;
 namespace {
 
+std::error_code WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return LastError();
+    if (written == 0) return std::make_error_code(std::errc::no_space_on_device);  // or it would never end
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return {};
+}
+
+/// On the disk before it is renamed: otherwise a power cut could leave the new name on an empty file.
 std::error_code WriteNewFile(const fs::path& file, std::string_view bytes) {
   const Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
   if (!out) return LastError();
-  while (!bytes.empty()) {
-    const ssize_t written = write(out.Number(), bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return LastError();
-    if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return {};  // not flushed: a battle saves on every kill, and waiting for the disk would stall its frames
+  if (const std::error_code error = WriteAll(out.Number(), bytes)) return error;
+  return fdatasync(out.Number()) == 0 ? std::error_code() : LastError();
 }
 
 }  // namespace
@@ -38,8 +46,17 @@ std::error_code ReplaceFile(const fs::path& file, std::string_view bytes) {
   unlink(draft.c_str());  // a crash may have left one
   std::error_code error = WriteNewFile(draft, bytes);
   if (!error) fs::rename(draft, file, error);
-  if (error) unlink(draft.c_str());
-  return error;
+  if (error) {
+    unlink(draft.c_str());
+    return error;
+  }
+  return FlushFolder(file.parent_path());
+}
+
+std::error_code FlushFolder(const fs::path& folder) {
+  const Descriptor entries(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!entries || fsync(entries.Number()) != 0) return LastError();
+  return {};
 }
 
 Descriptor::~Descriptor() {

@@ -11,8 +11,12 @@ namespace Platform {
 /// Empty unless it is a regular file that can be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
-/// Writes a file that only its owner can read, by rename: after a failure or a killed process the old content stays.
+/// Writes a file that only its owner can read, by rename: after a failure, a killed process or a power cut the old
+/// content stays or the new one is whole. It returns once the new content is on the disk.
 std::error_code ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// Puts the folder's last renames and removals on the disk.
+std::error_code FlushFolder(const std::filesystem::path& folder);
 
 /// An open file descriptor, closed with this object. False when the call that opened it failed.
 class Descriptor {

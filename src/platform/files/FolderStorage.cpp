@@ -26,6 +26,12 @@ int OpenFolder(const fs::path& folder) {
   return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+Engine::Storage::Trouble TroubleOf(const std::error_code& error) {
+  const int number = error.value();
+  const bool full = number == ENOSPC || number == EDQUOT || number == EFBIG;
+  return full ? Engine::Storage::Trouble::Full : Engine::Storage::Trouble::CannotWrite;
+}
+
 fs::path FromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
   return value != nullptr ? value : "";
@@ -68,14 +74,23 @@ std::optional<std::string> FolderStorage::Read(std::string_view name) const {
 
 bool FolderStorage::Write(std::string_view name, std::string_view bytes) {
   const auto file = PathOf(name);
-  const auto error = file ? ReplaceFile(*file, bytes) : std::make_error_code(std::errc::invalid_argument);
-  if (error) Log::Error("cannot save {} in {}: {}", name, folder_.string(), error.message());
+  if (!file) {
+    Log::Error("cannot save {} in {}: it is not a plain file name", name, folder_.string());
+    return false;
+  }
+  const std::error_code error = ReplaceFile(*file, bytes);
+  if (error) {
+    Log::Error("cannot save {} in {}: {}", name, folder_.string(), error.message());
+    // Once is enough: a battle saves on every kill.
+    if (!failing_) Report(TroubleOf(error));
+  }
+  failing_ = static_cast<bool>(error);
   return !error;
 }
 
 void FolderStorage::Remove(std::string_view name) {
   std::error_code error;
-  if (const auto file = PathOf(name)) fs::remove(*file, error);
+  if (const auto file = PathOf(name); file && fs::remove(*file, error)) error = FlushFolder(folder_);
   if (error) Log::Error("cannot remove {} from {}: {}", name, folder_.string(), error.message());
 }
 
@@ -85,11 +100,13 @@ void FolderStorage::SetAside(std::string_view name) {
   for (int count = 2; Exists(aside); ++count) aside = fmt::format("{}.damaged-{}", name, count);
   std::error_code error;
   fs::rename(*PathOf(name), *PathOf(aside), error);
+  if (!error) error = FlushFolder(folder_);
   if (error) {
     Log::Error("cannot set the damaged file {} aside: {}", name, error.message());
   } else {
     Log::Warning("the damaged file {} is kept as {}", name, PathOf(aside)->string());
   }
+  Report(Trouble::Damaged);
 }
 
 }  // namespace Platform

@@ -31,6 +31,7 @@ class FolderStorage : public Engine::Storage {
 
   std::filesystem::path folder_;
   Descriptor lock_;
+  bool failing_ = false;  ///< whether the last write failed
 };
 
 }  // namespace Platform

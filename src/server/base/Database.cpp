@@ -9,10 +9,10 @@
 namespace Server {
 namespace {
 
-// With a write-ahead log a commit outlives the process without waiting for the disk. A power cut may take the last
-// few with it, but leaves the file sound.
+// With a write-ahead log that is flushed at every commit, a commit outlives the process and a power cut alike: the game
+// keeps a guest's key on the disk, and the account that it opens must be there too.
 constexpr const char* kSettings =
-    "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON";
+    "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON";
 
 Database::Row ReadRow(const SQLite::Statement& statement) {
   Database::Row row;

@@ -1,0 +1,64 @@
+#include "support/Disks.h"
+
+#include <csignal>
+#include <system_error>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include "platform/files/Files.h"
+
+namespace Testing {
+namespace fs = std::filesystem;
+namespace {
+
+void Check(bool done, const char* what) {
+  if (!done) throw std::system_error(Platform::LastError(), what);
+}
+
+/// So that the mounts of this thread reach no other process.
+void LeaveTheSharedMounts() {
+  thread_local bool left = false;
+  if (left) return;
+  Check(unshare(CLONE_NEWNS) == 0, "cannot have mounts of one's own");
+  Check(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0, "cannot keep mounts private");
+  left = true;
+}
+
+}  // namespace
+
+ReadOnlyFolder::ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
+  if (geteuid() != 0) {
+    fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
+    return;
+  }
+  LeaveTheSharedMounts();
+  Check(mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) == 0, "cannot mount the folder");
+  if (mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+    const std::error_code error = Platform::LastError();
+    umount2(folder_.c_str(), MNT_DETACH);
+    throw std::system_error(error, "cannot make the mount read-only");
+  }
+  mounted_ = true;
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() {
+  if (mounted_) {
+    umount2(folder_.c_str(), MNT_DETACH);
+  } else {
+    std::error_code ignored;
+    fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add, ignored);
+  }
+}
+
+FullDisk::FullDisk(rlim_t bytes) {
+  getrlimit(RLIMIT_FSIZE, &usual_);
+  std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails, as on a full disk, instead of ending the process
+  const rlimit tight{bytes, usual_.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &tight);
+}
+
+FullDisk::~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+}  // namespace Testing
