@@ -89,8 +89,8 @@ void NationStateUI::ShowMyKillsInRegion() {
   ShowMyKills(Mode().myKills[currentRegion_], Mode().myRanking[currentRegion_]);
 }
 
-void NationStateUI::SendRankList(Request request) {
-  request.HandlingOtherCodes().Send(this, &NationStateUI::OnRankList, currentRegion_);
+void NationStateUI::SendRankList(Request request, int region) {
+  request.HandlingOtherCodes().Send(this, &NationStateUI::OnRankList, region);
 }
 
 void NationStateUI::OnRankList(const Reply& reply, int region) {
@@ -114,18 +114,18 @@ void NationOccupyStateUI::Bind(Binder& layout) {
 void NationOccupyStateUI::OnNationButton(int index) {
   if (std::exchange(currentNation_, index) == index) return;
   PlaySound(Sounds::kButton);
-  UpdateView();
+  UpdateNationKillCnt();
 }
 
-void NationOccupyStateUI::UpdateView() {
+void NationOccupyStateUI::UpdateNationKillCnt() {
   const bool allRegions = currentRegion_ == OccupyRankingData::kAllRegions;
   regionRewardSlot_->SetActive(!allRegions);
   if (allRegions) {
-    SendRankList(Request(&Api::conquestAllRankListApi));
+    SendOccupyAllRankList();
     return ShowMyKills(TotalKills(Mode().myKills), DataMgr::Instance().nationOccupyInfo_g.totalRanking_);
   }
 
-  SendRankList(Request(&Api::conquestRegionRankListApi).Field("regionID", currentRegion_));
+  SendOccupyRegionRankList(currentRegion_);
   const int token = TokenNationOf(currentRegion_);
   regionRewardText_->SetText(LocalText(DataMgr::TEXT_BATTLE_REWARD_LIST) + " : " +
                              LocalText(DataMgr::TEXT_WE_NATION_TOKEN + token));
@@ -133,14 +133,26 @@ void NationOccupyStateUI::UpdateView() {
   ShowMyKillsInRegion();
 }
 
+void NationOccupyStateUI::SendOccupyAllRankList() {
+  SendRankList(Request(&Api::conquestAllRankListApi), OccupyRankingData::kAllRegions);
+}
+
+void NationOccupyStateUI::SendOccupyRegionRankList(int regionID) {
+  SendRankList(Request(&Api::conquestRegionRankListApi).Field("regionID", regionID), regionID);
+}
+
 void NationSuppressStateUI::Bind(Binder& layout) {
   NationStateUI::Bind(layout);
   layout.Tap("OnRegionButton", &NationSuppressStateUI::OnRegionButton);
 }
 
-void NationSuppressStateUI::UpdateView() {
+void NationSuppressStateUI::UpdateRegionKillCnt() {
   ShowMyKillsInRegion();
-  SendRankList(Request(&Api::suppressionRankListApi).Field("suppressionType", currentRegion_));
+  SendSuppressRegionRankList(currentRegion_);
+}
+
+void NationSuppressStateUI::SendSuppressRegionRankList(int suppressionType) {
+  SendRankList(Request(&Api::suppressionRankListApi).Field("suppressionType", suppressionType), suppressionType);
 }
 
 }  // namespace Vask

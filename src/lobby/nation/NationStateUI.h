@@ -42,7 +42,8 @@ class NationStateUI : public ClosableScreen {
   explicit NationStateUI(int firstRegion) : firstRegion_(firstRegion) {}
 
   void ChooseRegion(int index);
-  void SendRankList(Request request);
+  /// The rows that come back belong to `region`, whatever view is chosen by then.
+  void SendRankList(Request request, int region);
   void ShowMyKills(std::int64_t kills, int rank);
   void ShowMyKillsInRegion();
 
@@ -82,10 +83,13 @@ class NationOccupyStateUI : public NationStateUI {
   void OnRegionStateButton(int index) { ChooseRegion(index); }
   /// Nothing that is shown depends on the nation: it only fetches the view again.
   void OnNationButton(int index);
+  void UpdateNationKillCnt();
+  void SendOccupyAllRankList();
+  void SendOccupyRegionRankList(int regionID);
 
  private:
   NationMode Mode() const override { return NationMode::Occupy(); }
-  void UpdateView() override;
+  void UpdateView() override { UpdateNationKillCnt(); }
 
   Ref<Node> regionRewardSlot_;
   Ref<Text> regionRewardText_;
@@ -101,10 +105,12 @@ class NationSuppressStateUI : public NationStateUI {
 
   void Bind(Binder& layout) override;
   void OnRegionButton(int index) { ChooseRegion(index); }
+  void UpdateRegionKillCnt();
+  void SendSuppressRegionRankList(int suppressionType);
 
  private:
   NationMode Mode() const override { return NationMode::Suppress(); }
-  void UpdateView() override;
+  void UpdateView() override { UpdateRegionKillCnt(); }
 };
 
 }  // namespace Vask
