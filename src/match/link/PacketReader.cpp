@@ -46,7 +46,7 @@ int PacketReader::Whole(std::string_view key, Range range) const {
 int PacketReader::Int(int arg, Range range) const { return Whole(Key(arg), range); }
 
 std::vector<std::int64_t> PacketReader::Numbers(int arg, std::int64_t min, std::int64_t max) const {
-  const std::vector<std::int64_t> numbers = json_.Int64s(Key(arg));
+  std::vector<std::int64_t> numbers = json_.Int64s(Key(arg));
   if (numbers.size() > DataMgr::MAX_UNIT_SPOT) JsonObject::Reject(Key(arg), "is too long");
   if (std::any_of(numbers.begin(), numbers.end(), [&](std::int64_t number) { return number < min || number > max; })) {
     JsonObject::Reject(Key(arg), "is out of range");

@@ -54,6 +54,7 @@ class Reply {
 template <class Items, class Describe>
 std::vector<Reply> ListOf(const Items& items, Describe describe) {
   std::vector<Reply> list;
+  list.reserve(std::size(items));
   for (const auto& item : items) list.push_back(describe(item));
   return list;
 }

@@ -1,5 +1,7 @@
 #include "title/settings/SettingUI.h"
 
+#include <fmt/format.h>
+
 #include "cards/CardManageUI.h"
 #include "cards/shop/ShopUI.h"
 #include "core/DataMgr.h"
