@@ -4,8 +4,13 @@
 
 #include "app/pilot/BattleLaunch.h"
 #include "battle/BattleMainMgr.h"
+#include "battle/ui/BattleUI.h"
+#include "battle/ui/CutInUI.h"
 #include "core/TableLoader.h"
+#include "core/TutorialMgr.h"
 #include "core/boot/LoadingScene.h"
+#include "core/net/NetworkWaitUI.h"
+#include "core/net/VaskNetworkManager.h"
 #include "core/ui/NestedScrollManager.h"
 #include "core/ui/UIBase.h"
 #include "engine/input/Control.h"
@@ -19,6 +24,8 @@
 #include "support/LobbyJourney.h"
 #include "title/ContactUI.h"
 #include "title/profile/ReportUI.h"
+#include "title/tutorial/TutorialUI.h"
+#include "title/tutorial/TypeEffect.h"
 
 namespace Testing {
 namespace {
@@ -31,7 +38,7 @@ using Engine::ScrollView;
 constexpr float kLeastTapSide = 80;
 
 /// The parts of the game that are toured, each by a test of its own.
-enum class Tour { Title, Home, Modes, Cards, Shop, Rewards, Menu, Account, Duels, Stages, Nations };
+enum class Tour { Title, Home, Modes, Cards, Shop, Rewards, Menu, Account, Duels, Stages, Nations, Guide };
 
 /// A tap on the control with that handler, or any other deed.
 struct Step {
@@ -53,6 +60,8 @@ struct Stop {
 
 class EveryScreen : public LobbyJourney {
  protected:
+  static constexpr float kSecondsToOpen = 0.6f;
+
   void SetUp() override {}
 
   std::map<Tour, std::vector<Stop>> Tours();
@@ -63,19 +72,21 @@ class EveryScreen : public LobbyJourney {
                .silver = 250'000,
                .tickets = 12,
                .tokens = {0, 150, 0, 0, 0, 200, 40},
-               .cards = {{kCaoCao, 14, 99, 2}},
+               .cards = {{kCaoCao, 14, 99, 2}, {kXiahouDun, 1, 0, 0}},
                .mail = {1000020, 100000010, 5000040, 3000101},
                .highStage = 3,
-               .rankPoints = 1234,
-               .more = [language](Server::Player& me) { me.language = language; }});
+               .rankPoints = 1234});
     Server::GameServer& server = ServerOf(GetPilot().GetGame());
     SeedAccount(server, {.nickName = "Red Hare", .nation = 1, .rankPoints = 1500});
     WithAccount(server, "Tester", [](Server::Player& me) {
       Server::Player rival = Server::Player::WithNickName(me.world, "Red Hare").value();
       RecordDuel(me, ContenderOf(rival), true, 0);
+      RecordDuel(rival, ContenderOf(me), false, 0);
       RecordCoop(me, ContenderOf(rival), 42);
     });
-    UseLanguage(language);
+    // Logged in anew in that language, as the server words the mail and the login brings the rank.
+    TableLoader::ChangeLocalize(language);
+    RestartAndLogIn();
   }
 
   void GoTo(const Stop& stop) {
@@ -115,7 +126,6 @@ class EveryScreen : public LobbyJourney {
 
  private:
   static constexpr int kCaoCao = 249;
-  static constexpr float kSecondsToOpen = 0.6f;
 
   void ExpectUsable(const Node& node) {
     const Engine::Vec2 size = node.CanvasRect().Size();
@@ -163,9 +173,12 @@ class EveryScreen : public LobbyJourney {
   Step Enter(BattleKind kind) {
     return [this, kind] {
       App::LaunchBattle(GetPilot(), kind);
-      TickUntil([] { return BattleMainMgr::Instance()->bStart_; });
-      TickSeconds(1);
+      AwaitStart();
     };
+  }
+  void AwaitStart() {
+    TickUntil([] { return BattleMainMgr::Instance()->bStart_; });
+    TickSeconds(1);
   }
   Step EndBattle(bool won) {
     return [this, won] {
@@ -173,6 +186,85 @@ class EveryScreen : public LobbyJourney {
       TickUntilShown("GameOverUI");
     };
   }
+  /// Into a duel, and up to the moment when the roulette names its boss.
+  Step BossNamed() {
+    return [this] {
+      App::LaunchBattle(GetPilot(), BattleKind::Practice);
+      TickSeconds(kBossNamedAt);
+    };
+  }
+  /// Each of the leaders' cheers in turn, as their lengths differ.
+  Step EveryCutIn() {
+    return [this] {
+      for (const CutInEntity& cutIn : Data().g_cutInExcel_) {
+        SCOPED_TRACE(cutIn.id);
+        BattleUI::Instance()->cutInUI_->ShowCutInUI(&cutIn);
+        Tick();
+        ExpectSoundScreen();
+      }
+    };
+  }
+  /// Back to the title, where the server's status reads so.
+  Step TitleHears(std::string status) {
+    return [this, status = std::move(status)] {
+      LoadingScene::GoTo("SceneTitle");
+      TickUntilScene("SceneLoading");
+      TickUntilScene("SceneTitle");
+      VaskNetworkManager::Instance()->standIn_ = [status](const std::string& url, const Form&) {
+        return url == Data().ApiUrl(&Api::serverStatusApi) ? std::optional(status) : std::nullopt;
+      };
+    };
+  }
+  /// A tap on that general's card in the deck page's list.
+  Step TapCard(int general) {
+    return [this, general] {
+      const std::string name = LocalText(Data().GetGeneral(general)->nameLocalId);
+      const auto views = Views("cardNameText_");
+      const auto card = std::ranges::find(views, std::optional(name), &App::NodeView::text);
+      if (card == views.end()) throw std::runtime_error(fmt::format("The list shows no {}", name));
+      TapAt(card->rect.Center());
+    };
+  }
+
+  // The guide
+  static Node& Guide() { return NodeNamed("TutorialUI"); }
+  static std::string Said() { return IsShown("TutorialUI") ? TextOf("tutorialChatAni_/msgText_") : ""; }
+  /// Waits until the guide has said all and waits for the player.
+  Step Listen() {
+    return [this] {
+      TickUntil([] { return Said() != "" && Guide().GetInChildren<TypeEffect>()->IsEndType(); });
+      TickUntil([] {
+        return Guide().Get<TutorialUI>()->IsNextButtonShown() || !Guide().Find("backTouchBlock_")->IsActive();
+      });
+    };
+  }
+  /// Next where it is offered, else a tap where the guide points.
+  Step Follow() {
+    return [this] {
+      const std::string said = Said();
+      if (Guide().Get<TutorialUI>()->IsNextButtonShown()) {
+        Tap("TutorialUI::OnNextButton");
+      } else {
+        TapNode("TouchMask/window_");
+      }
+      TickUntil([&] { return Said() != said; });
+    };
+  }
+  /// A stop at each phase that speaks: the first reached by `way`, the others by following the guide.
+  std::vector<Stop> Lesson(int tutorial, std::vector<Step> way) {
+    const TutorialInfo* info = TutorialMgr::Instance().GetTutorialInfo(tutorial);
+    if (info == nullptr) return {};
+    way.push_back(Listen());
+    std::vector<Stop> stops{{"TutorialUI", std::move(way)}};
+    const auto speaks = [](const TutorialPhaseInfo& phase) { return phase.msgLocalId != 0; };
+    for (auto count = std::ranges::count_if(info->phaseList_, speaks); count > 1; --count) {
+      stops.push_back({"TutorialUI", {Follow(), Listen()}});
+    }
+    return stops;
+  }
+
+  static constexpr float kBossNamedAt = 4.6f;
+  static constexpr int kXiahouDun = 56;
 };
 
 std::map<Tour, std::vector<Stop>> EveryScreen::Tours() {
@@ -189,6 +281,29 @@ std::map<Tour, std::vector<Stop>> EveryScreen::Tours() {
     Lobby().noticeUI_->ShowUI();
   };
   const Step toResult = "GameOverUI::OnCloseButton";
+  const Step started = [this] { AwaitStart(); };
+  const Step sanctioned = [this] { Script(&Api::mailListApi, R"({"result":11,"sanctionTime":180000})"); };
+  const std::string maintenance =
+      R"({"result":0,"apiVer":1,"forceUpdate":0,"reviewActive":0,)"
+      R"("maintenancePlayStoreTime":5400,"maintenanceAppStoreTime":5400,)"
+      R"("maintenanceOneStoreTime":5400,"maintenanceMsgEn":"Back at 11:00 UTC.",)"
+      R"("maintenanceMsgKr":"11:00 UTC에 돌아옵니다.","maintenanceMsgJp":"11:00 UTCに再開します。",)"
+      R"("maintenanceMsgCn":"11:00 UTC 恢复。","maintenanceMsgTw":"11:00 UTC 恢復。"})";
+  const std::string newerVersion = R"({"result":0,"apiVer":2,"forceUpdate":1,"reviewActive":0,)"
+                                   R"("maintenancePlayStoreTime":0,"maintenanceAppStoreTime":0,)"
+                                   R"("maintenanceOneStoreTime":0})";
+  const Step backToLobby = [this] {
+    Tap("BattleUI::OnGoLobby");
+    WaitForLobby();
+  };
+
+  std::vector<Stop> guide;
+  for (auto lesson : {Lesson(1, {}), Lesson(2, {Follow(), [this] { TickUntilScene("SceneBattle"); }}),
+                      Lesson(3, {Follow(), EndBattle(true), toResult, backToLobby}), Lesson(4, {Follow()}),
+                      Lesson(5, {Follow(), "LobbyBattleUI::OnHistoryButton"}),
+                      Lesson(6, {Follow(), close, "LobbyBattleUI::OnCoopButton"})}) {
+    guide.insert(guide.end(), lesson.begin(), lesson.end());
+  }
 
   return {
       {Tour::Title,
@@ -198,12 +313,15 @@ std::map<Tour, std::vector<Stop>> EveryScreen::Tours() {
         {"PopupControlUI", {[] { NodeNamed("ContactUI").SetActive(false); }, "TitleUI::OnGuestButton"}},
         {"ChoiceNationUI", {"PopupControlUI::OnConfirmButton", {"ChoiceNationUI::OnNationButton", 1}}},
         {"NicknameUI", {"ChoiceNationUI::OnSelectNationButton"}},
-        {"LoadingScene", {[] { LoadingScene::GoTo("SceneTitle"); }}}}},
+        {"LoadingScene", {[] { LoadingScene::GoTo("SceneTitle"); }}},
+        {"PopupControlUI", {TitleHears(maintenance)}},
+        {"PopupControlUI", {TitleHears(newerVersion)}}}},
       {Tour::Home,
        {{"LobbyBattleUI", {}},
         {"Header", {}},
         {"tabBar", {}},
-        {"BattleModeUI", {"LobbyBattleUI::OnPvpButton"}},
+        {"NetworkWaitUI", {Show<NetworkWaitUI>(true)}},
+        {"BattleModeUI", {Show<NetworkWaitUI>(false), "LobbyBattleUI::OnPvpButton"}},
         {"BattleModeUI", {back, "LobbyBattleUI::OnCoopButton"}},
         {"CoopEnterHelpUI", {"LobbyUI::OnCoopEnterHelpUI"}},
         {"BattleFriendsModeUI", {close, Show<BattleFriendsModeUI>(true)}},
@@ -233,7 +351,9 @@ std::map<Tour, std::vector<Stop>> EveryScreen::Tours() {
         {"levelUpAni_", {"CardDeckInfoUI::OnUpgradeButton", Wait(1)}},
         {"CardAwakenUI", {"CardDeckInfoUI::OnCloseUpgradeResult", "CardDeckInfoUI::OnAwakenButton"}},
         {"AwakenHelpUI", {"CardAwakenUI::OnHelpButton"}},
-        {"GeneralCoupleUI", {close, "CardManageUI::OnCoupleButton"}}}},
+        {"GeneralCoupleUI", {close, "CardManageUI::OnCoupleButton"}},
+        {"TipMsgUI", {close, TapCard(kXiahouDun), "CardDeckInfoUI::OnUpgradeButton"}},
+        {"selectedSettingCardDeckBg_", {"CardDeckInfoUI::OnUseButton"}}}},
       {Tour::Shop,
        {{"FreeGachaUI", {"LobbyBattleUI::OnGotchaTicketButton"}},
         {"FreeGachaDropRateUI", {"FreeGachaUI::OnHelpButton"}},
@@ -241,7 +361,10 @@ std::map<Tour, std::vector<Stop>> EveryScreen::Tours() {
         {"GachaDropRateUI", {"ShopUI::OnGotchaInfoButton"}},
         {"ShopGotchaBoxUI", {back, {"ShopUI::OnGotchaBoxBuyButton", 0}}},
         {"CardDrawConfirmUI", {"ShopGotchaBoxUI::OnBuyButton", "CardDrawConfirmUI::OnConfirmDraw", Wait(2)}},
-        {"CardDrawResultUI", {"CardDrawConfirmUI::OnSkipButton", Wait(1)}}}},
+        {"CardDrawResultUI", {"CardDrawConfirmUI::OnSkipButton", Wait(1)}},
+        {"PopupControlUI", {Page(LobbyPage::Shop), {"ShopUI::OnDayBuyButton", 1}}},
+        {"PopupControlUI", {back, "ShopUI::OnShopResetButton"}},
+        {"service_", {"PopupControlUI::OnConfirmAdButton"}}}},
       {Tour::Rewards,
        {{"EventUI", {"LobbyBattleUI::OnEventUIButton", reply}},
         {"EventUI", {"EventUI::OnEvent2Tab"}},
@@ -259,7 +382,8 @@ std::map<Tour, std::vector<Stop>> EveryScreen::Tours() {
         {"RankingUI", {"RankingUI::OnCoopTab", reply}},
         {"NoticeUI", {menu, "SubMenuUI::OnNoticeButton", reply}},
         {"NoticeUI", {"NoticeSlotControl::OnSlotButton"}},
-        {"TitleNoticeUI", {showFrontNotices}}}},
+        {"TitleNoticeUI", {showFrontNotices}},
+        {"PopupControlUI", {sanctioned, menu, "SubMenuUI::OnMailButton", reply}}}},
       {Tour::Account,
        {{"UserInfoUI", {"LobbyUI::OnMyUserInfo", reply}},
         {"ReportUI", {Show<ReportUI>()}},
@@ -271,7 +395,9 @@ std::map<Tour, std::vector<Stop>> EveryScreen::Tours() {
         {"ContractViewUI", {back, "SettingUI::OnContractUI"}},
         {"PopupControlUI", {close, back}}}},
       {Tour::Duels,
-       {{"BattleUI", {Enter(BattleKind::Practice)}},
+       {{"RandomBossRouletteUI", {BossNamed()}},
+        {"BattleUI", {started}},
+        {"CutInUI", {EveryCutIn()}},
         {"PopupControlUI", {"BattleUI::OnSerrenderButton"}},
         {"GameOverUI", {"PopupControlUI::OnCancelButton", EndBattle(true)}},
         {"ResultUI", {toResult}},
@@ -288,6 +414,7 @@ std::map<Tour, std::vector<Stop>> EveryScreen::Tours() {
         {"ResultChallengeUI", {EndBattle(false), toResult}},
         {"BattleUI", {Enter(BattleKind::Suppress)}},
         {"ResultChallengeUI", {EndBattle(true), toResult}}}},
+      {Tour::Guide, guide},
   };
 }
 
@@ -306,20 +433,24 @@ class EveryScreenOn : public EveryScreen, public testing::WithParamInterface<std
 
 TEST_P(EveryScreenOn, IsWholeAndCanBeUsed) {
   const auto [tour, language] = GetParam();
-  if (tour == Tour::Title) {
+  if (tour == Tour::Title || tour == Tour::Guide) {
     Journey::SetUp();
     TableLoader::ChangeLocalize(language);
     Restart();
+    // A newcomer, whom the guide leads through the first battle and the lobby; each language with another nation.
+    if (tour == Tour::Guide) JoinAsGuest("Newcomer", static_cast<int>(language));
   } else {
     EnterLobby(language);
   }
 
   const std::vector<Stop> stops = Tours().at(tour);
+  ASSERT_FALSE(stops.empty());
   for (int number = 0; const Stop& stop : stops) {
-    SCOPED_TRACE(stop.screen);
+    const std::string name = fmt::format("Every-{}-{:02}-{:02}-{}", static_cast<int>(language), static_cast<int>(tour),
+                                         number++, stop.screen);
+    SCOPED_TRACE(name);
     GoTo(stop);
-    Shot(fmt::format("Every-{}-{:02}-{:02}-{}", static_cast<int>(language), static_cast<int>(tour), number++,
-                     stop.screen));
+    Shot(name);
     ExpectSoundScreen();
     ExpectUsableControls(NodeNamed(stop.screen));
     ExpectSoundListEnds(NodeNamed(stop.screen));
@@ -329,7 +460,7 @@ TEST_P(EveryScreenOn, IsWholeAndCanBeUsed) {
 INSTANTIATE_TEST_SUITE_P(Tours, EveryScreenOn,
                          testing::Combine(testing::Values(Tour::Title, Tour::Home, Tour::Modes, Tour::Cards, Tour::Shop,
                                                           Tour::Rewards, Tour::Menu, Tour::Account, Tour::Duels,
-                                                          Tour::Stages, Tour::Nations),
+                                                          Tour::Stages, Tour::Nations, Tour::Guide),
                                           testing::Values(LanguageType::English, LanguageType::Korean, LanguageType::Jp,
                                                           LanguageType::Cn, LanguageType::Tw)));
 
