@@ -1,10 +1,13 @@
 #include "core/TableLoader.h"
 
+#include <optional>
+
 #include "core/DataMgr.h"
 #include "core/EffectMgr.h"
 #include "core/SoundMgr.h"
 #include "core/TutorialMgr.h"
 #include "core/tables/TableReading.h"
+#include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/device/Assets.h"
 #include "engine/device/System.h"
@@ -19,7 +22,17 @@ namespace {
 constexpr std::string_view kLanguageKey = "Lanuage";
 constexpr int kNoLanguage = -1;
 
-int StoredLanguage() { return Engine::Settings::Instance().GetInt(kLanguageKey, kNoLanguage); }
+/// None until one is stored. An edited settings file may hold a number that names no language, which would leave every
+/// text blank, so that counts as none too.
+std::optional<LanguageType> StoredLanguage() {
+  const int stored = Engine::Settings::Instance().GetInt(kLanguageKey, kNoLanguage);
+  if (stored == kNoLanguage) return std::nullopt;
+  if (stored < static_cast<int>(LanguageType::English) || stored > static_cast<int>(LanguageType::Tw)) {
+    Engine::Log::Warning("The stored language {} is none of the five, so the device's is taken", stored);
+    return std::nullopt;
+  }
+  return static_cast<LanguageType>(stored);
+}
 
 constexpr std::pair<LanguageType, SystemLanguage> kLanguagesBesideEnglish[] = {
     {LanguageType::Korean, SystemLanguage::Korean},
@@ -45,8 +58,10 @@ SystemLanguage SystemLanguageOf(LanguageType language) {
 
 void TableLoader::LoadData() {
   if (!DataMgr::Instance().bTablesLoaded_) Publish(Vask::LoadGameTables(Engine::Assets::Instance().Root()));
-  if (StoredLanguage() == kNoLanguage) ChangeLocalize(DeviceLanguage());
-  UseLanguage(static_cast<LanguageType>(StoredLanguage()));
+  const std::optional<LanguageType> stored = StoredLanguage();
+  const LanguageType language = stored.value_or(DeviceLanguage());
+  if (!stored) ChangeLocalize(language);
+  UseLanguage(language);
 }
 
 void TableLoader::UseLanguage(LanguageType language) {

@@ -24,6 +24,12 @@ TEST_F(TableLoaderTest, TheDeviceChoosesTheLanguageOnlyUntilOneIsStored) {
     EXPECT_EQ(data.currentLanguage_g, chosen);
     EXPECT_EQ(Engine::Settings::Instance().GetInt("Lanuage", -1), static_cast<int>(chosen));
   }
+  // A number that names no language, as an edited file may hold, counts as none.
+  Engine::Settings::Instance().SetInt("Lanuage", 7);
+  TableLoader::LoadData();
+  EXPECT_EQ(data.currentLanguage_g, LanguageType::Korean);
+  EXPECT_EQ(Engine::Settings::Instance().GetInt("Lanuage", -1), 1);
+  EXPECT_EQ(data.GetLocalExcelText(101), data.g_localTextExcel.Find(101)->krString);
 
   TableLoader::ChangeLocalize(LanguageType::Jp);
   EXPECT_EQ(data.currentLanguage_g, LanguageType::Korean);
