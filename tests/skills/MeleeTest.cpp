@@ -121,6 +121,24 @@ TEST_F(Melee, ABladeHitsOnceAsItPassesAndAgainAfterItsPause) {
   EXPECT_EQ(Lost(stray) - before, 5);
 }
 
+TEST_F(Melee, BladesStayOutThroughABossEntranceAndRestWhenTheBossFalls) {
+  Begin();
+  Turret& unit = Fighter(MeleeRotateAttack, 0, {.slot = 5});
+  Enemy({.at = unit.WorldPosition() + Vec2(-1.25f, 0)});
+  TickSeconds(0.6f);
+  ASSERT_EQ(BladesOf(unit), 1);
+
+  auto& boss = static_cast<BossEnemyControl&>(Enemy({.type = EnemyType::Boss}));
+  Mode().bBossAppearState_ = true;
+  boss.SetAppearAction();
+  TickSeconds(0.5f);
+  EXPECT_EQ(BladesOf(unit), 1) << "the unit waits, and its blades with it";
+
+  Mode().bBossAppearState_ = false;
+  boss.HitDamge(std::numeric_limits<int>::max(), false, nullptr);
+  EXPECT_EQ(BladesOf(unit), 0);
+}
+
 TEST_F(Melee, ThirtyUnitsKeepTheirOwnBladesAndGiveThemBack) {
   Begin();
   for (const bool second : {false, true}) {

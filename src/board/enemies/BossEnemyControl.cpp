@@ -146,7 +146,6 @@ void BossEnemyControl::SetAppearAction() {
     enemy->Animate().MoveTo(gathering, kGatheringSeconds);
   }
   CallLater(kGatheringSeconds, &BossEnemyControl::EndAppearEnemyMove);
-  RestBlades();
 }
 
 void BossEnemyControl::EndAppearEnemyMove() {

@@ -37,7 +37,7 @@ class BossEnemyControl : public GreatEnemy {
   void LearnSkills();
   void UpdateSkillCycle();
   void Cast(SkillBase& skill);
-  /// Stops the turning blades of its board, whose enemies have just changed all at once.
+  /// Stops the turning blades of its board when it falls; they come out again for the next enemy in reach.
   void RestBlades() const;
   void DisableMoveStopForSkill();
   void EndDash();
