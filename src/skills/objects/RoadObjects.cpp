@@ -100,9 +100,9 @@ void ObjectAttackObstacleType::OnFixedStep() {
 
 void ObjectAttackObstacleType::Spring() {
   FindEnemiesInReach();
-  if (!findEnemyList_.empty()) PlaySound(m_skillObjectInfo->soundId);
   for (EnemyBase* enemy : findEnemyList_) {
     if (!enemy->IsAlive()) continue;
+    PlaySound(m_skillObjectInfo->soundId);  // the sound keeps its copies within bounds
     FxPool::Instance()->trapDamageEffectPool->GetObject().SetWorldPosition(enemy->Position());
     Inflict(RollHit(m_bNetworkPlayer, GameConstants::DefaultCriticalPercentage, damage_, *enemy), *enemy, m_turret);
   }
