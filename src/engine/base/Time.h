@@ -23,18 +23,15 @@ class Time : public Service<Time> {
   static int64_t Ticks() { return Instance().ticks_; }
   /// Seconds of game time since the start.
   static float Now() { return static_cast<float>(Ticks()) * kTickSeconds; }
-  static float SinceSceneLoad() { return static_cast<float>(Ticks() - Instance().sceneStart_) * kTickSeconds; }
 
   /// The game speed. It changes how many ticks run in a real second, never their length.
   static float Scale() { return Instance().scale_; }
   static void SetScale(float scale) { Instance().scale_ = scale; }
 
   void Advance() { ++ticks_; }
-  void MarkSceneLoad() { sceneStart_ = ticks_; }
 
  private:
   int64_t ticks_ = 0;
-  int64_t sceneStart_ = 0;
   float scale_ = 1;
 };
 

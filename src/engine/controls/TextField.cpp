@@ -54,8 +54,6 @@ void TextField::SetValue(std::string_view text) {
   Show();
 }
 
-void TextField::SetPlaceholder(std::string_view text) { hint_->SetText(text); }
-
 void TextField::Focus() {
   if (!IsInteractable() || !IsRunning()) return;
   Input::Instance().SetFocus(this);

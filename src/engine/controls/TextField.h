@@ -15,8 +15,6 @@ class TextField : public Image, public Control, public TextReceiver {
   std::string Value() const { return before_ + after_; }
   /// Keeps what the player could have typed of it, and calls no handler.
   void SetValue(std::string_view text);
-  /// What it shows while it is empty.
-  void SetPlaceholder(std::string_view text);
   void Focus();
   bool HasFocus() const;
 

@@ -88,11 +88,6 @@ void Image::SetColor(Color color) {
   hasColor_ = true;
 }
 
-void Image::SetFlip(bool horizontally, bool vertically) {
-  flipX_ = horizontally;
-  flipY_ = vertically;
-}
-
 void Image::SetHole(Node* hole) { hole_ = hole; }
 
 Vec2 Image::Measure(float) const {

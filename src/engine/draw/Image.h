@@ -41,12 +41,8 @@ class Image : public Component {
   float GetFill() const { return fill_; }
   /// The share of it that is shown, from 0 to 1.
   void SetFill(float amount) { fill_ = amount > 0 ? std::min(amount, 1.0f) : 0; }
-  void SetFillMode(FillMode mode) { fillMode_ = mode; }
-  void SetFit(Fit fit) { fit_ = fit; }
-  void SetFlip(bool horizontally, bool vertically = false);
   void SetGrey(bool grey) { grey_ = grey; }
   bool IsGrey() const { return grey_; }
-  void SetAdditive(bool additive) { additive_ = additive; }
   /// Draws everywhere but inside that node's rectangle, while the node is shown.
   void SetHole(Node* hole);
 

@@ -38,8 +38,6 @@ class Painter : public Service<Painter> {
   const TextureCache& Textures() const { return textures_; }
 
   // For `Component::OnDraw`. Shapes are in the node's own coordinates, and get its alpha and its clip.
-
-  void FillRect(const Rect& rect, const Color& color) { DrawTile(rect, {.color = color}, kWholeTexture); }
   /// `uv` counts from the texture's top left corner. An upright rectangle is moved onto whole pixels.
   void DrawRect(const Rect& rect, const Brush& brush, const Rect& uv = kWholeTexture);
   /// The same for one of several rectangles that must meet without a seam.

@@ -109,21 +109,6 @@ void Text::SetColor(Color color) {
   color_ = color;
 }
 
-void Text::SetOutline(float width, Color color) {
-  Change(outline_, width);
-  Change(outlineColor_, color);
-}
-
-void Text::SetFontSize(float size) { Change(fontSize_, std::max(size, 1.0f)); }
-void Text::SetMinFontSize(float size) { Change(minFontSize_, std::max(size, 1.0f)); }
-void Text::SetBold(bool bold) { Change(bold_, bold); }
-void Text::SetWrap(bool wrap) { Change(wrap_, wrap); }
-
-void Text::SetAlignment(Align horizontal, Align vertical) {
-  horizontal_ = horizontal;
-  vertical_ = vertical;
-}
-
 float Text::ShownFontSize() const { return Fitted().paragraphs.fontSize; }
 int Text::LineCount() const { return static_cast<int>(Fitted().paragraphs.lines.size()); }
 bool Text::IsCut() const { return !Fitted().paragraphs.fits; }

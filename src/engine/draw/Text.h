@@ -35,14 +35,6 @@ class Text : public Component {
   Color GetColor() const { return color_; }
   void SetColor(Color color);
   void SetAlpha(float alpha) { color_.a = alpha; }
-  void SetOutline(float width, Color color);
-  float FontSize() const { return fontSize_; }
-  void SetFontSize(float size);
-  void SetMinFontSize(float size);
-  void SetBold(bool bold);
-  /// Without wrapping only a line feed starts a new line.
-  void SetWrap(bool wrap);
-  void SetAlignment(Align horizontal, Align vertical);
 
   /// The font size after shrinking.
   float ShownFontSize() const;
@@ -61,10 +53,6 @@ class Text : public Component {
   void Show(std::string_view text);
   void BindAlignment(Binder& layout);
   void Invalidate();
-  template <class T>
-  void Change(T& property, const T& value) {
-    if (std::exchange(property, value) != value) Invalidate();
-  }
   /// The text as it is set in the node's present rectangle.
   Setting& Fitted() const;
   Setting& Shaped() const;

@@ -23,7 +23,6 @@ class Input : public Service<Input> {
   static bool TakeBack() { return std::exchange(Instance().backPressed_, false); }
   /// True throughout the tick that delivered a press, whatever it hit.
   static bool PointerWentDown() { return Instance().pointerWentDown_; }
-  static bool IsPointerDown() { return Instance().pointer_.IsDown(); }
   static Vec2 PointerPosition() { return Instance().pointer_.Position(); }
   static Vec2 PointerWorldPosition();
 

@@ -147,7 +147,7 @@ void Particles::OnDraw(Painter& painter) const {
   if (space_ == Space::World) painter.Concatenate(Inverse(ToWorldPixels()));
 
   for (const Particle& particle : particles_) {
-    brush.color = Lerp(color_, endColor_, particle.age) * tint_;
+    brush.color = Lerp(color_, endColor_, particle.age);
     brush.color.a *= Sample(alphaOverLife_, particle.age);
     const Vec2 half = shape * (particle.size * Sample(sizeOverLife_, particle.age) / 2);
     const Vec2 along = DirectionOf(particle.angle + (aligned_ ? AngleOf(particle.velocity) : 0));

@@ -29,8 +29,6 @@ class Particles : public Component {
   /// Whether it emits or has anything in the air.
   bool IsPlaying() const { return emitting_ || !particles_.empty(); }
   size_t Count() const { return particles_.size(); }
-  /// Multiplies the colours of the layout.
-  void SetTint(Color tint) { tint_ = tint; }
 
  private:
   enum class Space : uint8_t { Local, World };
@@ -79,7 +77,6 @@ class Particles : public Component {
   bool additive_ = false;
   Color color_;
   Color endColor_;
-  Color tint_;
   std::vector<float> sizeOverLife_{1};
   std::vector<float> alphaOverLife_{1, 1, 0};
 

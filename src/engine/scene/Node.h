@@ -22,7 +22,6 @@ class Node final : public Object {
   ~Node() override;
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
   /// The names from below the scene's root down to this node, joined by "/".
   std::string Path() const;
 
@@ -107,8 +106,6 @@ class Node final : public Object {
   /// Degrees, counter-clockwise.
   float Rotation() const { return rotation_; }
   void SetRotation(float degrees) { rotation_ = degrees; }
-  /// The point that scaling and turning leave in place: (0, 0) is the bottom left corner, (1, 1) the top right.
-  void SetPivot(Vec2 pivot) { pivot_ = pivot; }
   Vec2 WorldPosition() const;
   void SetWorldPosition(Vec2 position);
   /// From its own coordinates to its parent's, as last laid out.

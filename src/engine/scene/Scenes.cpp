@@ -50,7 +50,6 @@ bool Scenes::Change() {
   if (root_) root_->Destroy();
   stage.Sweep();
   stage.SetCameraPosition({});
-  Time::Instance().MarkSceneLoad();
   // Made hidden, so that the first `OnCreate` already finds the scene's root.
   root_ = &layout.InstantiateHidden(stage.Root());
   root_->SetActive(true);

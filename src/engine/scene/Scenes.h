@@ -21,7 +21,6 @@ class Scenes : public Service<Scenes> {
   void AllowActivation();
   /// Of the load under way; 1 when there is none.
   float Progress() const;
-  bool IsLoading() const { return pending_.has_value(); }
 
   const std::string& CurrentName() const { return name_; }
   /// The root of the present scene; an empty one before the first.
