@@ -5,7 +5,7 @@
 #include "app/pilot/BattleLaunch.h"
 #include "battle/BattleMainMgr.h"
 #include "battle/ui/BattleUI.h"
-#include "battle/ui/CutInUI.h"
+#include "board/PlayGameControl.h"
 #include "core/TableLoader.h"
 #include "core/TutorialMgr.h"
 #include "core/boot/LoadingScene.h"
@@ -193,14 +193,14 @@ class EveryScreen : public LobbyJourney {
       TickSeconds(kBossNamedAt);
     };
   }
-  /// Each of the leaders' cheers in turn, as their lengths differ.
-  Step EveryCutIn() {
+  /// The first card up to the highest level, at which the leader of the nation cheers.
+  Step TopLevel() {
     return [this] {
-      for (const CutInEntity& cutIn : Data().g_cutInExcel_) {
-        SCOPED_TRACE(cutIn.id);
-        BattleUI::Instance()->cutInUI_->ShowCutInUI(&cutIn);
-        Tick();
-        ExpectSoundScreen();
+      PlayGameControl::Instance()->AddSp(kPlentyOfSp);
+      Tap("BattleUI::OnBuildUnitTurret");
+      for (int level = 1; level < GameConstants::MAX_UNIT_LEVEL; ++level) {
+        TickSeconds(kSecondsBetweenTaps);
+        Tap("PlayGameControl::OnCardDeckSlot", 0);
       }
     };
   }
@@ -264,6 +264,9 @@ class EveryScreen : public LobbyJourney {
   }
 
   static constexpr float kBossNamedAt = 4.6f;
+  static constexpr int kPlentyOfSp = 10'000;
+  /// Longer than a button of the battle stays locked after a tap.
+  static constexpr float kSecondsBetweenTaps = 0.6f;
   static constexpr int kXiahouDun = 56;
 };
 
@@ -397,7 +400,7 @@ std::map<Tour, std::vector<Stop>> EveryScreen::Tours() {
       {Tour::Duels,
        {{"RandomBossRouletteUI", {BossNamed()}},
         {"BattleUI", {started}},
-        {"CutInUI", {EveryCutIn()}},
+        {"CutInUI", {TopLevel()}},
         {"PopupControlUI", {"BattleUI::OnSerrenderButton"}},
         {"GameOverUI", {"PopupControlUI::OnCancelButton", EndBattle(true)}},
         {"ResultUI", {toResult}},
