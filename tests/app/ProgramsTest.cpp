@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include "platform/files/FolderStorage.h"
+#include "support/Disks.h"
 #include "support/Paths.h"
 
 namespace App {
@@ -46,6 +47,8 @@ class Programs : public Test {
 TEST_F(Programs, AFailureAtStartUpIsOneLineThatNamesItsCause) {
   MakeAssets("faulty", "<Scene>\n<Node component='Nobody'/>\n</Scene>");
   const Platform::FolderStorage inUse(dir_ / "busy");
+  fs::create_directory(dir_ / "locked");
+  const ReadOnlyFolder locked(dir_ / "locked");
   const std::pair<const char*, const char*> cases[] = {
       {"five-banners --nonsense", "--nonsense"},
       {"five-banners --now 2027-01-04T09:00:00Z", "--now"},
@@ -54,6 +57,7 @@ TEST_F(Programs, AFailureAtStartUpIsOneLineThatNamesItsCause) {
       {"five-banners --assets nowhere", "nowhere"},
       {"five-banners --data-dir in/data", "in/data"},
       {"five-banners --data-dir busy", "another copy"},
+      {"pilot --data-dir locked", "locked: "},
       {"XDG_RUNTIME_DIR=$PWD five-banners", "cannot open a window"},
       {"pilot --now yesterday", "--now"},
       {"pilot --assets faulty --log-level warning", "SceneLogo.xml:2"},
