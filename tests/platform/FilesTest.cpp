@@ -74,7 +74,7 @@ TEST(FolderStorage, AFailedWriteLeavesTheOldContentAndTheFirstOfARunIsReported) 
     EXPECT_EQ(storage.PendingTrouble(), Full);
     storage.ClearTrouble();
     EXPECT_FALSE(failedWrite());
-    EXPECT_EQ(storage.PendingTrouble(), None) << "a battle saves on every kill";
+    EXPECT_EQ(storage.PendingTrouble(), None) << "once is enough";
   }
   EXPECT_TRUE(storage.Write("save", "old"));
   {

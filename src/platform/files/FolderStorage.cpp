@@ -81,7 +81,7 @@ bool FolderStorage::Write(std::string_view name, std::string_view bytes) {
   const std::error_code error = ReplaceFile(*file, bytes);
   if (error) {
     Log::Error("cannot save {} in {}: {}", name, folder_.string(), error.message());
-    // Once is enough: a battle saves on every kill.
+    // Once is enough: the game saves after every change, and the next one would fail the same way.
     if (!failing_) Report(TroubleOf(error));
   }
   failing_ = static_cast<bool>(error);
