@@ -58,6 +58,8 @@ TEST_F(Programs, AFailureAtStartUpIsOneLineThatNamesItsCause) {
       {"five-banners --data-dir in/data", "in/data"},
       {"five-banners --data-dir busy", "another copy"},
       {"pilot --data-dir locked", "locked: "},
+      {"(trap '' XFSZ; ulimit -f 1; exec pilot --data-dir full)",
+       "full/server.db"},  // as on a disk that is all but full
       {"XDG_RUNTIME_DIR=$PWD five-banners", "cannot open a window"},
       {"pilot --now yesterday", "--now"},
       {"pilot --assets faulty --log-level warning", "SceneLogo.xml:2"},
