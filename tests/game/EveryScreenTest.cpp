@@ -177,7 +177,7 @@ class EveryScreen : public LobbyJourney {
     };
   }
   void AwaitStart() {
-    TickUntil([] { return BattleMainMgr::Instance()->bStart_; });
+    TickUntil([] { return BattleMainMgr::Instance() != nullptr && BattleMainMgr::Instance()->bStart_; });
     TickSeconds(1);
   }
   Step EndBattle(bool won) {
@@ -405,7 +405,8 @@ std::map<Tour, std::vector<Stop>> EveryScreen::Tours() {
         {"GameOverUI", {"PopupControlUI::OnCancelButton", EndBattle(true)}},
         {"ResultUI", {toResult}},
         {"BattleUI", {Enter(BattleKind::CoopPractice)}},
-        {"ResultUI", {EndBattle(false), toResult}}}},
+        {"ResultUI", {EndBattle(false), toResult}},
+        {"replayUI_", {backToLobby, "LobbyUI::OnGoReplay", started}}}},
       {Tour::Stages,
        {{"BattleUI", {Enter(BattleKind::History)}},
         {"ResultUI", {EndBattle(true), toResult}},
