@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -48,7 +49,8 @@ TEST_F(Programs, AFailureAtStartUpIsOneLineThatNamesItsCause) {
   MakeAssets("faulty", "<Scene>\n<Node component='Nobody'/>\n</Scene>");
   const Platform::FolderStorage inUse(dir_ / "busy");
   fs::create_directory(dir_ / "locked");
-  const ReadOnlyFolder locked(dir_ / "locked");
+  std::optional<ReadOnlyFolder> locked;
+  if (ReadOnlyFolder::IsPossible()) locked.emplace(dir_ / "locked");
   const std::pair<const char*, const char*> cases[] = {
       {"five-banners --nonsense", "--nonsense"},
       {"five-banners --now 2027-01-04T09:00:00Z", "--now"},
@@ -65,6 +67,7 @@ TEST_F(Programs, AFailureAtStartUpIsOneLineThatNamesItsCause) {
       {"pilot --assets faulty --log-level warning", "SceneLogo.xml:2"},
   };
   for (const auto& [command, cause] : cases) {
+    if (!locked && std::string_view(cause) == "locked: ") continue;
     const Outcome outcome = Run(command);
     EXPECT_EQ(outcome.status, EXIT_FAILURE) << command;
     EXPECT_THAT(outcome.err, HasSubstr(cause)) << command;

@@ -15,6 +15,8 @@ using Testing::ReadFile;
 using Testing::TempDir;
 using Testing::WriteFile;
 
+constexpr const char* kCannotMount = "root ignores permissions, and here it may not mount a folder read-only";
+
 TEST(FolderAssets, ReadsAndListsNothingOutsideItsFolder) {
   const TempDir dir;
   WriteFile(dir / "assets/Table/b.csv", "b\0b"sv);
@@ -77,6 +79,7 @@ TEST(FolderStorage, AFailedWriteLeavesTheOldContentAndTheFirstOfARunIsReported) 
     EXPECT_EQ(storage.PendingTrouble(), None) << "once is enough";
   }
   EXPECT_TRUE(storage.Write("save", "old"));
+  if (!Testing::ReadOnlyFolder::IsPossible()) GTEST_SKIP() << kCannotMount;
   {
     const Testing::ReadOnlyFolder readOnly(dir.Path());
     EXPECT_FALSE(failedWrite());
@@ -97,6 +100,7 @@ TEST(FolderStorage, RefusesAFolderThatIsInUseOrCannotBeWritten) {
   }
   EXPECT_NO_THROW(open());
 
+  if (!Testing::ReadOnlyFolder::IsPossible()) GTEST_SKIP() << kCannotMount;
   const Testing::ReadOnlyFolder readOnly(dir.Path());
   EXPECT_THAT(open, ThrowsMessage<std::runtime_error>(AnyOf(HasSubstr("Permission denied"), HasSubstr("Read-only"))));
 }

@@ -28,6 +28,14 @@ void LeaveTheSharedMounts() {
 
 }  // namespace
 
+bool ReadOnlyFolder::IsPossible() try {
+  if (geteuid() != 0) return true;
+  LeaveTheSharedMounts();
+  return true;
+} catch (const std::system_error&) {
+  return false;
+}
+
 ReadOnlyFolder::ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
   if (geteuid() != 0) {
     fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);

@@ -11,6 +11,9 @@ namespace Testing {
 /// opened before go on as they were. Throws when neither can be had.
 class ReadOnlyFolder {
  public:
+  /// False for root in a container that may not mount.
+  static bool IsPossible();
+
   explicit ReadOnlyFolder(std::filesystem::path folder);
   ~ReadOnlyFolder();
   ReadOnlyFolder(const ReadOnlyFolder&) = delete;

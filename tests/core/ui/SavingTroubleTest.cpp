@@ -29,6 +29,7 @@ TEST_F(SavingTrouble, ThePlayerHearsOnceThatNothingCanBeSavedAndPlayGoesOnAsBefo
       {[this] { return std::make_shared<Testing::ReadOnlyFolder>(DataDir()); }, TipMsgUI::kReadOnlyStorageText},
   };
   for (const auto& [makeTrouble, text] : cases) {
+    if (text == TipMsgUI::kReadOnlyStorageText && !Testing::ReadOnlyFolder::IsPossible()) continue;
     {
       const auto trouble = makeTrouble();
       OpenSettings();
