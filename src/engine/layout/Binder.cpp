@@ -80,7 +80,6 @@ void Binder::Field(std::string_view name, std::vector<Template>& fields) {
 
 bool Binder::Property(std::string_view name, bool& value) { return Source().Read(name, value); }
 bool Binder::Property(std::string_view name, int& value) { return Source().Read(name, value); }
-bool Binder::Property(std::string_view name, int64_t& value) { return Source().Read(name, value); }
 bool Binder::Property(std::string_view name, float& value) { return Source().Read(name, value); }
 bool Binder::Property(std::string_view name, std::string& value) { return Source().Read(name, value); }
 bool Binder::Property(std::string_view name, Vec2& value) { return Source().Read(name, value); }

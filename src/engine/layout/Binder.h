@@ -56,7 +56,6 @@ class Binder {
   /// Reads an attribute of the component's element. Without it the value stays, and the answer is false.
   bool Property(std::string_view name, bool& value);
   bool Property(std::string_view name, int& value);
-  bool Property(std::string_view name, int64_t& value);
   bool Property(std::string_view name, float& value);
   bool Property(std::string_view name, std::string& value);
   /// "x y", or one number for both.

@@ -51,8 +51,6 @@ bool Element::Read(std::string_view key, bool& value) const {
 
 bool Element::Read(std::string_view key, int& value) const { return ReadInteger(*this, key, value); }
 
-bool Element::Read(std::string_view key, int64_t& value) const { return ReadInteger(*this, key, value); }
-
 bool Element::Read(std::string_view key, float& value) const {
   const Attribute* attribute = Find(key);
   if (attribute == nullptr) return false;

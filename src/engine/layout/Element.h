@@ -78,7 +78,6 @@ struct Element {
   /// Each leaves the value alone and answers false when there is no such attribute, and fails on one of another type.
   bool Read(std::string_view key, bool& value) const;
   bool Read(std::string_view key, int& value) const;
-  bool Read(std::string_view key, int64_t& value) const;
   bool Read(std::string_view key, float& value) const;
   bool Read(std::string_view key, std::string& value) const;
   bool Read(std::string_view key, Vec2& value) const;

@@ -99,11 +99,6 @@ void Tweens::Cancel(const Node& target) {
   }
 }
 
-bool Tweens::IsRunning(const Node& target) const {
-  return std::any_of(tweens_.begin(), tweens_.end(),
-                     [&](const auto& tween) { return tween->target_ == &target && !tween->IsOver(); });
-}
-
 void Tweens::Tick() {
   for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
     if (!tweens_[i]->IsOver()) tweens_[i]->Advance(kTickSeconds);

@@ -72,7 +72,6 @@ class Tweens : public Service<Tweens> {
  public:
   Tween& Start(Component& owner, Node& target);
   void Cancel(const Node& target);
-  bool IsRunning(const Node& target) const;
   void Tick();
 
  private:
