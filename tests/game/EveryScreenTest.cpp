@@ -60,8 +60,6 @@ struct Stop {
 
 class EveryScreen : public LobbyJourney {
  protected:
-  static constexpr float kSecondsToOpen = 0.6f;
-
   void SetUp() override {}
 
   std::map<Tour, std::vector<Stop>> Tours();
@@ -126,6 +124,7 @@ class EveryScreen : public LobbyJourney {
 
  private:
   static constexpr int kCaoCao = 249;
+  static constexpr float kSecondsToOpen = 0.6f;
 
   void ExpectUsable(const Node& node) {
     const Engine::Vec2 size = node.CanvasRect().Size();
@@ -263,6 +262,7 @@ class EveryScreen : public LobbyJourney {
     return stops;
   }
 
+  /// The roulette turns from half a second into the battle, and names its boss four seconds later for two.
   static constexpr float kBossNamedAt = 4.6f;
   static constexpr int kPlentyOfSp = 10'000;
   /// Longer than a button of the battle stays locked after a tap.
