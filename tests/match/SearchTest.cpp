@@ -156,7 +156,8 @@ TEST_F(Handshake, TheOtherClientAnswersTheBossAndTakesALateSeed) {
   Receive(103, {"99"});
   EXPECT_EQ(Data().enemyRandomSeed_g, 99);
   EXPECT_EQ(Battle().bossInfo_->id, 3);
-  EXPECT_THAT(server_.Written(), Not(HasSubstr("105")));
+  // The command, not its digits: the ids in the other words may hold them too.
+  EXPECT_THAT(server_.Written(), Not(HasSubstr(R"("cmd": 105,)")));
 }
 
 TEST_F(Handshake, WhatIsOnItsWayAfterACancelOrTheFallbackIsIgnored) {
