@@ -1,9 +1,11 @@
 #include "server/GameServer.h"
 
 #include <atomic>
+#include <cerrno>
 #include <mutex>
 
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include "core/tables/TableReading.h"
 #include "server/base/Secrets.h"
@@ -18,6 +20,8 @@ namespace {
 fs::path PrepareDatabaseFile(const fs::path& folder) {
   std::error_code error;
   if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+  // SQLite would say no more than that it cannot open the file, or that the disk failed.
+  if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error = {errno, std::generic_category()};
   if (error)
     throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
   return folder / "server.db";

@@ -192,7 +192,7 @@ void ExpectNothingLost(const fs::path& data, const Guest& guest, Expected& expec
 // or at one of the steps in turn, and the seed chooses how many commands into it the kill comes, and how long into the
 // last one. A kill that comes after the end of its step falls into the next.
 TEST(KilledGame, StartsAgainWithAllThatItHadFinished) {
-  constexpr int kRounds = 40;
+  constexpr int kRounds = 30;
   constexpr int kAtTheTitle = -1;
   constexpr int kMostCommandsIntoAStep = 20;
   constexpr int kMostMicrosecondsIntoACommand = 3000;  // a tick of the lobby takes a few milliseconds

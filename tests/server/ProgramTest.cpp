@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include "server/ServerTest.h"
+#include "support/Disks.h"
 
 namespace Testing {
 namespace {
@@ -90,14 +91,19 @@ TEST(ServerProgram, KilledAmidRequestsItLosesNothingConfirmedAndKeepsNoHalfOfOne
 TEST(ServerProgram, AFailureAtStartUpNamesItsCauseAndASignalEndsItCleanly) {
   const TempDir dir;
   ServerProcess running(dir / "busy", "--port 0");
+  std::filesystem::create_directory(dir / "locked");
+  std::optional<ReadOnlyFolder> locked;
+  if (ReadOnlyFolder::IsPossible()) locked.emplace(dir / "locked");
   const std::string port = std::to_string(std::stoi(running.Url().substr(running.Url().rfind(':') + 1)));
   const std::tuple<const char*, std::string, std::string> cases[] = {
       {"free", "--port 70000", "--port"},
       {"free", "--port " + port, port},
       {"free", "--port 0 --assets nowhere", "nowhere"},
       {"busy", "--port 0", "another server"},
+      {"locked", "--port 0", "locked: "},
   };
   for (const auto& [folder, options, cause] : cases) {
+    if (!locked && std::string_view(folder) == "locked") continue;
     ServerProcess failing(dir / folder, options);
     ASSERT_THAT(failing.FirstLine(), AllOf(StartsWith("five-banners-server: "), HasSubstr(cause)));
     EXPECT_EQ(failing.Stop(0), EXIT_FAILURE) << options;
