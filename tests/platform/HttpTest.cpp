@@ -72,9 +72,10 @@ TEST_F(Http, RepliesArriveInTheNextTickInOrderAndOnlyToTheLiving) {
 }
 
 TEST_F(Http, EveryFailureSaysWhy) {
+  const Testing::ClosedPort closed;
   const std::pair<std::string, const char*> cases[] = {
       {base_ + "/absent", "404"},
-      {fmt::format("http://127.0.0.1:{}/", Testing::ClosedPort()), "connect"},
+      {fmt::format("http://127.0.0.1:{}/", closed.Port()), "connect"},
       {"file:///etc/passwd", "not an http"},
       {base_ + "/go?to=file:///etc/passwd", "\"file\""},
       {base_ + "/go?to=ftp://127.0.0.1/", "\"ftp\""},
@@ -89,7 +90,8 @@ TEST_F(Http, EveryFailureSaysWhy) {
 }
 
 TEST_F(Http, LoopbackNeverGoesThroughAProxy) {
-  setenv("http_proxy", fmt::format("http://127.0.0.1:{}", Testing::ClosedPort()).c_str(), 1);
+  const Testing::ClosedPort proxy;
+  setenv("http_proxy", fmt::format("http://127.0.0.1:{}", proxy.Port()).c_str(), 1);
   setenv("no_proxy", "example.org", 1);
   EXPECT_EQ(Fetch(base_ + "/bytes?n=1").error, "");
   unsetenv("http_proxy");

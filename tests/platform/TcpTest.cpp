@@ -60,8 +60,9 @@ TEST_F(Tcp, TalksUntilEitherSideClosesAndOpensAgain) {
 }
 
 TEST_F(Tcp, AFailureToOpenArrivesInTheNextTick) {
+  const Testing::ClosedPort closed;
   const std::pair<const char*, int> cases[] = {
-      {"127.0.0.1", Testing::ClosedPort()}, {"localhost", server_.Port()}, {"127.0.0.1", server_.Port() + 65536}};
+      {"127.0.0.1", closed.Port()}, {"localhost", server_.Port()}, {"127.0.0.1", server_.Port() + 65536}};
   for (const auto& [address, port] : cases) {
     client_->Open(address, port);
     EXPECT_TRUE(events_.empty());

@@ -14,17 +14,24 @@ ssize_t Check(ssize_t result) {
   return result;
 }
 
-}  // namespace
+int NewSocket() { return static_cast<int>(Check(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))); }
 
-Listener::Listener() : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-  const timeval patience{.tv_sec = 10};
-  Check(setsockopt(socket_.Number(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience));
+/// Binds the socket to a free loopback port, and answers which.
+int BindToLoopback(const Platform::Descriptor& socket) {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t size = sizeof address;
-  Check(bind(socket_.Number(), reinterpret_cast<sockaddr*>(&address), size));
+  Check(bind(socket.Number(), reinterpret_cast<sockaddr*>(&address), size));
+  Check(getsockname(socket.Number(), reinterpret_cast<sockaddr*>(&address), &size));
+  return ntohs(address.sin_port);
+}
+
+}  // namespace
+
+Listener::Listener() : socket_(NewSocket()) {
+  const timeval patience{.tv_sec = 10};
+  Check(setsockopt(socket_.Number(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience));
+  port_ = BindToLoopback(socket_);
   Check(listen(socket_.Number(), SOMAXCONN));
-  Check(getsockname(socket_.Number(), reinterpret_cast<sockaddr*>(&address), &size));
-  port_ = ntohs(address.sin_port);
 }
 
 void Listener::Accept() { peer_.emplace(Check(accept(socket_.Number(), nullptr, nullptr))); }
@@ -42,6 +49,7 @@ std::string Listener::Read() {
   return {buffer.data(), static_cast<size_t>(Check(recv(peer_->Number(), buffer.data(), buffer.size(), 0)))};
 }
 
-int ClosedPort() { return Listener().Port(); }
+// A port that is bound but not listened on refuses every connection.
+ClosedPort::ClosedPort() : socket_(NewSocket()), port_(BindToLoopback(socket_)) {}
 
 }  // namespace Testing

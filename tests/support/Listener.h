@@ -30,7 +30,17 @@ class Listener {
   int port_ = 0;
 };
 
-/// A loopback port on which nothing listens.
-int ClosedPort();
+/// A loopback port on which nothing listens while this lives. It holds the port, so that no other program can take it
+/// up in the meantime.
+class ClosedPort {
+ public:
+  ClosedPort();
+
+  int Port() const { return port_; }
+
+ private:
+  Platform::Descriptor socket_;
+  int port_ = 0;
+};
 
 }  // namespace Testing
