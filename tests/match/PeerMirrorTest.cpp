@@ -153,7 +153,7 @@ TEST_F(Mirror, AfterTheBackgroundTheWholeBoardOutranksTheInputsThatLedToIt) {
   Connect();
   GetPilot().GetGame().SetPaused(true);
   GetPilot().GetGame().SetPaused(false);
-  EXPECT_THAT(server_.Written(), ContainsRegex("110.*108"));
+  EXPECT_THAT(server_.Written(), ContainsRegex(R"("cmd": 110.*"cmd": 108)"));
 
   Receive(200, {"20", "30", "4", "1", "79"});
   Receive(200, {"30", "40", "5", "1", "79"});
