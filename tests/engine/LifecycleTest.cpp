@@ -46,11 +46,6 @@ class Counter : public Component {
     co_await Seconds(seconds);
     Call();
   }
-  Routine Nested() {
-    co_await CallAfter(0.5f);
-    co_await CallAfter(0.5f);
-    Other();
-  }
 };
 
 class LifecycleTest : public Testing::EngineTest {
@@ -151,20 +146,20 @@ TEST_F(LifecycleTest, HidingEndsRoutinesButNotCallsOrTweens) {
   EXPECT_EQ(counter.calls, 2);
 }
 
-TEST_F(LifecycleTest, RoutinesNestAndCanStopThemselves) {
+TEST_F(LifecycleTest, RoutinesWaitTheirTimeAndCanStopThemselves) {
   Counter& counter = MakeCounter();
-  counter.StartRoutine(counter.Nested());
+  counter.StartRoutine(counter.CallAfter(1));
   Tick(59);
-  EXPECT_EQ(std::pair(counter.calls, counter.others), std::pair(1, 0));
+  EXPECT_EQ(counter.calls, 0);
   Tick();
-  EXPECT_EQ(std::pair(counter.calls, counter.others), std::pair(2, 1));
+  EXPECT_EQ(counter.calls, 1);
 
   counter.StartRoutine(counter.Repeat(0, [&] {
     counter.StopRoutines();
     counter.Call();
   }));
   Tick(5);
-  EXPECT_EQ(counter.calls, 3);
+  EXPECT_EQ(counter.calls, 2);
 }
 
 TEST_F(LifecycleTest, ASceneChangesAtTheEndOfTheTickUnlessHeldBack) {

@@ -13,7 +13,7 @@ using MotionTest = Testing::EngineTest;
 TEST_F(MotionTest, TweenStepsFollowEachOtherAndLandExactly) {
   Node& node = Build("<Node/>");
   bool complete = false;
-  node.Add<Component>().Animate().MoveTo({4, 0}, 1, Ease::OutQuad).Wait(0.5f).ScaleTo({0.1f, 3}, 0.5f).OnComplete([&] {
+  node.Add<Component>().Animate().MoveTo({4, 0}, 1, Ease::OutQuad).Wait(0.5f).ScaleTo({0.1f, 3}, 0.5f).Then([&] {
     complete = true;
   });
   Tick(30);
@@ -26,16 +26,16 @@ TEST_F(MotionTest, TweenStepsFollowEachOtherAndLandExactly) {
   EXPECT_EQ(node.Scale(), Vec2(0.1f, 3));
 }
 
-TEST_F(MotionTest, TweensRepeatTurnBackAndAreCancelled) {
+TEST_F(MotionTest, TweensRepeatAndAreCancelled) {
   Node& node = Build("<Node/>");
   Component& owner = node.Add<Component>();
   owner.Animate().RotateTo(60, 1).Repeat(Tween::kForever);
-  owner.Animate().FadeTo(0, 1).PingPong(1).OnComplete([] { FAIL() << "it was cancelled"; });
+  owner.Animate().FadeTo(0, 2).Then([] { FAIL() << "it was cancelled"; });
   Tick(75);
   node.CancelTweens();
   Tick(60);
   EXPECT_NEAR(node.Rotation(), 15, 0.01f);
-  EXPECT_NEAR(node.Alpha(), 0.25f, kClose);
+  EXPECT_NEAR(node.Alpha(), 0.375f, kClose);
 }
 
 TEST_F(MotionTest, AnAnimatorFollowsItsClipsFlagsAndSkins) {

@@ -50,21 +50,11 @@ Tween& Tween::Repeat(int times) {
   return *this;
 }
 
-Tween& Tween::PingPong(int times) {
-  pingPong_ = true;
-  return Repeat(times == kForever ? kForever : times * 2);
-}
-
-Tween& Tween::OnComplete(std::function<void()> call) {
-  onComplete_ = std::move(call);
-  return *this;
-}
-
 void Tween::Advance(float seconds) {
   elapsed_ += seconds;
   // At most one pass ends in a tick, or steps without length would repeat for ever.
   while (stepsDone_ < steps_.size()) {
-    Step& step = steps_[backwards_ ? steps_.size() - 1 - stepsDone_ : stepsDone_];
+    Step& step = steps_[stepsDone_];
     const bool complete = elapsed_ >= step.seconds;
     Apply(step, complete ? 1 : elapsed_ / step.seconds);
     if (!complete || IsOver()) return;
@@ -77,16 +67,14 @@ void Tween::Advance(float seconds) {
 void Tween::Apply(Step& step, float progress) {
   if (!step.write) return;
   if (!step.from) step.from = step.read(*target_);
-  const float share = Eased(step.ease, backwards_ ? 1 - progress : progress);
+  const float share = Eased(step.ease, progress);
   step.write(*target_, share == 1 ? step.to : *step.from + (step.to - *step.from) * share);
 }
 
 void Tween::EndPass() {
   stepsDone_ = 0;
-  if (pingPong_) backwards_ = !backwards_;
   if (passesLeft_ == kForever || --passesLeft_ > 0) return;
   over_ = true;
-  if (onComplete_) onComplete_();
 }
 
 Tween& Tweens::Start(Component& owner, Node& target) {

@@ -32,10 +32,6 @@ class Tween {
 
   /// Plays all steps so many times in all, from the same start values.
   Tween& Repeat(int times);
-  /// Plays them there and back again so many times.
-  Tween& PingPong(int times);
-  /// Calls back after the last repeat.
-  Tween& OnComplete(std::function<void()> call);
 
  private:
   friend class Tweens;
@@ -58,12 +54,9 @@ class Tween {
   Ref<Component> owner_;
   Ref<Node> target_;
   std::vector<Step> steps_;
-  std::function<void()> onComplete_;
   size_t stepsDone_ = 0;
   float elapsed_ = 0;
   int passesLeft_ = 1;
-  bool pingPong_ = false;
-  bool backwards_ = false;
   bool over_ = false;
 };
 

@@ -7,17 +7,9 @@
 
 namespace Engine {
 
-Routine::promise_type::Wait Routine::promise_type::await_transform(Seconds seconds) {
+std::suspend_always Routine::promise_type::await_transform(Seconds seconds) {
   due = Time::Ticks() + std::max<int64_t>(Time::TicksFor(seconds.value), 1);
   return {};
-}
-
-Routine::promise_type::Wait Routine::promise_type::await_transform(Routine routine) {
-  routine.Advance();
-  Wait wait;
-  wait.over = routine.IsDone();
-  if (!wait.over) inner = std::make_unique<Routine>(std::move(routine));
-  return wait;
 }
 
 Routine::Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
@@ -32,13 +24,7 @@ Routine::~Routine() {
 }
 
 void Routine::Advance() {
-  promise_type& state = handle_.promise();
-  if (state.inner) {
-    state.inner->Advance();
-    if (!state.inner->IsDone()) return;
-    state.inner.reset();
-  }
-  if (Time::Ticks() >= state.due) handle_.resume();
+  if (Time::Ticks() >= handle_.promise().due) handle_.resume();
 }
 
 }  // namespace Engine

@@ -2,8 +2,6 @@
 
 #include <coroutine>
 #include <cstdint>
-#include <functional>
-#include <memory>
 
 namespace Engine {
 
@@ -16,18 +14,12 @@ struct Seconds {
 /// `co_await NextFrame()` waits for the next tick.
 struct NextFrame {};
 
-/// A coroutine that runs across ticks once a component has started it. It may also `co_await` another routine.
+/// A coroutine that runs across ticks once a component has started it.
 /// Its arguments should be values: a reference, or a lambda's capture, does not outlive the first wait.
 class [[nodiscard]] Routine {
  public:
   struct promise_type {
     int64_t due = 0;
-    std::unique_ptr<Routine> inner;
-
-    struct Wait : std::suspend_always {
-      bool over = false;
-      bool await_ready() const { return over; }
-    };
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() { return {}; }
@@ -35,9 +27,8 @@ class [[nodiscard]] Routine {
     void return_void() {}
     void unhandled_exception() { throw; }
 
-    Wait await_transform(Seconds seconds);
-    Wait await_transform(NextFrame) { return await_transform(Seconds(0)); }
-    Wait await_transform(Routine routine);
+    std::suspend_always await_transform(Seconds seconds);
+    std::suspend_always await_transform(NextFrame) { return await_transform(Seconds(0)); }
   };
 
   Routine(Routine&& other) noexcept;
