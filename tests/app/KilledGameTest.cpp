@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include <fmt/chrono.h>
@@ -14,6 +17,7 @@
 #include "engine/base/Settings.h"
 #include "platform/files/FolderStorage.h"
 #include "server/GameServer.h"
+#include "server/rules/Cards.h"
 #include "server/rules/Mailbox.h"
 #include "support/Accounts.h"
 #include "support/EngineTest.h"
@@ -68,17 +72,35 @@ class PilotProgram {
 
   /// Taps the control once it is within reach.
   void Tap(std::string_view handler, int arg = -1) {
-    for (int waited = 0; waited < kPatience; waited += kStep, Tick(kStep)) {
-      for (const JsonObject& node : Ask("tree").Objects("nodes")) {
-        if (node.StringOr("tap") != handler || !node.Bool("reachable")) continue;
-        if (arg >= 0 && node.IntOr("arg", -1) != arg) continue;
-        const std::vector<int> rect = node.Ints("rect", 4);
-        Ask(fmt::format("tap {} {}", rect[0] + rect[2] / 2, rect[1] + rect[3] / 2));
-        Tick(kStep);
-        return;
-      }
-    }
-    throw std::runtime_error(fmt::format("{} did not come within reach", handler));
+    TapFirst([&](const std::vector<JsonObject>&, const JsonObject& node) {
+      return node.StringOr("tap") == handler && node.Bool("reachable") && (arg < 0 || node.IntOr("arg", -1) == arg);
+    });
+  }
+
+  /// Taps the control that shows that text.
+  void TapHolding(std::string_view handler, std::string_view text) {
+    TapFirst([&](const std::vector<JsonObject>& nodes, const JsonObject& node) {
+      if (node.StringOr("tap") != handler || !node.Bool("reachable")) return false;
+      const std::vector<int> box = node.Ints("rect", 4);
+      return std::ranges::any_of(nodes, [&](const JsonObject& other) {
+        const std::vector<int> rect = other.Ints("rect", 4);
+        const int x = rect[0] + rect[2] / 2;
+        const int y = rect[1] + rect[3] / 2;
+        return other.StringOr("text") == text && x >= box[0] && x < box[0] + box[2] && y >= box[1] &&
+               y < box[1] + box[3];
+      });
+    });
+  }
+
+  /// Taps the nth of the controls that call it.
+  void TapNth(std::string_view handler, int nth) {
+    TapFirst([&](const std::vector<JsonObject>& nodes, const JsonObject& node) {
+      const auto calls = [&](const JsonObject& other) {
+        return other.StringOr("tap") == handler && other.Bool("reachable");
+      };
+      const auto it = std::ranges::find_if(nodes, [&](const JsonObject& other) { return &other == &node; });
+      return calls(node) && std::count_if(nodes.begin(), it, calls) == nth;
+    });
   }
 
   void TickUntilScene(std::string_view scene) {
@@ -91,6 +113,23 @@ class PilotProgram {
   seconds Played() const { return seconds(ticks_ / 60 + 1); }
 
  private:
+  using Match = std::function<bool(const std::vector<JsonObject>& nodes, const JsonObject& node)>;
+
+  /// Taps the centre of the first node on the screen that matches, waiting until there is one.
+  void TapFirst(const Match& matches) {
+    for (int waited = 0; waited < kPatience; waited += kStep, Tick(kStep)) {
+      const std::vector<JsonObject> nodes = Ask("tree").Objects("nodes");
+      for (const JsonObject& node : nodes) {
+        if (!matches(nodes, node)) continue;
+        const std::vector<int> rect = node.Ints("rect", 4);
+        Ask(fmt::format("tap {} {}", rect[0] + rect[2] / 2, rect[1] + rect[3] / 2));
+        Tick(kStep);
+        return;
+      }
+    }
+    throw std::runtime_error("what was to be tapped did not come within reach");
+  }
+
   static constexpr int kStep = 10;
   static constexpr int kPatience = 1800;
 
@@ -106,6 +145,16 @@ constexpr int kSeededGold = 100;
 constexpr int kGoldAMail = 10;
 constexpr int kTeams = 5;
 constexpr const char* kNickName = "Survivor";
+constexpr int kDeckPage = 2;
+constexpr int kBattlePage = 3;
+constexpr int kEditedSlot = 4;
+
+struct Spare {
+  int general;
+  const char* name;
+};
+/// Not of the starter cards, which fill every team at first.
+constexpr std::array<Spare, 2> kSpares{{{104, "Guan Yu"}, {106, "Ling Cao"}}};
 
 /// What the data folder holds at the least, after the last step that was finished and perhaps the one under way.
 struct Expected {
@@ -115,6 +164,9 @@ struct Expected {
   int team = 0;
   std::optional<int> teamUnderWay;
   int missionProgress = 0;
+  /// The spare general in the edited slot of each team; 0 while a starter stands there.
+  std::array<int, kTeams> edited{};
+  std::optional<int> editUnderWay;
 };
 
 int MissionProgress(const fs::path& data) {
@@ -163,7 +215,18 @@ void ChooseTeam(PilotProgram& game, Expected& expected, const fs::path& /*data*/
   expected.team = team;
 }
 
-constexpr std::array kSteps{ClaimMail, SwitchMusic, PlayPractice, ChooseTeam};
+void EditDeck(PilotProgram& game, Expected& expected, const fs::path& /*data*/) {
+  const Spare& spare = kSpares[expected.edited[expected.team] == kSpares[0].general ? 1 : 0];
+  expected.editUnderWay = spare.general;
+  game.Tap("NestedScrollManager::MenuClick", kDeckPage);
+  game.TapHolding("CardDeckListItemSlotControl::OnSlotButton", spare.name);
+  game.Tap("CardDeckInfoUI::OnUseButton");
+  game.TapNth("CardDeckSmallSlotControl::OnSlotButton", kEditedSlot);
+  expected.edited[expected.team] = spare.general;
+  game.Tap("NestedScrollManager::MenuClick", kBattlePage);
+}
+
+constexpr std::array kSteps{ClaimMail, SwitchMusic, PlayPractice, ChooseTeam, EditDeck};
 
 /// Then takes what it found, which the steps under way may have reached, as the start of the next round.
 void ExpectNothingLost(const fs::path& data, const Guest& guest, Expected& expected, sys_seconds now) {
@@ -184,7 +247,17 @@ void ExpectNothingLost(const fs::path& data, const Guest& guest, Expected& expec
     EXPECT_GE(claimed, expected.claims);
     EXPECT_EQ(player.Balance(Server::Currency::Gold), kSeededGold + kGoldAMail * claimed) << "paid once or not at all";
     EXPECT_THAT(player.team, AnyOf(expected.team, expected.teamUnderWay.value_or(-1)));
-    expected = {.claims = claimed, .music = music, .team = player.team, .missionProgress = missionProgress};
+    std::array<int, kTeams> edited{};
+    for (int team = 0; team < kTeams; ++team) {
+      const Server::Deck deck = Server::DeckOf(player, team);
+      EXPECT_EQ(std::set(deck.begin(), deck.end()).size(), deck.size()) << "five different generals";
+      const bool spare = std::ranges::any_of(kSpares, [&](const Spare& s) { return s.general == deck[kEditedSlot]; });
+      edited[team] = spare ? deck[kEditedSlot] : 0;
+      const bool underWay = team == expected.team && expected.editUnderWay == edited[team];
+      EXPECT_TRUE(edited[team] == expected.edited[team] || underWay) << "team " << team;
+    }
+    expected = {
+        .claims = claimed, .music = music, .team = player.team, .missionProgress = missionProgress, .edited = edited};
   });
 }
 
@@ -192,7 +265,7 @@ void ExpectNothingLost(const fs::path& data, const Guest& guest, Expected& expec
 // or at one of the steps in turn, and the seed chooses how many commands into it the kill comes, and how long into the
 // last one. A kill that comes after the end of its step falls into the next.
 TEST(KilledGame, StartsAgainWithAllThatItHadFinished) {
-  constexpr int kRounds = 30;
+  constexpr int kRounds = 36;
   constexpr int kAtTheTitle = -1;
   constexpr int kMostCommandsIntoAStep = 20;
   constexpr int kMostMicrosecondsIntoACommand = 3000;  // a tick of the lobby takes a few milliseconds
@@ -204,8 +277,10 @@ TEST(KilledGame, StartsAgainWithAllThatItHadFinished) {
     Platform::FolderStorage storage(data);
     const Engine::Settings settings(storage);
     Server::GameServer server(ServerOptions(data, now));
-    guest =
-        SeedAccount(server, {.nickName = kNickName, .gold = kSeededGold, .mail = std::vector(kSeededMail, kTenGold)});
+    guest = SeedAccount(server, {.nickName = kNickName,
+                                 .gold = kSeededGold,
+                                 .cards = {{kSpares[0].general, 1, 1, 0}, {kSpares[1].general, 1, 1, 0}},
+                                 .mail = std::vector(kSeededMail, kTenGold)});
     RememberGuest(guest);
   }
   Engine::Random random(7);
@@ -226,6 +301,7 @@ TEST(KilledGame, StartsAgainWithAllThatItHadFinished) {
         kSteps[kind](game, expected, data);
         expected.musicUnderWay.reset();
         expected.teamUnderWay.reset();
+        expected.editUnderWay.reset();
       }
     } catch (const Killed&) {
     }
@@ -234,6 +310,7 @@ TEST(KilledGame, StartsAgainWithAllThatItHadFinished) {
   }
   EXPECT_GT(expected.claims, 0);
   EXPECT_GT(expected.missionProgress, 0);
+  EXPECT_THAT(expected.edited, Contains(Ne(0)));
 }
 
 }  // namespace
