@@ -41,6 +41,8 @@ void CardDeckInfoUI::Bind(Binder& layout) {
   layout.Field("resultCard_", resultCard_);
   layout.Field("upgradePrveStatText_", upgradePrveStatText_);
   layout.Field("upgradeAfterStatText_", upgradeAfterStatText_);
+  layout.Field("upgradeResultStatImg_", upgradeResultStatImg_);
+  layout.Field("upgradeResultStatText_", upgradeResultStatText_);
   layout.Field("resultExpText_", resultExpText_);
   BindButtons(layout);
 }
@@ -202,6 +204,15 @@ void CardDeckInfoUI::FillResultColumn(const ResultColumn& column, int classLevel
   column[1]->SetText(infoSlotDescTexts_[StatSheet::kAttack]->GetText());
   column[2]->SetText(infoSlotDescTexts_[StatSheet::kSpeed]->GetText());
   column[3]->SetText(std::to_string(criticalDamage_));
+}
+
+void CardDeckInfoUI::NameResultRows() {
+  static_assert(StatSheet::kAttack == 1 && StatSheet::kSpeed == 2, "the result's rows stand in the detail's order");
+  // The detail names the speed after the skill, a cooldown for a general who does not attack; so does the result.
+  for (const int row : {StatSheet::kAttack, StatSheet::kSpeed}) {
+    upgradeResultStatImg_[row]->SetPicture(infoSlotIconImgs_[row]->GetPicture());
+    upgradeResultStatText_[row]->SetText(infoSlotTitleTexts_[row]->GetText());
+  }
 }
 
 }  // namespace Vask

@@ -50,6 +50,7 @@ class CardDeckInfoUI : public UIBase {
   void UpdateClassLevel();
   void UpdateUpgradeOffer();
   void FillResultColumn(const ResultColumn& column, int classLevel) const;
+  void NameResultRows();
 
   bool CanPayUpgrade();
   void OnConfirmGoShop(int choice);
@@ -82,6 +83,8 @@ class CardDeckInfoUI : public UIBase {
   Ref<CardDeckBigSlotControl> resultCard_;
   ResultColumn upgradePrveStatText_;
   ResultColumn upgradeAfterStatText_;
+  std::array<Ref<Image>, 4> upgradeResultStatImg_;  ///< the icons of the result's rows
+  std::array<Ref<Text>, 5> upgradeResultStatText_;  ///< the titles of the result's rows, and of its experience
   Ref<Text> resultExpText_;
 
   CardPtr cardDeckInfo_;

@@ -110,6 +110,7 @@ void CardDeckInfoUI::PlayUpgradeResult(int formerClassLevel) {
   const CardGrowthInfo* growth = DataMgr::Instance().GetCardGrowthInfo(formerClassLevel);
   resultExpText_->SetText(fmt::format("+{}", growth != nullptr ? growth->gainExp_ : 0));
   FillResultColumn(upgradePrveStatText_, formerClassLevel);
+  NameResultRows();
   preview_ = {};
 
   CancelCalls();

@@ -90,6 +90,25 @@ TEST_F(CardDetail, TheResultComparesBeforeAndAfterAndThenTheNewAccountLevelIsSho
   EXPECT_TRUE(IsShown("AccountLvUpUI"));
 }
 
+TEST_F(CardDetail, TheResultNamesItsRowsAsTheDetailDoes) {
+  constexpr int kKongRong = 49;  // yields SP, and so shows a cooldown where others show their attack speed
+  Enter({.silver = kRich, .cards = {{kGuanYu, 7, 50, 0}, {kKongRong, 3, 50, 0}}});
+  for (const int general : {kGuanYu, kKongRong}) {
+    SCOPED_TRACE(general);
+    OpenCard(general);
+    const std::vector<std::string> titles = TextsOf("infoSlotTitleTexts_");
+    Tap("CardDeckInfoUI::OnUpgradeButton");
+    TickSeconds(1);
+    const std::vector<std::string> rows = TextsOf("upgradeResultStatText_");
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_EQ(rows[1], titles[1]);
+    EXPECT_EQ(rows[2], titles[2]);
+    EXPECT_EQ(rows[2] == LocalText(DataMgr::TEXT_SKILL_COOL_TIME), general == kKongRong);
+    Tap("CardDeckInfoUI::OnCloseUpgradeResult");
+    Back();
+  }
+}
+
 TEST_F(CardDetail, UnderATutorialTheResultEndsAfterASecond) {
   Enter({.silver = kRich, .cards = {{kGuanYu, 7, 1, 0}}});
   OpenCard(kGuanYu);
