@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "events/RankTierUI.h"
 #include "events/RewardsTest.h"
 #include "events/ladder/RankTierSlotUI.h"

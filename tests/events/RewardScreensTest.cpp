@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "events/AccountLvUpUI.h"
 #include "events/AchieveUI.h"
 #include "events/AttendanceUI.h"

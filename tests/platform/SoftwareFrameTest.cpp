@@ -46,7 +46,7 @@ TEST(SoftwareFrameTest, APictureFollowsItsCorners) {
   for (const auto& each : cases) {
     const auto pixels = Draw(QuadAt(each.corners, {255, 255, 255, 255}), &redTopLeft);
     EXPECT_EQ(pixels[each.redPixel], 0xFF0000U) << each.name;
-    EXPECT_NEAR(std::count(pixels.begin(), pixels.end(), 0xFF0000U), kSide * kSide / 4, kSide) << each.name;
+    EXPECT_NEAR(std::count(pixels.begin(), pixels.end(), 0xFF0000U), kSide * kSide / 4.0, kSide) << each.name;
   }
 }
 

@@ -84,8 +84,10 @@ TEST_F(Framework, OneClaimSentByManyAtOncePaysOnce) {
   const GameClient client = Enter();
   std::atomic<int> granted = 0;
   {
+    constexpr int kSenders = 4;
     std::vector<std::jthread> senders;
-    for (int i = 0; i < 4; ++i) {
+    senders.reserve(kSenders);
+    for (int i = 0; i < kSenders; ++i) {
       senders.emplace_back([&] {
         const Fields claim{{"levelUpPassRewardID", 1}, {"rewardType", 0}};
         granted += client.Post(&Api::levelUpRewardGainApi, claim).Int("result") == 0;

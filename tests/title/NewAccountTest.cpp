@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/TableLoader.h"
 #include "core/views/BattleCardSlotControl.h"
 #include "engine/scene/Scenes.h"

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "engine/scene/Scenes.h"
 
 namespace Vask {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "title/ScriptedTitle.h"
 
 namespace Vask {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "engine/draw/Painter.h"
 #include "support/EngineTest.h"
 

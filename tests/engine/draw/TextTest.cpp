@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/draw/DrawTest.h"
 #include "engine/draw/Localisation.h"
 #include "engine/draw/Text.h"

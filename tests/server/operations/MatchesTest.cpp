@@ -29,7 +29,7 @@ class Matches : public ServerTest {
   }
 
   static std::string Pair(const GameClient& host, const GameClient& guest, int mode) {
-    const std::string id = Search(host, mode).String("matchID");
+    std::string id = Search(host, mode).String("matchID");
     EXPECT_EQ(Search(guest, mode).String("matchUserID"), host.userId_);
     host.Call(&Api::matchUserInfoApi, About(id, guest));
     guest.Call(&Api::matchUserInfoApi, About(id, host));

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/controls/Button.h"
 #include "title/SettingsJourney.h"
 #include "title/profile/ReportUI.h"

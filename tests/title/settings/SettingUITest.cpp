@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/SoundControl.h"
 #include "core/services/FirebaseMgr.h"
 #include "engine/input/Input.h"
