@@ -236,6 +236,7 @@ TEST_F(DrawTest, DropRatesShowTheTableAndBlankWhatItLacks) {
   EXPECT_EQ(TextOf("boxNameText_"), "Bronze Chest");
   EXPECT_THAT(TextsOf("cntTexts_"), testing::IsSupersetOf({"12(2)", "3(1)", "0", "24(4)"}));
   EXPECT_THAT(TextsOf("ratesTexts_"), testing::IsSupersetOf({"100%", "0%", "1%", "5%"}));
+  EXPECT_THAT(TextsOf("silverText_"), testing::IsSupersetOf({"+0", "+500", "+1,500"}));
   Back();
 
   Data().g_GachaDropInfoTable = Table<GachaDropBoxInfo>({{.id = 1, .silver = 7, .gachaRateList = {{2, 0, 30}}}});

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/DataMgr.h"
+#include "core/util/TextFormat.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/layout/Binder.h"
@@ -42,7 +43,8 @@ void DropRateSlotItem::ShowBox(int boxId, int nameTextId, int spriteIndex) {
   boxNameText_->SetTextId(nameTextId);
 
   const GachaDropBoxInfo* box = DataMgr::Instance().GetGachaDropBoxInfo(boxId);
-  silverText_->SetText(box != nullptr ? std::to_string(box->silver) : "");
+  // What the box holds besides its cards, told apart from the price that the shop shows in the same coin.
+  silverText_->SetText(box != nullptr ? "+" + FormatAmount(box->silver) : "");
   for (int grade = 0; grade < CardGrade::MAX; ++grade) {
     ShowLine(grade, box != nullptr && grade < std::ssize(box->gachaRateList) ? &box->gachaRateList[grade] : nullptr);
   }
