@@ -203,7 +203,7 @@ void CardDeckInfoUI::FillResultColumn(const ResultColumn& column, int classLevel
   column[0]->SetText(std::to_string(classLevel));
   column[1]->SetText(infoSlotDescTexts_[StatSheet::kAttack]->GetText());
   column[2]->SetText(infoSlotDescTexts_[StatSheet::kSpeed]->GetText());
-  column[3]->SetText(std::to_string(criticalDamage_));
+  column[3]->SetText(fmt::format("{}%", criticalDamage_));
 }
 
 void CardDeckInfoUI::NameResultRows() {

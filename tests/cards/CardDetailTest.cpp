@@ -72,7 +72,7 @@ TEST_F(CardDetail, TheResultComparesBeforeAndAfterAndThenTheNewAccountLevelIsSho
   Enter({.silver = kRich, .cards = {{kGuanYu, 7, 1, 0}}});
   const auto stats = [](int classLevel) {
     const std::vector<std::string> rows = TextsOf("infoSlotDescTexts_");
-    return std::vector{std::to_string(classLevel), rows[1], rows[2], std::to_string(Data().totalCriticalDamage_g)};
+    return std::vector{std::to_string(classLevel), rows[1], rows[2], fmt::format("{}%", Data().totalCriticalDamage_g)};
   };
   OpenCard(kGuanYu);
   const auto before = stats(7);
