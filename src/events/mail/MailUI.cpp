@@ -10,6 +10,7 @@
 #include "core/net/Request.h"
 #include "core/net/Tokens.h"
 #include "core/ui/PopupControlUI.h"
+#include "core/util/TextFormat.h"
 #include "engine/controls/RecyclingList.h"
 #include "engine/layout/Binder.h"
 #include "lobby/LobbyUI.h"
@@ -61,9 +62,9 @@ GotchaList ReceiveClaim(const Reply& reply) {
 /// A line for each currency that rose.
 std::string Describe(MoneyGain gain) {
   std::string text;
-  if (gain.gold > 0) text = std::to_string(gain.gold) + LocalText(DataMgr::TEXT_MAIL_GET_GOLD);
+  if (gain.gold > 0) text = FormatAmount(gain.gold) + LocalText(DataMgr::TEXT_MAIL_GET_GOLD);
   if (gain.gold > 0 && gain.silver > 0) text += '\n';
-  if (gain.silver > 0) text += std::to_string(gain.silver) + LocalText(DataMgr::TEXT_MAIL_GET_SILVER);
+  if (gain.silver > 0) text += FormatAmount(gain.silver) + LocalText(DataMgr::TEXT_MAIL_GET_SILVER);
   return text;
 }
 
