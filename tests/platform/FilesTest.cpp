@@ -68,6 +68,7 @@ TEST(FolderStorage, AFailedWriteLeavesTheOldContentAndTheFirstOfARunIsReported) 
   const auto failedWrite = [&] {
     const bool written = storage.Write("save", "far too long");
     EXPECT_EQ(storage.Read("save"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 1) << "no draft is left behind";
     return written;
   };
   {
@@ -88,7 +89,6 @@ TEST(FolderStorage, AFailedWriteLeavesTheOldContentAndTheFirstOfARunIsReported) 
     EXPECT_EQ(storage.PendingTrouble(), Damaged) << "even when it stays where it is";
     EXPECT_TRUE(storage.Exists("save"));
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 1);
 }
 
 TEST(FolderStorage, RefusesAFolderThatIsInUseOrCannotBeWritten) {
