@@ -145,6 +145,7 @@ TEST_F(Handshake, TheMasterNamesTheBossOnceAndKeepsAnEarlyLoadingWord) {
 }
 
 TEST_F(Handshake, TheOtherClientAnswersTheBossAndTakesALateSeed) {
+  Data().userID_g = "432750611105";  // an id that holds the boss command's number
   const std::string written = EnterRoom("42");
   EXPECT_EQ(written, ",1,m1@" + SeedPacket());
   TickSeconds(6);
@@ -156,7 +157,6 @@ TEST_F(Handshake, TheOtherClientAnswersTheBossAndTakesALateSeed) {
   Receive(103, {"99"});
   EXPECT_EQ(Data().enemyRandomSeed_g, 99);
   EXPECT_EQ(Battle().bossInfo_->id, 3);
-  // The command, not its digits: the ids in the other words may hold them too.
   EXPECT_THAT(server_.Written(), Not(HasSubstr(R"("cmd": 105,)")));
 }
 
