@@ -19,7 +19,7 @@ void LoadAllTables(benchmark::State& state) {
 }
 BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
 
-// A battle reports every kill, and each report saves the file.
+// Each report saves the file and waits for the disk. A battle reports a few times, at its start, rounds and end.
 void ReportAKill(benchmark::State& state) {
   const Testing::TempDir dir;
   const Platform::FolderStorage storage(dir.Path());
