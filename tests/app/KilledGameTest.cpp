@@ -58,7 +58,7 @@ class PilotProgram {
       program_->Kill();
       throw Killed{};
     }
-    const JsonObject answer(program_->ReadLine());
+    JsonObject answer(program_->ReadLine());
     if (!answer.Bool("ok")) throw std::runtime_error(command + ": " + answer.String("error"));
     return answer;
   }

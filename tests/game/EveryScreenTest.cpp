@@ -231,7 +231,7 @@ class EveryScreen : public LobbyJourney {
   /// Waits until the guide has said all and waits for the player.
   Step Listen() {
     return [this] {
-      TickUntil([] { return Said() != "" && Guide().GetInChildren<TypeEffect>()->IsEndType(); });
+      TickUntil([] { return !Said().empty() && Guide().GetInChildren<TypeEffect>()->IsEndType(); });
       TickUntil([] {
         return Guide().Get<TutorialUI>()->IsNextButtonShown() || !Guide().Find("backTouchBlock_")->IsActive();
       });

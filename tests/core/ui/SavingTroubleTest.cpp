@@ -1,5 +1,7 @@
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "core/SoundControl.h"
 #include "core/ui/TipMsgUI.h"
 #include "engine/scene/Scenes.h"
