@@ -1,6 +1,8 @@
 #include "support/Disks.h"
 
 #include <csignal>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include <sched.h>
@@ -17,10 +19,22 @@ void Check(bool done, const char* what) {
   if (!done) throw std::system_error(Platform::LastError(), what);
 }
 
+/// In a chroot "/" is only a folder, whose mounts cannot be made private once the thread has left the shared ones.
+bool RootIsAMount() {
+  std::ifstream mounts("/proc/self/mountinfo");
+  for (std::string line; std::getline(mounts, line);) {
+    std::istringstream fields(line);
+    std::string id, parent, device, root, point;
+    if (fields >> id >> parent >> device >> root >> point && point == "/") return true;
+  }
+  return false;
+}
+
 /// So that the mounts of this thread reach no other process.
 void LeaveTheSharedMounts() {
   thread_local bool left = false;
   if (left) return;
+  Check(RootIsAMount(), "cannot have mounts of one's own below a root that is no mount");
   Check(unshare(CLONE_NEWNS) == 0, "cannot have mounts of one's own");
   Check(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0, "cannot keep mounts private");
   left = true;

@@ -11,7 +11,7 @@ namespace Testing {
 /// opened before go on as they were. Throws when neither can be had.
 class ReadOnlyFolder {
  public:
-  /// False for root in a container that may not mount.
+  /// False for root in a container that may not mount, or in a chroot.
   static bool IsPossible();
 
   explicit ReadOnlyFolder(std::filesystem::path folder);
