@@ -21,12 +21,17 @@ std::error_code WriteAll(int file, std::string_view bytes) {
   return {};
 }
 
+/// A file system that cannot flush says so, and what it holds is then as safe as it can make it.
+bool CannotFlush(int error) { return error == EINVAL || error == ENOTSUP; }
+
+std::error_code Flushed(int result) { return result == 0 || CannotFlush(errno) ? std::error_code() : LastError(); }
+
 /// On the disk before it is renamed: otherwise a power cut could leave the new name on an empty file.
 std::error_code WriteNewFile(const fs::path& file, std::string_view bytes) {
   const Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
   if (!out) return LastError();
   if (const std::error_code error = WriteAll(out.Number(), bytes)) return error;
-  return fdatasync(out.Number()) == 0 ? std::error_code() : LastError();
+  return Flushed(fdatasync(out.Number()));
 }
 
 }  // namespace
@@ -55,8 +60,8 @@ std::error_code ReplaceFile(const fs::path& file, std::string_view bytes) {
 
 std::error_code FlushFolder(const fs::path& folder) {
   const Descriptor entries(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!entries || fsync(entries.Number()) != 0) return LastError();
-  return {};
+  if (!entries) return LastError();
+  return Flushed(fsync(entries.Number()));
 }
 
 Descriptor::~Descriptor() {
