@@ -180,7 +180,7 @@ void CardDeckInfoUI::UpdateStatInfo() {
   criticalDamage_ = shown.criticalDamage;
   criticalText_->SetText(fmt::format("{} : {}%", LocalText(DataMgr::TEXT_CRITICAL_DAMAGE), criticalDamage_));
   UpdateUpgradeOffer();
-  FillResultColumn(upgradeAfterStatText_, card.classLevel);
+  FillResultColumn(upgradeAfterStatText_, card.classLevel, own);
 
   const GeneralAwakenInfo* step = NextAwakeningOf(card);
   awakenCntText_->SetText(card.awakenLevel_ >= DataMgr::MAX_AWAKEN_LEVEL ? "MAX" : std::to_string(card.awakenLevel_));
@@ -199,11 +199,11 @@ void CardDeckInfoUI::UpdateUpgradeOffer() {
   getExpText_->GetNode().Parent()->SetActive(!getExpText_->GetText().empty());
 }
 
-void CardDeckInfoUI::FillResultColumn(const ResultColumn& column, int classLevel) const {
+void CardDeckInfoUI::FillResultColumn(const ResultColumn& column, int classLevel, const StatSheet& sheet) {
   column[0]->SetText(std::to_string(classLevel));
-  column[1]->SetText(infoSlotDescTexts_[StatSheet::kAttack]->GetText());
-  column[2]->SetText(infoSlotDescTexts_[StatSheet::kSpeed]->GetText());
-  column[3]->SetText(fmt::format("{}%", criticalDamage_));
+  column[1]->SetText(sheet.rows[StatSheet::kAttack].value);
+  column[2]->SetText(sheet.rows[StatSheet::kSpeed].value);
+  column[3]->SetText(fmt::format("{}%", sheet.criticalDamage));
 }
 
 void CardDeckInfoUI::NameResultRows() {

@@ -49,14 +49,15 @@ class CardDeckInfoUI : public UIBase {
   void Close();
   void UpdateClassLevel();
   void UpdateUpgradeOffer();
-  void FillResultColumn(const ResultColumn& column, int classLevel) const;
+  /// The result compares the card's own values, whatever the preview showed before the upgrade.
+  static void FillResultColumn(const ResultColumn& column, int classLevel, const StatSheet& sheet);
   void NameResultRows();
 
   bool CanPayUpgrade();
   void OnConfirmGoShop(int choice);
   void SendUpgradeGeneral(int generalId);
   void OnUpgradeGeneral(const Reply& reply, const CardPtr& card);
-  void PlayUpgradeResult(int formerClassLevel);
+  void PlayUpgradeResult(int formerClassLevel, const StatSheet& former);
   void DisableLevelUpEffect();
   void ShowLevelUpEffect();
 

@@ -85,13 +85,14 @@ void CardDeckInfoUI::OnUpgradeGeneral(const Reply& reply, const CardPtr& card) {
   const MyInfo& me = DataMgr::Instance().myInfo_g;
   const int formerAccountLevel = me.accountLevel_;
   const int formerClassLevel = card->classLevel;
+  const StatSheet former = MakeStatSheet(*card, {});
   ApplyUpgrade(reply, *card);
 
   LobbyUI& lobby = *LobbyUI::Instance();
   lobby.ResetCriticalDamage();
   // The player may have moved on to another card, or left, while the request was on its way.
   if (IsActive() && card == cardDeckInfo_) {
-    PlayUpgradeResult(formerClassLevel);
+    PlayUpgradeResult(formerClassLevel, former);
   } else {
     UpdateStatInfo();
   }
@@ -106,10 +107,10 @@ void CardDeckInfoUI::OnUpgradeGeneral(const Reply& reply, const CardPtr& card) {
   lobby.nationSuppressUI_->UpdateStamina();
 }
 
-void CardDeckInfoUI::PlayUpgradeResult(int formerClassLevel) {
+void CardDeckInfoUI::PlayUpgradeResult(int formerClassLevel, const StatSheet& former) {
   const CardGrowthInfo* growth = DataMgr::Instance().GetCardGrowthInfo(formerClassLevel);
   resultExpText_->SetText(fmt::format("+{}", growth != nullptr ? growth->gainExp_ : 0));
-  FillResultColumn(upgradePrveStatText_, formerClassLevel);
+  FillResultColumn(upgradePrveStatText_, formerClassLevel, former);
   NameResultRows();
   preview_ = {};
 

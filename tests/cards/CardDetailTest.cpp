@@ -68,7 +68,7 @@ TEST_F(CardDetail, ADoubleTapPaysForOneUpgrade) {
   EXPECT_EQ(TextOf("classLevelText"), "9");
 }
 
-TEST_F(CardDetail, TheResultComparesBeforeAndAfterAndThenTheNewAccountLevelIsShown) {
+TEST_F(CardDetail, TheResultComparesTheCardBeforeAndAfterWhateverWasPreviewedAndThenTheNewLevelIsShown) {
   Enter({.silver = kRich, .cards = {{kGuanYu, 7, 1, 0}}});
   const auto stats = [](int classLevel) {
     const std::vector<std::string> rows = TextsOf("infoSlotDescTexts_");
@@ -76,6 +76,11 @@ TEST_F(CardDetail, TheResultComparesBeforeAndAfterAndThenTheNewAccountLevelIsSho
   };
   OpenCard(kGuanYu);
   const auto before = stats(7);
+  // A preview at the next class and beyond is not what the card had.
+  Tap("CardDeckInfoUI::OnClassUpButton");
+  Tap("CardDeckInfoUI::OnLevelUpButton");
+  Tap("CardDeckInfoUI::OnMergeUpButton");
+  ASSERT_NE(stats(7), before);
   Tap("CardDeckInfoUI::OnUpgradeButton");
   TickSeconds(3.5f);
   const auto after = stats(8);
