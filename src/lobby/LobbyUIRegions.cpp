@@ -72,6 +72,8 @@ void LobbyUI::OnNationConquestRegionList(const Reply& reply) {
     info.killsRegionStates_[standing.nation][standing.region] = standing.kills;
   }
   info.totalRanking_ = totalRanking;
+  // The owners follow the kills; a map opened before the list came would keep those of the last season or battle.
+  NationOccupyUI::UpdateOccupyNation();
   nationOccupyUI_->UpdateUI();
 }
 

@@ -21,8 +21,8 @@ class ModeJourney : public LobbyJourney {
     TickSeconds(0.2f);
   }
 
-  /// Passes the end of a battle, and taps that button of its result screen.
-  void LeaveResultBy(std::string_view handler, int limit = kPatience) {
+  /// Passes the end of a battle, until that button of its result screen can be tapped.
+  void WaitForResult(std::string_view handler, int limit = kPatience) {
     TickUntil(
         [&] {
           if (CanTap("GameOverUI::OnCloseButton")) Tap("GameOverUI::OnCloseButton");
@@ -30,6 +30,11 @@ class ModeJourney : public LobbyJourney {
           return CanTap(handler);
         },
         limit);
+  }
+
+  /// Passes the end of a battle, and taps that button of its result screen.
+  void LeaveResultBy(std::string_view handler, int limit = kPatience) {
+    WaitForResult(handler, limit);
     Tap(handler);
     TickUntilScene("SceneLobby");
   }

@@ -19,6 +19,7 @@ struct NationModeInfo {
 
 /// The state of the fight for the regions.
 struct NationOccupyInfo : NationModeInfo<OccupyRegion::MAX> {
+  /// Before the map is first drawn, and for a region where nobody has fought.
   static constexpr int kUnknownOwner = -1;
 
   NationOccupyInfo() { occupyNations_.fill(kUnknownOwner); }

@@ -18,6 +18,8 @@ struct NationType {
   enum : int { We, Chok, Ou, Han, Gun, MAX };
 };
 
+constexpr bool IsNation(int nation) { return nation >= 0 && nation < NationType::MAX; }
+
 /// The grades of a card, which the tables call its rank.
 struct CardGrade {
   enum : int { Normal, Rare, Hero, Legend, MAX };

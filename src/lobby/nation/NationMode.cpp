@@ -51,7 +51,7 @@ bool NationMode::CanPayEntry() const { return !CostsGold() || DataMgr::Instance(
 
 int TopKillNation(const NationKills& kills) {
   const auto top = std::ranges::max_element(kills);
-  return *top > 0 ? static_cast<int>(top - kills.begin()) : NationType::We;
+  return *top > 0 ? static_cast<int>(top - kills.begin()) : kNoNation;
 }
 
 std::int64_t TotalKills(std::span<const std::int64_t> kills) {

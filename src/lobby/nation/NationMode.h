@@ -37,12 +37,13 @@ struct NationMode {
   void (LobbyUI::*sendStart)(int region);
 };
 
-constexpr bool IsNation(int nation) { return nation >= 0 && nation < NationType::MAX; }
-
 /// The kills of each nation in one region.
 using NationKills = std::array<std::int64_t, NationType::MAX>;
 
-/// Of nations that tie it is the first, and without any kills nation 0.
+/// A region in which no nation has kills yet is led and held by none.
+constexpr int kNoNation = -1;
+
+/// Of nations that tie it is the first, and without any kills `kNoNation`.
 int TopKillNation(const NationKills& kills);
 std::int64_t TotalKills(std::span<const std::int64_t> kills);
 

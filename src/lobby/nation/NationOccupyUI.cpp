@@ -50,11 +50,11 @@ void NationOccupyUI::UpdateOccupyNation() {
 void NationOccupyUI::UpdateUI() {
   for (int region = 0; region < OccupyRegion::MAX; ++region) {
     const int owner = Info().occupyNations_[region];
-    const bool isHeld = owner != NationOccupyInfo::kUnknownOwner;
+    const bool isHeld = IsNation(owner);
     dontEnterImgs_[region]->SetActive(!Info().isOpen_[region]);
     regionStateTexts_[region]->SetTextId(DataMgr::TEXT_REGION_STATE_1 + region);
     nationFlagIcons_[region]->SetActive(isHeld);
-    nationFlagIcons_[region]->SetPicture(PicturePaths::NationEmblem(owner));
+    if (isHeld) nationFlagIcons_[region]->SetPicture(PicturePaths::NationEmblem(owner));
     stateMapImgs_[region]->SetColor(isHeld ? kMapColors[owner] : kWhite);
   }
   for (int nation = 0; nation < NationType::MAX; ++nation) {

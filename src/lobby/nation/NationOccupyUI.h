@@ -13,7 +13,9 @@ class NationOccupyUI : public NationModeUI {
  public:
   void Bind(Binder& layout) override;
 
-  /// Draws the map, with the owners as they were when the screen was last opened.
+  /// Gives each region to the nation with the most kills there.
+  static void UpdateOccupyNation();
+  /// Draws the map, with the owners as they were last given.
   void UpdateUI();
   void OnRegionButton(int index);
   void OnOccupyStateButton();
@@ -26,7 +28,6 @@ class NationOccupyUI : public NationModeUI {
 
   NationMode Mode() const override { return NationMode::Occupy(); }
   void ShowRegions() override;
-  static void UpdateOccupyNation();
 
   PerRegion<Text> regionStateTexts_;
   PerRegion<Image> nationFlagIcons_;

@@ -42,9 +42,11 @@ void NationSuppressUI::UpdateSuppressSlot() {
   for (int type = 0; type < SuppressRegion::MAX; ++type) {
     const NationKills& kills = Info().regionKillCntByNation_[type];
     const int top = GetTopKillNation(type);
+    const bool isLed = IsNation(top);
     lockSlot_[type]->SetActive(!Info().isOpen_[type]);
-    nationFlags_[type]->SetPicture(PicturePaths::NationEmblem(top));
-    killRateTexts_[type]->SetText(ShareText(kills[top], TotalKills(kills)));
+    nationFlags_[type]->SetActive(isLed);
+    if (isLed) nationFlags_[type]->SetPicture(PicturePaths::NationEmblem(top));
+    killRateTexts_[type]->SetText(ShareText(isLed ? kills[top] : 0, TotalKills(kills)));
   }
 }
 

@@ -141,7 +141,10 @@ TEST_F(ResultScreen, ANationBattleAddsToTheTallyAndShowsTheRegionsShares) {
   EXPECT_EQ(occupy.myKillCnt_[2], 13);
   EXPECT_EQ(TextOf("killEnemyText_"), "1");
   EXPECT_EQ(TextOf("killTotalText_"), "Kills 3");
-  EXPECT_THAT(TextsOf("recodeRateTexts_"), ElementsAre("75%", "0%", "0%", "25%", "0%"));
+  // The shares count this battle for the player's nation, which the tallies from before it could not.
+  ASSERT_EQ(Data().myInfo_g.myNation_, 0);
+  EXPECT_EQ(occupy.killsRegionStates_[0][2], 33);
+  EXPECT_THAT(TextsOf("recodeRateTexts_"), ElementsAre("77%", "0%", "0%", "23%", "0%"));
 
   for (const auto& [gold, paidEntries, retry] : {std::tuple{49, 1, false}, {50, 0, false}, {50, 1, true}}) {
     Open(BattleKind::Suppress);

@@ -3,6 +3,7 @@
 #include "battle/ui/results/DeckReport.h"
 #include "core/util/TextFormat.h"
 #include "lobby/ModeJourney.h"
+#include "lobby/nation/NationSuppressUI.h"
 #include "support/Accounts.h"
 
 namespace Testing {
@@ -88,6 +89,33 @@ TEST_P(NationJourneyTest, FightsRetriesForGoldAndIsRanked) {
   Start();
   EXPECT_EQ(Toast(), LocalText(DataMgr::TEXT_CHALLENGE_NOT_ENOUGH_ENTER_TICKET));
   EXPECT_TRUE(PostedInOrder({}));
+}
+
+TEST_P(NationJourneyTest, ABattleCountsForThePlayersNationOnItsResultAndOnTheScreen) {
+  const bool occupy = GetParam().entry == kOccupy;
+  const std::string_view flags = occupy ? "nationFlagIcons_" : "nationFlags_";
+  EnterWith(1, 0);
+  EXPECT_TRUE(Views(flags).empty());  // nobody has fought yet, so no nation leads
+  if (occupy) {
+    EXPECT_THAT(Texts("statusTexts_"), testing::Each("0"));
+  }
+
+  Choose();
+  Start();
+  Fight();
+  WaitForResult("BattleUI::OnChallengeUIButton");
+  EXPECT_THAT(Texts("recodeRateTexts_"), testing::ElementsAre("0%", "100%", "0%", "0%", "0%"));
+  LeaveResultBy("BattleUI::OnChallengeUIButton");
+  WaitForLobby();
+
+  EXPECT_EQ(Views(flags).size(), 1u);
+  if (occupy) {
+    EXPECT_EQ(Data().nationOccupyInfo_g.occupyNations_[GetParam().region], NationType::Chok);
+    EXPECT_THAT(Texts("statusTexts_"), testing::ElementsAre("0", "1", "0", "0", "0"));
+  } else {
+    EXPECT_EQ(NationSuppressUI::GetTopKillNation(GetParam().region), NationType::Chok);
+    EXPECT_EQ(Texts("killRateTexts_").at(GetParam().region), "100.0%");
+  }
 }
 
 TEST_P(NationJourneyTest, ARefusedStartFreesThePopupAndTheScreen) {

@@ -55,7 +55,7 @@ class NationScreensTest : public ModeJourney {
   }
 };
 
-TEST_F(NationScreensTest, TheMapShowsTheOwnersOfItsOpeningAndSkipsWhatIsOutOfRange) {
+TEST_F(NationScreensTest, TheMapShowsTheOwnersOfTheLastListAndSkipsWhatIsOutOfRange) {
   OpenChallenge(3);
   EXPECT_EQ(Toast(), LocalText(DataMgr::TEXT_READY_TO_UPDATE));
   EXPECT_EQ(Lobby().TopPopupUI(), nullptr);
@@ -64,14 +64,16 @@ TEST_F(NationScreensTest, TheMapShowsTheOwnersOfItsOpeningAndSkipsWhatIsOutOfRan
               {Kills("id", 2, 3, 500), Kills("id", 2, 1, 500), Kills("id", 14, 0, 9), Kills("id", 0, 5, 9),
                Kills("id", 0, -1, 9), Kills("id", 5, 2, 2'000'000'000), Kills("id", 5, 4, 5'000'000'000)});
   EXPECT_EQ(Views("dontEnterImgs_").size(), 2u);
-  EXPECT_THAT(Texts("statusTexts_"), ElementsAre("14", "0", "0", "0", "0"));
+  // A region where nobody has fought is nobody's.
+  EXPECT_THAT(Texts("statusTexts_"), ElementsAre("0", "1", "0", "0", "1"));
+  EXPECT_EQ(Views("nationFlagIcons_").size(), 2u);
+  EXPECT_EQ(Pictures(*Lobby().nationOccupyUI_, "nationFlagIcons_").at(5), "Nation/Emblem4");
   Tap("NationOccupyUI::OnRegionButton", 3);
   EXPECT_FALSE(IsShown("NationOccupyBattleReadyUI"));
 
   Back();
   Tap("ChallengeUI::OnMenuButton", kOccupy);
-  EXPECT_THAT(Texts("statusTexts_"), ElementsAre("12", "1", "0", "0", "1"));
-  EXPECT_EQ(Pictures(*Lobby().nationOccupyUI_, "nationFlagIcons_").at(5), "Nation/Emblem4");
+  EXPECT_THAT(Texts("statusTexts_"), ElementsAre("0", "1", "0", "0", "1"));
   EXPECT_EQ(TextOf("seasonPill/remainTimeText_"), "25:01:01");
 
   Tap("NationOccupyUI::OnOccupyStateButton");
@@ -92,7 +94,8 @@ TEST_F(NationScreensTest, TheUprisingsShowTheirLeadersAndLocks) {
                  Kills("type", 1, 3, 1), Kills("type", 1, 4, 1), Kills("type", 5, 0, 9), Kills("type", 2, 5, 9)});
   EXPECT_THAT(Texts("killRateTexts_"), ElementsAre("50.0%", "33.33%", "0.0%", "0.0%", "0.0%"));
   EXPECT_THAT(Pictures(*Lobby().nationSuppressUI_, "nationFlags_"),
-              ElementsAre("Nation/Emblem1", "Nation/Emblem2", "Nation/Emblem0", "Nation/Emblem0", "Nation/Emblem0"));
+              testing::IsSupersetOf({"Nation/Emblem1", "Nation/Emblem2"}));
+  EXPECT_EQ(Views("nationFlags_").size(), 2u);  // an uprising that nobody has fought is led by none
   EXPECT_TRUE(CanTap("NationSuppressUI::OnStartSuppressButton", 3));
   EXPECT_FALSE(CanTap("NationSuppressUI::OnStartSuppressButton", 4));
   TickSeconds(3.1f);

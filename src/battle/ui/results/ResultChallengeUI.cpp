@@ -21,11 +21,20 @@ bool IsInKnownRegion(const NationModeInfo<kRegions>& mode) {
   return mode.currentBattleRegion_ >= 0 && mode.currentBattleRegion_ < kRegions;
 }
 
-template <int kRegions>
-void AddOwnKills(NationModeInfo<kRegions>& mode, int kills) {
+void AddTo(std::int64_t& tally, int kills) { tally = SaturatingAdd(tally, kills); }
+
+/// The lobby's tallies came before the battle; until the next list the battle is counted here, for the player and
+/// for the player's nation.
+void AddBattleKills(NationOccupyInfo& mode, int nation, int kills) {
   if (!IsInKnownRegion(mode)) return;
-  std::int64_t& tally = mode.myKillCnt_[mode.currentBattleRegion_];
-  tally = SaturatingAdd(tally, kills);
+  AddTo(mode.myKillCnt_[mode.currentBattleRegion_], kills);
+  if (IsNation(nation)) AddTo(mode.killsRegionStates_[nation][mode.currentBattleRegion_], kills);
+}
+
+void AddBattleKills(NationSuppressInfo& mode, int nation, int kills) {
+  if (!IsInKnownRegion(mode)) return;
+  AddTo(mode.myKillCnt_[mode.currentBattleRegion_], kills);
+  if (IsNation(nation)) AddTo(mode.regionKillCntByNation_[mode.currentBattleRegion_][nation], kills);
 }
 
 NationKills KillsInRegion(const NationOccupyInfo& mode) {
@@ -72,7 +81,8 @@ void ResultChallengeUI::ShowResultUI() {
   challengeReport_->ShowCardKills(DeckScore::Of(false));
 
   const int kills = data.bReplayMode_g ? 0 : score.Kills();
-  occupy ? AddOwnKills(data.nationOccupyInfo_g, kills) : AddOwnKills(data.nationSuppressInfo_g, kills);
+  occupy ? AddBattleKills(data.nationOccupyInfo_g, player.myNation_, kills)
+         : AddBattleKills(data.nationSuppressInfo_g, player.myNation_, kills);
   ShowNationShares(occupy ? KillsInRegion(data.nationOccupyInfo_g) : KillsInRegion(data.nationSuppressInfo_g));
 }
 
