@@ -146,7 +146,11 @@ void BattleUI::ShowFirstBattleTutorial() {
   if (!BattleMainMgr::Instance()->bMayShowTutorial_ || settings.GetInt(kBattleTutorialSeen) != 0) return;
   settings.SetInt(kBattleTutorialSeen, 1);
   tutorialUI_->spGranted.Subscribe(PlayGameControl::Instance(), &PlayGameControl::AddSp);
-  tutorialUI_->SetMaskTarget(kLevelUpTarget, fmt::format("deckButton[{}]", PlayGameControl::TutorialDeckIndex()));
+  const int lessonCard = PlayGameControl::TutorialDeckIndex();
+  tutorialUI_->SetMaskTarget(kLevelUpTarget, fmt::format("deckButton[{}]", lessonCard));
+  if (const GeneralEntity* general = PlayGameControl::Instance()->myGeneralDeck[lessonCard].generalInfo) {
+    tutorialUI_->SetPlayerGeneral(*general);
+  }
   tutorialUI_->ShowTutorial(TutorialMgr::Instance().GetTutorialInfo(kBattleTutorial));
 }
 

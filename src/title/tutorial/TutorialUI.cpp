@@ -5,7 +5,9 @@
 #include "core/SoundMgr.h"
 #include "core/net/Outcomes.h"
 #include "core/net/Request.h"
+#include "core/tables/GeneralRows.h"
 #include "core/ui/PopupControlUI.h"
+#include "core/views/PicturePaths.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
@@ -23,6 +25,8 @@ constexpr int kClickSound = 4008;
 constexpr int kRewardTutorial = 3;
 constexpr int kRewardRefused = 1;
 constexpr int kGrantedSp = 100;
+/// In the pictures, a unit that stands for one of the player's.
+constexpr std::string_view kPlayerUnit = "playerUnit";
 
 constexpr float kReadingSeconds = 1;
 constexpr float kMaskStartScale = 2;
@@ -55,7 +59,14 @@ void PlayPhaseSound(int soundId) {
   if (sound->type == SoundType::Music) SoundControl::Instance().PlayBGM(soundId);
 }
 
-bool HasIndex(const std::vector<std::string>& list, int index) { return index >= 0 && index < std::ssize(list); }
+template <class T>
+bool HasIndex(const std::vector<T>& list, int index) {
+  return index >= 0 && index < std::ssize(list);
+}
+
+bool HasMask(const TutorialPhaseInfo& phase) {
+  return phase.nextType == TutorialNextType::NextByMask || phase.nextType == TutorialNextType::NextByMaskAndButton;
+}
 
 }  // namespace
 
@@ -73,6 +84,8 @@ void TutorialUI::Bind(Binder& layout) {
   layout.Field("tutorialChatAni_", tutorialChatAni_);
   layout.Property("charSprites_", charSprites_);
   layout.Property("maskTargetPos_", maskTargetPos_);
+  layout.Property("guideRiseFor_", guideRiseFor_);
+  layout.Field("tutorialAniRoot_", tutorialAniRoot_);
   layout.Tap("OnNextButton", &TutorialUI::OnNextButton);
   layout.Tap("OnExitButton", &TutorialUI::OnExitButton);
   layout.Tap("OnAutoButton", &TutorialUI::OnAutoButton);
@@ -85,6 +98,17 @@ void TutorialUI::OnDestroy() {
 
 void TutorialUI::SetMaskTarget(int uiObjectIndex, std::string target) {
   maskTargetPos_.at(uiObjectIndex) = std::move(target);
+}
+
+void TutorialUI::SetPlayerGeneral(const GeneralEntity& general) {
+  for (const Ref<Node>& picture : tutorialScreenShotImgs_) {
+    picture->Visit([&](const Node& node) {
+      if (node.Name() != kPlayerUnit) return;
+      node.Get<Image>()->SetPicture(PicturePaths::UnitBack(general.rank));
+      node.Find("face")->Get<Image>()->SetPicture(PicturePaths::Face(general));
+      node.Find("frame")->Get<Image>()->SetPicture(PicturePaths::UnitFrame(general.rank));
+    });
+  }
 }
 
 void TutorialUI::ShowTutorial(const TutorialInfo* info) {
@@ -124,6 +148,7 @@ void TutorialUI::SetTutorial() {
   PlayPhaseSound(phase.soundId);
   PerformFixedAction(phase.msgLocalId);
   if (HasIndex(charSprites_, phase.charIndex)) charImg_->SetPicture(charSprites_[phase.charIndex]);
+  PlaceGuide();
 
   switch (phase.nextType) {
     case TutorialNextType::NextByButton: Speak(true); break;
@@ -146,6 +171,13 @@ void TutorialUI::SetTutorial() {
 void TutorialUI::PerformFixedAction(int msgLocalId) {
   if (msgLocalId == kSpMessage) spGranted.Raise(kGrantedSp);
   if (msgLocalId == kDrawBoxMessage) SendTutorialGain();
+}
+
+void TutorialUI::PlaceGuide() {
+  const TutorialPhaseInfo& phase = Phase();
+  const bool pointsAtObject = HasMask(phase) && phase.maskAnchor == TutorialAnchor::Object;
+  const bool rises = pointsAtObject && HasIndex(guideRiseFor_, phase.uiObjectIndex);
+  tutorialAniRoot_->SetPosition({0, rises ? guideRiseFor_[phase.uiObjectIndex] : 0.0f});
 }
 
 void TutorialUI::Speak(bool withNextButton) {

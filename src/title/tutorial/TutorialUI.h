@@ -6,6 +6,8 @@
 
 #include "core/Prelude.h"
 
+struct GeneralEntity;
+
 namespace Vask {
 
 class Reply;
@@ -32,6 +34,8 @@ class TutorialUI : public Component {
 
   /// Replaces a target that the layout lists with one that depends on the player.
   void SetMaskTarget(int uiObjectIndex, std::string target);
+  /// The pictures show this general wherever they show the player's own.
+  void SetPlayerGeneral(const GeneralEntity& general);
 
   /// The guide gives the player's board so many SP.
   Event<int> spGranted;
@@ -52,6 +56,8 @@ class TutorialUI : public Component {
   void SetTutorial();
   void PerformFixedAction(int msgLocalId);
   void Speak(bool withNextButton);
+  /// Puts the guide where she leaves free what the phase speaks of.
+  void PlaceGuide();
   void GoToNextPhase();
 
   void OnTypeEndForNextByMask();
@@ -82,6 +88,9 @@ class TutorialUI : public Component {
   std::vector<std::string> charSprites_;
   /// What the masks anchored `Object` point at, by `uiObjectIndex`, as `FindMaskTargets` reads it.
   std::vector<std::string> maskTargetPos_;
+  /// By the same index, how far the guide rises while she speaks of that target, so as not to cover it.
+  std::vector<float> guideRiseFor_;
+  Ref<Node> tutorialAniRoot_;
 
   const TutorialInfo* tutorialInfo_ = nullptr;
   int tutorialPhase_ = 0;
