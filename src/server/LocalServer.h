@@ -14,7 +14,7 @@ class LocalServer {
   /// Throws an error that names the file or the port at fault.
   explicit LocalServer(const Options& options)
       : game_(options),
-        battle_(game_.GetMatchmaker(), options.address, options.battlePort),
+        battle_(game_.GetMatchmaker(), options.address, options.battlePort, options.battleLimits),
         http_(game_, options.address, options.port),
         url_(UrlOf(options.address, http_.Port())) {
     game_.SetBattlePort(battle_.Port());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/base/Calendar.h"
+#include "server/match/BattleLimits.h"
 
 namespace Server {
 
@@ -20,6 +21,7 @@ struct Options {
   Clock clock;
   /// Makes the draws repeatable.
   std::optional<uint64_t> seed;
+  BattleLimits battleLimits;
 };
 
 }  // namespace Server

@@ -1,8 +1,10 @@
 #include "match/Network.h"
 
 #include <list>
+#include <optional>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -75,16 +77,29 @@ struct Network::State {
   /// The server has one thread, so by its answer to the probe it has had a turn. It needs one each to accept a link,
   /// to read it, to write the first message and to write those that queued behind that.
   void AwaitServer() {
+    bool mayReconnect = true;
     for (int turn = 0; turn < 4; ++turn) {
-      probe.Write("000000000000");
-      probe.ReadMessage();
+      probe->Write("000000000000");
+      if (!probe->ReadMessage().empty()) continue;
+      // The server has stopped, or has closed the probe to make room for newer links.
+      if (!std::exchange(mayReconnect, false) || !ReconnectProbe()) return;
+      --turn;
+    }
+  }
+
+  bool ReconnectProbe() {
+    try {
+      probe.emplace(battlePort);
+      return true;
+    } catch (const std::system_error&) {
+      return false;
     }
   }
 
   std::string serverUrl;
   int battlePort;
   Quality quality;
-  Wire probe{battlePort};
+  std::optional<Wire> probe{std::in_place, battlePort};
   Listener door{};
   std::list<Passage> passages{};
   std::mt19937 random{8};

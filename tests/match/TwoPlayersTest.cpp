@@ -7,7 +7,9 @@
 
 #include "match/Network.h"
 #include "match/RemotePlayer.h"
+#include "server/match/BattleLimits.h"
 #include "support/Accounts.h"
+#include "support/QuietCrowd.h"
 
 namespace Testing {
 namespace {
@@ -62,8 +64,8 @@ class TwoPlayers : public Test {
     server_.emplace("five-banners-server", Options{"--data-dir", dir_.Path(), "--port", "0", "--battle-port", "0"},
                     dir_ / "log");
     std::string url = LastWord(server_->ReadLine());
-    const int battlePort = std::stoi(LastWord(server_->ReadLine()));
-    url = network_.emplace(url, battlePort, quality).Url();
+    battlePort_ = std::stoi(LastWord(server_->ReadLine()));
+    url = network_.emplace(url, battlePort_, quality).Url();
     MakeAssets(dir_ / "assets");
     first_.emplace(guests[0], Options{"--server", url, "--assets", dir_ / "assets", "--now", "2027-01-04T09:00:00Z"});
     second_.emplace(guests[1], Options{"--server", url, "--assets", dir_ / "assets", "--now", "2027-01-04T09:00:07Z"});
@@ -198,6 +200,7 @@ class TwoPlayers : public Test {
 
   bool linksStall_ = false;
   std::optional<Process> server_;
+  int battlePort_ = 0;
   std::optional<RemotePlayer> first_;
   std::optional<RemotePlayer> second_;
 
@@ -273,6 +276,28 @@ TEST_P(TwoPlayersOnAnyNetwork, ComeBackFromTheBackgroundAndSurrender) {
   Tap(*first_, "BattleUI::OnSerrenderButton");
   Tap(*first_, "PopupControlUI::OnConfirmButton");
   ExpectDuelEnds(false);
+}
+
+TEST_F(TwoPlayers, AMatchAmongSixHundredQuietLinksIsPlayedToItsEnd) {
+  // Both ends of every link, and the rest.
+  if (!AllowOpenFiles(4000)) GTEST_SKIP() << "the system allows too few open files for the crowd";
+  Start(Quality::Good);
+  QuietCrowd crowd(battlePort_);
+  const auto gather = [&](int fromAddress, int toAddress) {
+    for (int address = fromAddress; address < toAddress; ++address) {
+      crowd.Join(30, fmt::format("127.0.0.{}", address).c_str());
+    }
+  };
+  gather(10, 30);
+  Meet();
+  const auto nextBossIsNamed = [&] { return HasHeard(*first_, 104) || HasHeard(*second_, 104); };
+  PlayUntil([&] { return nextBossIsNamed() || IsOver(*first_); }, Players());
+  gather(30, 34);
+  PlayUntil([&] { return IsOver(*first_); }, {&*first_});
+
+  // Beside the two players and the network's probe.
+  EXPECT_EQ(crowd.Answered(), Server::BattleLimits().links - 3);
+  ExpectDuelEnds(true);
 }
 
 TEST_F(TwoPlayers, OfTwoCastlesThatFallUnawareOfEachOtherTheLaterWins) {

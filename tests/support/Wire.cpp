@@ -1,19 +1,31 @@
 #include "support/Wire.h"
 
+#include <algorithm>
 #include <array>
 
+#include <arpa/inet.h>
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 namespace Testing {
 
-Wire::Wire(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-  const timeval patience{.tv_sec = 30};
+Wire::Wire(int port, const char* from, std::chrono::seconds patience)
+    : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  const timeval wait{.tv_sec = patience.count()};
   const int yes = 1;
-  setsockopt(Number(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-  setsockopt(Number(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  setsockopt(Number(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  setsockopt(Number(), SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
   setsockopt(Number(), IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+  // The port is chosen at the connection, as without an address, so that ports waiting out a closed link are reused.
+  setsockopt(Number(), IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
+  sockaddr_in source{.sin_family = AF_INET};
+  if (inet_pton(AF_INET, from, &source.sin_addr) != 1 ||
+      bind(Number(), reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) {
+    throw std::system_error(Platform::LastError(), fmt::format("the test cannot connect from {}", from));
+  }
   const sockaddr_in address{
       .sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
   if (connect(Number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
@@ -41,6 +53,13 @@ std::string Wire::ReadMessage() {
 void Wire::AwaitClose() {
   while (!ReadMessage().empty()) {
   }
+}
+
+bool AllowOpenFiles(size_t count) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_max < count) return false;
+  limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, count);
+  return setrlimit(RLIMIT_NOFILE, &limit) == 0;
 }
 
 }  // namespace Testing

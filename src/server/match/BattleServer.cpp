@@ -21,9 +21,9 @@ namespace {
 using asio::ip::tcp;
 using SteadyClock = std::chrono::steady_clock;
 
-/// Well below the usual limit of open files, which the game server shares.
-constexpr size_t kMostLinks = 512;
 constexpr std::chrono::milliseconds kAcceptRetry{100};
+/// The bytes of an IPv6 address that name its network: a machine commonly has a whole one to itself.
+constexpr size_t kNetworkBytes = 8;
 
 /// How much a link may write: hundreds of times what a battle does, which leaves room for one that runs flat out.
 class Allowance {
@@ -52,18 +52,30 @@ tcp::acceptor Listen(asio::io_context& context, const std::string& address, int 
   }
 }
 
+/// Whom a link's share of the places is counted against: its address, or an IPv6 address's network.
+std::string OriginOf(const tcp::socket& socket) {
+  asio::error_code ignored;
+  const asio::ip::address address = socket.remote_endpoint(ignored).address();
+  if (!address.is_v6()) return address.to_string();
+  const asio::ip::address_v6 v6 = address.to_v6();
+  if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+  asio::ip::address_v6::bytes_type network = v6.to_bytes();
+  std::fill(network.begin() + kNetworkBytes, network.end(), 0);
+  return asio::ip::address_v6(network).to_string() + "/64";
+}
+
 }  // namespace
 
 /// Accepts the links and owns them.
 class BattleServer::Hall {
  public:
-  Hall(Matchmaker& matchmaker, const std::string& address, int listenPort, std::chrono::milliseconds linkPatience);
+  Hall(Matchmaker& matchmaker, const std::string& address, int listenPort, const BattleLimits& linkLimits);
   ~Hall();
 
   asio::io_context context;
   tcp::acceptor acceptor;
   const int port;
-  const std::chrono::milliseconds patience;
+  const BattleLimits limits;
   Rooms rooms;
 
   /// The server's thread holds it while it changes the set or the links' counts, for `AnswerLength` to read them.
@@ -72,6 +84,11 @@ class BattleServer::Hall {
 
  private:
   void Accept();
+  void Admit(tcp::socket socket);
+  /// Whether a newcomer from there fits. When that address or the whole server has no place left, the link of the
+  /// same scope that has been silent longest makes way, unless it is seated in a match: a player between two searches
+  /// connects again for the next. False when all those places belong to matches.
+  bool MakeRoom(const std::string& origin);
 
   asio::steady_timer retry_{context};
   std::thread thread_;
@@ -80,7 +97,8 @@ class BattleServer::Hall {
 /// One client's socket. Its pending handlers share it.
 class BattleServer::Link : public Visitor, public std::enable_shared_from_this<Link> {
  public:
-  Link(Hall& hall, tcp::socket socket) : hall_(hall), socket_(std::move(socket)), deadline_(hall.context) {
+  Link(Hall& hall, tcp::socket socket)
+      : origin(OriginOf(socket)), hall_(hall), socket_(std::move(socket)), deadline_(hall.context) {
     asio::error_code ignored;
     socket_.set_option(tcp::no_delay(true), ignored);
     socket_.set_option(tcp::socket::keep_alive(true), ignored);
@@ -88,7 +106,7 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
   }
 
   void Start() {
-    SetDeadline();
+    Watch();
     Read();
   }
 
@@ -99,9 +117,23 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
   }
   size_t Backlog() const override { return waiting_.size() + sending_.size(); }
 
+  void Drop(std::string_view reason) {
+    if (!socket_.is_open()) return;
+    spdlog::debug("the battle server closes a link from {}: {}", origin, reason);
+    const std::lock_guard lock(hall_.mutex);
+    hall_.rooms.Leave(*this);
+    asio::error_code ignored;
+    socket_.close(ignored);
+    deadline_.cancel();
+    hall_.links.erase(shared_from_this());
+  }
+
+  const std::string origin;
   int clientPort = 0;
   size_t heard = 0;
   size_t written = 0;
+  /// When it last finished a message, or connected.
+  SteadyClock::time_point lastHeard = SteadyClock::now();
 
  private:
   void Read() {
@@ -116,23 +148,35 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
   bool Hear(std::string_view bytes) {
     const std::lock_guard lock(hall_.mutex);
     const size_t messagesBefore = MessageCount();
+    const bool wasBetweenMessages = IsBetweenMessages();
     if (!hall_.rooms.Hear(*this, bytes)) return false;
     heard += bytes.size();
 
-    if (!IsInMidMessage()) {
-      hasDeadline_ = false;
-    } else if (!hasDeadline_ || MessageCount() != messagesBefore) {
-      SetDeadline();
-    }
+    const SteadyClock::time_point now = SteadyClock::now();
+    const bool hasSpoken = MessageCount() != messagesBefore;
+    if (hasSpoken) lastHeard = now;
+    if (IsInMidMessage() && (hasSpoken || wasBetweenMessages)) messageBegan_ = now;
+    if (Deadline() < deadline_.expiry()) Watch();
     return true;
   }
 
-  void SetDeadline() {
-    hasDeadline_ = true;
-    deadline_.expires_after(hall_.patience);
+  bool IsBetweenMessages() const { return MessageCount() > 0 && !IsInMidMessage(); }
+
+  /// The first message, and any that has begun, must end within the patience; after that comes the silence.
+  SteadyClock::time_point Deadline() const {
+    const SteadyClock::time_point quiet = lastHeard + hall_.limits.silence;
+    return IsBetweenMessages() ? quiet : std::min(quiet, messageBegan_ + hall_.limits.patience);
+  }
+
+  /// The timer waits for the deadline as it was set; one that has moved on since sets it again.
+  void Watch() {
+    deadline_.expires_at(Deadline());
     deadline_.async_wait([self = shared_from_this()](asio::error_code error) {
-      if (error || !self->hasDeadline_ || self->deadline_.expiry() > SteadyClock::now()) return;
-      self->Drop("it never ends its message");
+      if (error || !self->socket_.is_open()) return;
+      const SteadyClock::time_point now = SteadyClock::now();
+      if (now < self->Deadline()) return self->Watch();
+      self->Drop(now >= self->lastHeard + self->hall_.limits.silence ? "it has been silent too long"
+                                                                     : "it never ends its message");
     });
   }
 
@@ -146,21 +190,10 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
     });
   }
 
-  void Drop(std::string_view reason) {
-    if (!socket_.is_open()) return;
-    spdlog::debug("the battle server closes a link: {}", reason);
-    const std::lock_guard lock(hall_.mutex);
-    hall_.rooms.Leave(*this);
-    asio::error_code ignored;
-    socket_.close(ignored);
-    deadline_.cancel();
-    hall_.links.erase(shared_from_this());
-  }
-
   Hall& hall_;
   tcp::socket socket_;
   asio::steady_timer deadline_;
-  bool hasDeadline_ = false;
+  SteadyClock::time_point messageBegan_ = lastHeard;
   Allowance allowance_;
   std::array<char, Rooms::kLongestMessage> buffer_{};
   std::string sending_;
@@ -168,10 +201,10 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
 };
 
 BattleServer::Hall::Hall(Matchmaker& matchmaker, const std::string& address, int listenPort,
-                         std::chrono::milliseconds linkPatience)
+                         const BattleLimits& linkLimits)
     : acceptor(Listen(context, address, listenPort)),
       port(acceptor.local_endpoint().port()),
-      patience(linkPatience),
+      limits(linkLimits),
       rooms(matchmaker) {
   Accept();
   thread_ = std::thread([this] { context.run(); });
@@ -189,16 +222,49 @@ void BattleServer::Hall::Accept() {
       retry_.async_wait([this](asio::error_code) { Accept(); });
       return;
     }
-    if (const std::lock_guard lock(mutex); links.size() < kMostLinks) {
-      (*links.insert(std::make_shared<Link>(*this, std::move(socket))).first)->Start();
-    }
+    Admit(std::move(socket));
     Accept();
   });
 }
 
-BattleServer::BattleServer(Matchmaker& matchmaker, const std::string& address, int port,
-                           std::chrono::milliseconds patience)
-    : hall_(std::make_unique<Hall>(matchmaker, address, port, patience)) {}
+void BattleServer::Hall::Admit(tcp::socket socket) {
+  auto link = std::make_shared<Link>(*this, std::move(socket));
+  if (!MakeRoom(link->origin)) {
+    spdlog::debug("the battle server turns away a link from {}: its places all belong to matches", link->origin);
+    return;
+  }
+  {
+    const std::lock_guard lock(mutex);
+    links.insert(link);
+  }
+  link->Start();
+}
+
+bool BattleServer::Hall::MakeRoom(const std::string& origin) {
+  size_t fromThere = 0;
+  Link* quietest = nullptr;
+  Link* quietestThere = nullptr;
+  const auto quieter = [](const Link* link, const Link* than) {
+    return than == nullptr || link->lastHeard < than->lastHeard;
+  };
+  for (const std::shared_ptr<Link>& link : links) {
+    const bool isThere = link->origin == origin;
+    fromThere += isThere ? 1 : 0;
+    if (link->IsSeated()) continue;
+    if (quieter(link.get(), quietest)) quietest = link.get();
+    if (isThere && quieter(link.get(), quietestThere)) quietestThere = link.get();
+  }
+  const bool isThereFull = fromThere >= limits.linksFromOneAddress;
+  if (!isThereFull && links.size() < limits.links) return true;
+
+  Link* const makingWay = isThereFull ? quietestThere : quietest;
+  if (makingWay == nullptr) return false;
+  makingWay->Drop(isThereFull ? "its address has more links than any game needs" : "the server is full");
+  return true;
+}
+
+BattleServer::BattleServer(Matchmaker& matchmaker, const std::string& address, int port, const BattleLimits& limits)
+    : hall_(std::make_unique<Hall>(matchmaker, address, port, limits)) {}
 
 BattleServer::~BattleServer() = default;
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "server/match/BattleLimits.h"
 
 namespace Server {
 
@@ -12,12 +13,8 @@ class Matchmaker;
 /// Serves `Rooms` over TCP, on a thread of its own, while it lives. See docs/matches.md.
 class BattleServer {
  public:
-  /// How long a link may take over its first message, and over any that it has begun.
-  static constexpr std::chrono::seconds kPatience{60};
-
   /// Port 0 takes any that is free. Throws when it cannot listen there.
-  BattleServer(Matchmaker& matchmaker, const std::string& address, int port,
-               std::chrono::milliseconds patience = kPatience);
+  BattleServer(Matchmaker& matchmaker, const std::string& address, int port, const BattleLimits& limits = {});
   ~BattleServer();
 
   int Port() const;

@@ -20,6 +20,8 @@ class Visitor {
 
   bool IsInMidMessage() const { return !unfinished_.empty(); }
   size_t MessageCount() const { return messageCount_; }
+  /// In a room of a match, from the room join until it leaves.
+  bool IsSeated() const { return !matchId_.empty(); }
 
  private:
   friend class Rooms;

@@ -1,11 +1,13 @@
 #include <random>
+#include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "server/match/BattleServer.h"
 #include "server/match/Matchmaker.h"
 #include "server/match/Rooms.h"
-#include "support/Wire.h"
+#include "support/QuietCrowd.h"
 
 namespace Testing {
 namespace {
@@ -95,31 +97,42 @@ TEST_F(RoomsTest, WhoeverBuriesAPeerInPacketsHasToGo) {
   while (rooms_.Hear(bob_, ",9," + std::string(4000, 'x') + "@")) ASSERT_LT(ann_.Backlog(), 2 * Rooms::kLongestBacklog);
 }
 
+/// A real player answers within this, whatever else the server has to do.
+constexpr std::chrono::seconds kPrompt{2};
+
+/// Ann and Bob, seated in a duel.
 class BattleServerTest : public Test {
  protected:
-  BattleServerTest() {
-    ann_.Write(kAnn);
-    bob_.Write(kBob);
-    ann_.ReadMessage();
-    bob_.ReadMessage();
-    const std::string join = ",1," + matchmaker_.Enter(kAnn, MatchMode::Duel, 0).id + "@";
-    matchmaker_.Enter(kBob, MatchMode::Duel, 0);
-    ann_.Write(join);
-    bob_.Write(join);
-    EXPECT_EQ(ann_.ReadMessage(), ",1," + kBob + "@");
+  explicit BattleServerTest(const BattleLimits& limits = {}) : server_(matchmaker_, "127.0.0.1", 0, limits) {
+    Seat(ann_, kAnn, bob_, kBob);
   }
 
-  void ExpectTheMatchGoesOn() {
-    ann_.Write(",9,ping@");
-    EXPECT_EQ(bob_.ReadMessage(), ",9,ping@");
-    bob_.Write(",9,pong@");
-    EXPECT_EQ(ann_.ReadMessage(), ",9,pong@");
+  /// Two players who search at once, as the game does it.
+  void Seat(Wire& host, const std::string& hostId, Wire& guest, const std::string& guestId) {
+    host.Write(hostId);
+    guest.Write(guestId);
+    EXPECT_EQ(host.ReadMessage(), ",0,welcome@");
+    EXPECT_EQ(guest.ReadMessage(), ",0,welcome@");
+    const std::string join = ",1," + matchmaker_.Enter(hostId, MatchMode::Duel, 0).id + "@";
+    matchmaker_.Enter(guestId, MatchMode::Duel, 0);
+    host.Write(join);
+    guest.Write(join);
+    EXPECT_EQ(host.ReadMessage(), ",1," + guestId + "@");
   }
+
+  static void ExpectTheMatchGoesOn(Wire& one, Wire& other) {
+    one.Write(",9,ping@");
+    EXPECT_EQ(other.ReadMessage(), ",9,ping@");
+    other.Write(",9,pong@");
+    EXPECT_EQ(one.ReadMessage(), ",9,pong@");
+  }
+  void ExpectTheMatchGoesOn() { ExpectTheMatchGoesOn(ann_, bob_); }
 
   Matchmaker matchmaker_;
-  BattleServer server_{matchmaker_, "127.0.0.1", 0};
-  Wire ann_{server_.Port()};
-  Wire bob_{server_.Port()};
+  BattleServer server_;
+  Wire ann_{server_.Port(), "127.0.0.1", kPrompt};
+  Wire bob_{server_.Port(), "127.0.0.1", kPrompt};
+  QuietCrowd crowd_{server_.Port()};
 };
 
 TEST_F(BattleServerTest, AClientThatMisbehavesIsDroppedAndHarmsNobody) {
@@ -154,14 +167,91 @@ TEST_F(BattleServerTest, SeededJunkHarmsNobody) {
 
 TEST(BattleServer, ALinkThatSaysNothingOrStopsInMidMessageIsDropped) {
   Matchmaker matchmaker;
-  const BattleServer server(matchmaker, "127.0.0.1", 0, std::chrono::milliseconds(50));
-  for (const std::string& bytes : {std::string(), std::string("1000"), kEve + ",9,{"}) {
+  constexpr std::chrono::milliseconds kPatience{50};
+  const BattleServer server(matchmaker, "127.0.0.1", 0, {.patience = kPatience});
+  const std::vector<std::vector<std::string>> talks = {{}, {"1000"}, {kEve + ",9,{"}, {kEve, ",9,{"}};
+  for (const auto& writes : talks) {
     Wire eve(server.Port());
-    eve.Write(bytes);
+    for (const std::string& bytes : writes) {
+      eve.Write(bytes);
+      if (bytes == kEve) {  // and it waits for its next message
+        EXPECT_EQ(eve.ReadMessage(), ",0,welcome@");
+        std::this_thread::sleep_for(2 * kPatience);
+      }
+    }
     EXPECT_NO_THROW(eve.AwaitClose());
   }
   EXPECT_THAT([&] { BattleServer(matchmaker, "127.0.0.1", server.Port()); },
               ThrowsMessage<std::runtime_error>(HasSubstr(std::to_string(server.Port()))));
+}
+
+class QuietLinksTest : public BattleServerTest {
+ protected:
+  static constexpr std::chrono::milliseconds kSilence{500};
+  QuietLinksTest() : BattleServerTest({.silence = kSilence}) {}
+};
+
+TEST_F(QuietLinksTest, AreDroppedWhileAMatchThatTalksGoesOnAndThenItToo) {
+  crowd_.Join(20, "127.0.0.2");
+  Wire carol(server_.Port());
+  Wire dave(server_.Port());
+  Seat(carol, "100000000004", dave, "100000000005");
+
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < 3 * kSilence) {
+    ExpectTheMatchGoesOn();
+    std::this_thread::sleep_for(kSilence / 5);
+  }
+  for (Wire* link : {&carol, &dave}) EXPECT_NO_THROW(link->AwaitClose());
+  EXPECT_EQ(crowd_.Answered(), 0);
+  ExpectTheMatchGoesOn();
+}
+
+/// Enough for 600 links at both ends.
+constexpr size_t kFloodFiles = 2000;
+
+TEST_F(BattleServerTest, AFloodFromOneAddressHasOnlyItsShare) {
+  if (!AllowOpenFiles(kFloodFiles)) GTEST_SKIP() << "the system allows too few open files for a flood";
+  Wire carol(server_.Port(), "127.0.0.1", kPrompt);
+  carol.Write("100000000004");
+  crowd_.Join(600, "127.0.0.2");
+
+  ExpectTheMatchGoesOn();
+  EXPECT_EQ(carol.ReadMessage(), ",0,welcome@");
+  carol.Write("100000000004");
+  EXPECT_EQ(carol.ReadMessage(), ",0,welcome@");
+  EXPECT_EQ(crowd_.Answered(), BattleLimits().linksFromOneAddress);
+}
+
+TEST_F(BattleServerTest, AFullServerMakesRoomForPlayersAndNeverFromTheSeated) {
+  if (!AllowOpenFiles(kFloodFiles)) GTEST_SKIP() << "the system allows too few open files for a flood";
+  for (int address = 10; address < 30; ++address) crowd_.Join(30, fmt::format("127.0.0.{}", address).c_str());
+
+  Wire carol(server_.Port(), "127.0.0.1", kPrompt);
+  Wire dave(server_.Port(), "127.0.0.1", kPrompt);
+  Seat(carol, "100000000004", dave, "100000000005");
+  ExpectTheMatchGoesOn(carol, dave);
+  ExpectTheMatchGoesOn();
+  EXPECT_EQ(crowd_.Answered(), BattleLimits().links - 4);
+}
+
+class SmallServerTest : public BattleServerTest {
+ protected:
+  SmallServerTest() : BattleServerTest({.links = 4}) {}
+};
+
+TEST_F(SmallServerTest, TurnsAwayANewcomerOnlyWhenEveryPlaceBelongsToAMatch) {
+  crowd_.Join(2, "127.0.0.2");
+  Wire carol(server_.Port(), "127.0.0.1", kPrompt);
+  Wire dave(server_.Port(), "127.0.0.1", kPrompt);
+  Seat(carol, "100000000004", dave, "100000000005");
+  EXPECT_EQ(crowd_.Answered(), 0);
+
+  Wire eve(server_.Port());
+  eve.Write(kEve);
+  EXPECT_EQ(eve.ReadMessage(), "");
+  ExpectTheMatchGoesOn(carol, dave);
+  ExpectTheMatchGoesOn();
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+namespace Server {
+
+/// What the battle server puts up with from a link before it closes it. docs/server.md tells how they were chosen.
+struct BattleLimits {
+  /// How long a link may take over its first message, and over any that it has begun.
+  std::chrono::milliseconds patience = std::chrono::minutes(1);
+  /// How long a link may say nothing between two messages: longer than a live match ever does.
+  std::chrono::milliseconds silence = std::chrono::minutes(15);
+  /// Well below the usual limit of open files, which the game server shares.
+  size_t links = 512;
+  /// Many times what the games on one machine, or behind one router, open at once.
+  size_t linksFromOneAddress = 32;
+};
+
+}  // namespace Server
