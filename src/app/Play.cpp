@@ -36,7 +36,7 @@ void RunFrames(Game& game, Platform::Window& window) {
 
 void Play(const Options& options) {
   Platform::CommonDevices devices(options.assets, options.dataDir);
-  Platform::Window window("Five Banners");
+  Platform::Window window(kWindowTitle);
   Platform::SdlGraphics graphics(window.Handle());
   Platform::SdlSystem system;
   Platform::SystemClock clock;

@@ -75,6 +75,17 @@ TEST_F(Programs, AFailureAtStartUpIsOneLineThatNamesItsCause) {
   }
 }
 
+// Without a display, as above, the same failure shows no box and waits for nobody.
+TEST_F(Programs, ASecondCopyStartedFromTheDesktopSaysWhyInABox) {
+  const Platform::FolderStorage inUse(dir_ / "busy");
+  const Outcome outcome =
+      Run(fmt::format("timeout 60 xvfb-run -a -s '-screen 0 800x600x24' '{}' five-banners --data-dir busy",
+                      (FixtureDir() / "close_failure_box.sh").string()));
+  EXPECT_EQ(outcome.status, EXIT_FAILURE) << outcome.out << outcome.err;
+  EXPECT_THAT(outcome.out, HasSubstr("a box"));
+  EXPECT_THAT(outcome.err, HasSubstr("another copy"));
+}
+
 TEST_F(Programs, HelpAndVersionStartNothing) {
   EXPECT_THAT(Run("five-banners --help"), FieldsAre(0, HasSubstr("--data-dir"), ""));
   EXPECT_THAT(Run("pilot --version"), FieldsAre(0, StartsWith("pilot 1."), ""));

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/HttpClient.h"
 #include "platform/Clocks.h"
+#include "platform/FailureBox.h"
 #include "platform/files/FolderAssets.h"
 #include "platform/files/FolderStorage.h"
 
@@ -66,6 +67,7 @@ int RunProgram(const Program& program, int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
     std::cerr << program.name << ": " << failure.what() << '\n';
+    if (program.failureBoxTitle != nullptr) Platform::ShowFailureBox(program.failureBoxTitle, failure.what());
     return EXIT_FAILURE;
   }
 }
