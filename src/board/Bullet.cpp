@@ -32,6 +32,7 @@ constexpr int kInstantKillEffect = 10044;
 void Bullet::Bind(Binder& layout) {
   layout.Field("starbullet", starbullet);
   layout.Field("destroyEffect", destroyEffect);
+  layout.Field("trail", trail);
   layout.Property("restOrder", restOrder_);
   layout.Property("flightOrder", flightOrder_);
 }
@@ -52,7 +53,10 @@ void Bullet::Seek(EnemyBase& enemy, int attackColor, bool immediateDie, int dama
 
   GetNode().SetOrder(restOrder_);
   starbullet->SetActive(true);
-  starbullet->SetColor(DataMgr::Instance().GetBulletColor(attackColor));
+  const Color color = DataMgr::Instance().GetBulletColor(attackColor);
+  starbullet->SetColor(color);
+  for (const Ref<Image>& part : trail) part->SetColor(color);
+  ShowTrail(false);
   Face(enemy.Position() - position_);
 }
 
@@ -77,7 +81,12 @@ void Bullet::OnFixedStep() {
   position_ += move;
   GetNode().SetPosition(GetNode().Position() + move);
   GetNode().SetOrder(flightOrder_);
+  ShowTrail(true);
   Face(gap);
+}
+
+void Bullet::ShowTrail(bool shown) {
+  for (const Ref<Image>& part : trail) part->GetNode().SetAlpha(shown ? 1 : 0);
 }
 
 void Bullet::Face(Vec2 direction) { GetNode().SetRotation(AngleOf(direction) - 90); }
@@ -123,6 +132,7 @@ void Bullet::ShowHit(EnemyBase& enemy, bool critical) const {
 void Bullet::Burst() {
   spent_ = true;
   starbullet->SetActive(false);
+  ShowTrail(false);
   destroyEffect->SetActive(true);
   CallLater(kBurstSeconds, &Bullet::Retire);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/Prelude.h"
 
@@ -29,8 +30,11 @@ class Bullet final : public Component {
   void ShowHit(EnemyBase& enemy, bool critical) const;
   void Burst();
   void Retire();
+  /// The glow and streak that follow it in flight, and only then: at rest they would hide its unit's stars.
+  void ShowTrail(bool shown);
 
   Ref<Image> starbullet;
+  std::vector<Ref<Image>> trail;
   Ref<Node> destroyEffect;
   int restOrder_ = 0;
   int flightOrder_ = 0;

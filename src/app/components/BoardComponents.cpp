@@ -11,6 +11,7 @@
 #include "board/effects/NumberEffects.h"
 #include "board/effects/SpineEffect.h"
 #include "board/enemies/BossEnemyControl.h"
+#include "board/enemies/EnemyMotion.h"
 #include "board/enemies/MiddleBossEnemyControl.h"
 #include "board/enemies/StageEnemyControl.h"
 #include "match/CmdHandler.h"
@@ -25,6 +26,7 @@ void AddBoardComponents(Engine::ComponentRegistry& components) {
   components.Add<CmdHandler>("CmdHandler");
   components.Add<DamageNumberEffect>("DamageNumberEffect");
   components.Add<EnemyHpUIControl>("EnemyHpUIControl");
+  components.Add<EnemyMotion>("EnemyMotion");
   components.Add<HpUIControl>("HpUIControl");
   components.Add<LevelUpEffect>("LevelUpEffect");
   components.Add<MiddleBossEnemyControl>("MiddleBossEnemyControl");

@@ -3,6 +3,7 @@
 #include "board/effects/EnemyHpUIControl.h"
 #include "core/effects/FxPool.h"
 #include "core/views/BattleCardSlotControl.h"
+#include "engine/base/Random.h"
 #include "engine/draw/Text.h"
 #include "engine/layout/Binder.h"
 #include "engine/motion/Tween.h"
@@ -14,6 +15,19 @@ constexpr Color kCriticalColor = Color::FromBytes(255, 235, 4);
 constexpr Color kHealColor{0, 1, 0, 1};
 constexpr Vec2 kRise{0, 0.4f};
 
+// Numbers of one crowd stay apart and the newest lies on top, so that each can be read.
+constexpr int kFirstNumberOrder = 7000;
+constexpr int kNumberOrders = 1000;
+constexpr float kSpread = 0.14f;  ///< in world units, to either side of the hit
+// One size for each kind, so that the digits' pictures are drawn once for each.
+constexpr float kCriticalScale = 1.35f;
+
+int NextNumberOrder() {
+  static int shown = 0;
+  shown = (shown + 1) % kNumberOrders;
+  return kFirstNumberOrder + shown;
+}
+
 }  // namespace
 
 void DamageNumberEffect::Show(Vec2 position, int damage, bool bCritical, bool bHeal) {
@@ -24,12 +38,19 @@ void DamageNumberEffect::Show(Vec2 position, int damage, bool bCritical, bool bH
 
 void DamageNumberEffect::Bind(Binder& layout) { layout.Field("numberControl", numberControl); }
 
+void DamageNumberEffect::OnCreate() { offset_ = numberControl->GetNode().Position(); }
+
 void DamageNumberEffect::CreateFx(int damage, bool bCritical, bool bHeal) {
   numberControl->SetColor(bHeal ? kHealColor : bCritical ? kCriticalColor : kWhite);
   numberControl->SetNumner(damage);
   start_ = GetNode().Position();
   age_ = 0;
   GetNode().SetAlpha(1);
+
+  Node& digits = numberControl->GetNode();
+  digits.SetOrder(NextNumberOrder());
+  digits.SetPosition(offset_ + Vec2(Random::Decoration().Range(-kSpread, kSpread), 0));
+  digits.SetScale(bCritical && !bHeal ? kCriticalScale : 1);
 }
 
 // Not a tween: a splash starts hundreds of these in one tick, and this allocates nothing.

@@ -13,6 +13,7 @@ class DamageNumberEffect : public Component {
   static void Show(Vec2 position, int damage, bool bCritical, bool bHeal = false);
 
   void Bind(Binder& layout) override;
+  void OnCreate() override;
   void OnFrame() override;
 
   /// Starts from where it is.
@@ -22,6 +23,7 @@ class DamageNumberEffect : public Component {
   Ref<EnemyHpUIControl> numberControl;
   Vec2 start_{};
   float age_ = 0;
+  Vec2 offset_{};  ///< where the digits stand in it before they are spread
 };
 
 /// The SP that rise from a unit which has earned them. It destroys itself.

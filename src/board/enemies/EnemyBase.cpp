@@ -6,6 +6,7 @@
 #include "battle/Waypoints.h"
 #include "battle/modes/BattleGameModeBase.h"
 #include "board/Board.h"
+#include "board/enemies/EnemyMotion.h"
 #include "core/DataMgr.h"
 #include "core/effects/FxPool.h"
 #include "core/util/Saturate.h"
@@ -30,6 +31,7 @@ void EnemyBase::SetUp(EnemyType type, const GeneralData& unitData, bool bNetwork
   if (type != EnemyType::Boss) unitClass_ = unitData.generalInfo->unitClass;
   HP_ = MAXHP_ = std::max<std::int64_t>(unitData.hp_, 1);
   speed_ = unitData.moveSpeed_;
+  motion_ = GetNode().Get<EnemyMotion>();
   ShowHp();
 }
 
@@ -65,6 +67,7 @@ void EnemyBase::HitDamge(int damage, bool bImmediateDie, Turret* ownerUnit) {
   const bool slain = bImmediateDie && enemyType_ == EnemyType::Normal;
   HP_ = slain ? 0 : std::max<std::int64_t>(SaturatingSub(HP_, damage), 0);
   OnHit();
+  if (motion_) motion_->Flash();
   ShowHp();
   if (HP_ > 0) return;
   bAlive_ = false;
@@ -113,6 +116,7 @@ Tween& EnemyBase::PlayDeath(float fromScale, float toScale) {
   node.CancelTweens();
   node.SetScale(fromScale);
   FxPool::Instance()->dieEffectPool->GetObject().SetWorldPosition(Position());
+  if (motion_) motion_->Fall(kDeathSeconds);
   return Animate().ScaleTo(Vec2(toScale), kDeathSeconds, Ease::OutQuad);
 }
 

@@ -9,6 +9,7 @@
 
 namespace Vask {
 
+class EnemyMotion;
 class ObjectBase;
 class Turret;
 
@@ -87,6 +88,8 @@ class EnemyBase : public Component {
 
  private:
   void GoNextWayPoint();
+
+  Ref<EnemyMotion> motion_;  ///< its look in motion, which its template may leave out
 };
 
 }  // namespace Vask

@@ -32,8 +32,9 @@ TEST_F(BattleEffects, EveryEffectRowHasATemplateThatEndsByItselfOrCanBeEnded) {
     Node* effect = FxPool::Instance()->GetEffect(row.id_);
     ASSERT_NE(effect, nullptr) << row.resourceName_;
     const int place = static_cast<int>(shown.size());
-    effect->SetWorldPosition(
-        {-2.2f + 1.1f * static_cast<float>(place % 5), 3.5f - 0.8f * static_cast<float>(place / 5)});
+    const int column = place % 5;
+    const int line = place / 5;
+    effect->SetWorldPosition({-2.2f + 1.1f * static_cast<float>(column), 3.5f - 0.8f * static_cast<float>(line)});
     shown.emplace_back(effect);
   }
   TickSeconds(0.15f);
@@ -94,6 +95,30 @@ TEST_F(BattleEffects, FloatingNumbersRiseAndGo) {
   EXPECT_NEAR(View("SpGainEffect").rect.Center().y, WorldToCanvas(slot.WorldPosition()).y, 1);
   TickSeconds(1.2f);
   EXPECT_FALSE(IsShown("SpGainEffect"));
+}
+
+TEST_F(BattleEffects, TheNewestOfACrowdOfNumbersIsOnTopAndACriticalOneStandsOut) {
+  Open(BattleKind::Practice);
+  const auto digitsOf = [](const Node& number) -> const Node& { return *number.Find("numberControl"); };
+  const Node& pool = FxPool::Instance()->damageNumberEffectPool->GetNode();
+  for (int i = 0; i < 30; ++i) DamageNumberEffect::Show({1, 2}, 100 + i, i == 29);
+
+  std::vector<const Node*> numbers;
+  for (const Node* number : pool.Children()) {
+    if (number->IsActive()) numbers.push_back(number);
+  }
+  ASSERT_EQ(numbers.size(), 30);
+  std::sort(numbers.begin(), numbers.end(), [&](const Node* a, const Node* b) {
+    return digitsOf(*a).EffectiveOrder() < digitsOf(*b).EffectiveOrder();
+  });
+  EXPECT_EQ(DigitsOf(*numbers.back()), "129");
+  EXPECT_EQ(DigitsOf(*numbers.front()), "100");
+  float spread = 0;
+  for (const Node* number : numbers) spread = std::max(spread, std::abs(digitsOf(*number).Position().x));
+  EXPECT_GT(spread, 0.05f) << "they do not all stand on one spot";
+
+  Tick(10);
+  EXPECT_GT(digitsOf(*numbers.back()).Scale().x, digitsOf(*numbers.front()).Scale().x * 1.2f);
 }
 
 }  // namespace Testing

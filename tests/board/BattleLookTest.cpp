@@ -1,0 +1,144 @@
+#include <fmt/format.h>
+
+#include "board/BoardTest.h"
+#include "board/Bullet.h"
+#include "core/effects/FxPool.h"
+#include "core/effects/ObjectPool.h"
+#include "engine/draw/Image.h"
+
+namespace Testing {
+namespace {
+
+/// What a battle looks like in motion. With SHOTS set it leaves pictures of a crowded one.
+class BattleLookTest : public BoardTest {
+ protected:
+  static const Node& Body(const EnemyBase& enemy) { return *enemy.GetNode().Find("body"); }
+  static float FlashOf(const EnemyBase& enemy) { return enemy.GetNode().Find("flash")->Alpha(); }
+
+  static constexpr std::array kTypes{EnemyType::Normal, EnemyType::MiddleBoss, EnemyType::Boss};
+  static EnemyBase& Spawn(EnemyType type, float speed) {
+    constexpr std::int64_t kHp = 1'000'000;
+    if (type == EnemyType::Normal) return SpawnEnemy(kMine, kHp, speed);
+    if (type == EnemyType::MiddleBoss) return SpawnMiddleBoss(kMine, kHp, speed);
+    return SpawnBoss(kMine, 1, kHp, speed);
+  }
+};
+
+TEST_F(BattleLookTest, EveryKindStepsAsItWalksAndStandsStillWhenItStops) {
+  Begin(BattleKind::Practice);
+  for (const EnemyType type : kTypes) {
+    EnemyBase& walker = Spawn(type, 0.55f);
+    const Node& body = Body(walker);
+    const Vec2 rest = body.Position();
+    const Vec2 restScale = body.Scale();
+    Vec2 furthest{};
+    for (int tick = 0; tick < 60; ++tick) {
+      Tick();
+      furthest = glm::max(furthest, glm::abs(body.Position() - rest));
+      // Turned or resized, a crowd would cost a frame far more.
+      ASSERT_EQ(body.Rotation(), 0);
+      ASSERT_EQ(body.Scale(), restScale);
+    }
+    EXPECT_GT(furthest.y, 0.02f) << "it lifts its feet";
+    EXPECT_GT(furthest.x, 0.005f) << "and sways";
+
+    walker.bMove_ = false;
+    Tick(10);
+    EXPECT_EQ(body.Position(), rest) << "held, it stands";
+    walker.bMove_ = true;
+    Tick(30);
+    walker.GoToStartPoint();
+    walker.bMove_ = false;
+    Tick(10);
+    EXPECT_EQ(body.Position(), rest) << "a jump back to the start is no step";
+  }
+}
+
+TEST_F(BattleLookTest, AHitFlashesAndADeathFadesOutWhereSmokeRises) {
+  Begin(BattleKind::Practice);
+  for (const EnemyType type : kTypes) {
+    EnemyBase& enemy = Spawn(type, 0);
+    const Node& body = Body(enemy);
+    const Vec2 rest = body.Position();
+    Tick();
+    EXPECT_EQ(FlashOf(enemy), 0);
+
+    enemy.HitDamge(0, false, nullptr);
+    Tick();
+    EXPECT_GT(FlashOf(enemy), 0.3f);
+    EXPECT_GT(body.Position().y, rest.y) << "it is knocked back";
+    TickSeconds(0.2f);
+    EXPECT_EQ(FlashOf(enemy), 0);
+    EXPECT_EQ(body.Position(), rest);
+
+    int darkTicks = 0;
+    for (int tick = 0; tick < 30; ++tick) {
+      enemy.HitDamge(0, false, nullptr);
+      Tick();
+      darkTicks += FlashOf(enemy) == 0 ? 1 : 0;
+    }
+    EXPECT_GT(darkTicks, 5) << "a stream of hits flickers and does not light it for good";
+
+    const Ref<EnemyBase> dying = &enemy;
+    enemy.HitDamge(std::numeric_limits<int>::max(), false, nullptr);
+    const Node& smoke = FxPool::Instance()->dieEffectPool->GetNode().Child(0);
+    EXPECT_TRUE(smoke.IsActive());
+    EXPECT_EQ(smoke.WorldPosition(), enemy.Position());
+    Tick(6);
+    ASSERT_TRUE(dying);
+    EXPECT_LT(body.Alpha(), 0.7f) << "it fades as it swells";
+    TickSeconds(0.2f);
+    EXPECT_FALSE(dying);
+  }
+}
+
+TEST_F(BattleLookTest, ABulletTrailsLightOnlyInFlight) {
+  Begin(BattleKind::Practice);
+  PutOnPath(StandingEnemy(), 3);
+  PlaceUnit(kMine, 2, 0);
+  const auto bullets = [] { return Local().GetNode().GetAllInChildren<Bullet>(); };
+  const auto trailShown = [](const Bullet& bullet) { return bullet.GetNode().Find("trail")->Alpha() > 0; };
+
+  TickUntil([&] { return !bullets().empty() && bullets().front()->IsActive(); });
+  const Bullet& bullet = *bullets().front();
+  EXPECT_FALSE(trailShown(bullet)) << "at rest it would hide the stars";
+  TickUntil([&] { return bullet.GetNode().EffectiveOrder() > 1000; });
+  EXPECT_TRUE(trailShown(bullet));
+  const auto colorOf = [&](const char* part) { return bullet.GetNode().Find(part)->Get<Image>()->GetColor(); };
+  EXPECT_EQ(colorOf("trail"), colorOf("starbullet")) << "in the colour of its nation";
+}
+
+/// A crowded field at the moments that matter, for looking at; it fails only if the battle does.
+TEST_F(BattleLookTest, ACrowdedBattle) {
+  Begin(BattleKind::Practice);
+  for (int slot = 0; slot < Board::kSlots; slot += 2) PlaceUnit(kMine, slot, slot % Board::kDeckSize, 1 + slot % 4);
+  for (int i = 0; i < 14; ++i) {
+    PutOnPath(SpawnEnemy(kMine, 60 + 90 * i, 0.55f), 1 + i / 5, static_cast<float>(i % 5) / 5);
+  }
+  SpawnMiddleBoss(kMine, 30'000, 0.4f);
+  TickSeconds(1.0f);
+  Shot("battle-walk");
+  Tick(3);
+  Shot("battle-hits");
+  Tick(4);
+  Shot("battle-hits-2");
+  for (EnemyBase* enemy : std::vector(Local().enemyList_)) {
+    if (enemy->enemyType_ == EnemyType::Normal && enemy->enemyIndex % 3 == 0) enemy->HitDamge(9999, false, nullptr);
+  }
+  for (int tick = 2; tick <= 12; tick += 5) {
+    Tick(tick == 2 ? 2 : 5);
+    Shot(fmt::format("battle-deaths-{}", tick));
+  }
+
+  const Turret& source = PlaceUnit(kMine, 13, 0, 2);
+  DragUnit(source, PlaceUnit(kMine, 11, 0, 2));
+  Tick(kCommandTicks - 2);
+  for (int tick = kCommandTicks; tick < kCommandTicks + 40; tick += 5) {
+    Shot(fmt::format("battle-merge-{}", tick));
+    Tick(5);
+  }
+  EXPECT_FALSE(Battle().bGameOver_);
+}
+
+}  // namespace
+}  // namespace Testing
