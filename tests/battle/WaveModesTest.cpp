@@ -159,6 +159,16 @@ TEST_F(WaveModesTest, CoopWalksItsRecordsToVictory) {
   EXPECT_EQ(bosses(), 1);
 }
 
+TEST_F(WaveModesTest, CoopSkipsBossesThatTheTablesLack) {
+  StartWith(BattleKind::CoopPractice, {{.startHp_ = 100}, {.bossType_ = 2}, {.startHp_ = 200, .waveEndType_ = 2}});
+  Data().g_bossExcel = {};
+  WatchUntil([] { return Battle().bGameOver_; });
+  EXPECT_TRUE(Battle().bWinPlayer_);
+  EXPECT_EQ(Battle().resultWaveCnt_, 2);
+  EXPECT_THAT(Each(Boss, &Spawn::hp), IsEmpty());
+  EXPECT_THAT(Each(Normal, &Spawn::hp), SizeIs(20));
+}
+
 TEST_F(WaveModesTest, ANationBattleIsWonWhenItsLastWaveBegins) {
   WaveInfo record = Repeating(3, 2);
   record.moveSpeedUpValue_ = 0.9f;

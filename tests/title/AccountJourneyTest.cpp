@@ -113,6 +113,7 @@ TEST_F(AccountJourney, AResetDeletesNothingUntilTheServerAgreesAndThenLeavesNoth
   Script(&Api::initUserDataApi, R"({"result":1})");
   OpenSettings();
   TapAndConfirm("SettingUI::OnDropOutGame");
+  EXPECT_EQ(Toast(), LocalText(DataMgr::TEXT_NETWORK_ERROR) + " : 1");
   EXPECT_NE(StoredAccount::PlatformId(), "");
   EXPECT_TRUE(fs::exists(DataDir() / "achieve.dat"));
 

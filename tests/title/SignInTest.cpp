@@ -27,7 +27,8 @@ TEST_F(SignIn, TheLoginFillsTheProfileAndTheLoadsFollow) {
                                 {"hanRoyalLetter", "8"},
                                 {"maxHistoryHardStageID", "21"},
                                 {"settingDeck2", R"("51,30")"},
-                                {"settingDeck3", R"("1,,2,3,4,5,6")"}}));
+                                {"settingDeck3", R"("1,,2,3,4,5,6")"},
+                                {"settingDeck4", R"("7,x,9,2147483648,8")"}}));
   server_.Answer(kCards, R"({"result":0,"generals":[{"id":99999,"class":1,"awakenLevel":0,"count":1},)"
                          R"({"id":51,"class":9,"awakenLevel":2,"count":40}]})");
   server_.Answer(kServers, R"({"result":0,"servers":[{"serverID":1,"serverIP":"127.0.0.1","serverPort":7351}]})");
@@ -45,6 +46,7 @@ TEST_F(SignIn, TheLoginFillsTheProfileAndTheLoadsFollow) {
   EXPECT_THAT(me.myStageHistoryHighStageIndex_, ElementsAre(0, 0, 21, 0));
   EXPECT_THAT(me.myCardDeckSettings[1], ElementsAre(51, 30, 0, 0, 0));
   EXPECT_THAT(me.myCardDeckSettings[2], ElementsAre(1, 2, 3, 4, 5));
+  EXPECT_THAT(me.myCardDeckSettings[3], ElementsAre(7, 0, 9, 0, 8)) << "a piece that is no id leaves its slot empty";
   ASSERT_THAT(me.myHaveCardDeckList, SizeIs(1));
   EXPECT_THAT(*me.myHaveCardDeckList[0], testing::FieldsAre(51, 9, 40, 2, Data().GetGeneral(51)));
   EXPECT_THAT(Data().pvpServerList_, ElementsAre(testing::FieldsAre(1, "127.0.0.1", 7351)));

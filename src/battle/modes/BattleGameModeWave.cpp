@@ -12,8 +12,7 @@
 namespace Vask {
 namespace {
 
-/// The values of a record's `bossType_` and `waveEndType_`.
-enum Opening : int { kMiddleBosses = 1, kBosses = 2 };
+/// The values of a record's `waveEndType_`.
 enum Ending : int { kNextRecord, kFirstRecord, kVictory };
 
 constexpr float kSpeedBonusPerWave = 0.005f;
@@ -35,8 +34,13 @@ Routine BattleGameModeWave::WaveCoroutine() {
   while (true) {
     if (spawnIndex_ == 0) co_await Seconds(currentStageWaveInfo_->waveDelayTime_);
     if (!std::exchange(bBossAppearCompleted, true)) {
-      if (currentWaveInfo_->bossType_ == kBosses) co_return BeginBossPhase();
-      if (currentWaveInfo_->bossType_ == kMiddleBosses) {
+      if (currentWaveInfo_->bossType_ == WaveInfo::kBosses) {
+        // Bosses that cannot come would hold the battle for ever; the table check refuses such a record.
+        if (BossesCanCome()) co_return BeginBossPhase();
+        Log::Error("The bosses of {} cannot come; their phase is skipped", currentStageWaveInfo_->id_);
+        co_return FollowBosses();
+      }
+      if (currentWaveInfo_->bossType_ == WaveInfo::kMiddleBosses) {
         for (const PlayerState side : kBothSides) SpawnMiddleBossEnemy(side);
       }
     }
@@ -77,6 +81,15 @@ void BattleGameModeWave::SetBossCompleted(bool bPlayer) {
   bBossState_ = false;
   BattleMainMgr::ReportMission(MissionType::CoopBossClearCnt);
   ReleaseSilencedUnits();
+  FollowBosses();
+}
+
+bool BattleGameModeWave::BossesCanCome() const {
+  const int id = currentWaveEnemyInfo_->bossGeneralId_;
+  return FindGeneral(id) != nullptr && FindBoss(id) != nullptr;
+}
+
+void BattleGameModeWave::FollowBosses() {
   if (currentWaveInfo_->waveEndType_ == kVictory) return BattleMainMgr::Instance()->GameOver(true);
   // The HP goes on from where the wave before the bosses left it.
   if (FinishWave()) StartRoutine(WaveCoroutine());

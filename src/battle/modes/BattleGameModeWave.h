@@ -22,6 +22,10 @@ class BattleGameModeWave final : public WaveTableMode {
   Routine WaveCoroutine();
   /// Counts the wave and moves to the record that follows it. False when that has no enemies.
   bool FinishWave();
+  /// Whether the current record's boss is in the tables.
+  bool BossesCanCome() const;
+  /// Goes on as the current record says once its bosses are done.
+  void FollowBosses();
   void SpawnMiddleBossEnemy(PlayerState side) override;
   void SpawnBossEnemy(PlayerState side) override;
 

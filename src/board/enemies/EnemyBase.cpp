@@ -65,7 +65,8 @@ void EnemyBase::GoToStartPoint() {
 void EnemyBase::HitDamge(int damage, bool bImmediateDie, Turret* ownerUnit) {
   if (!bAlive_) return;
   const bool slain = bImmediateDie && enemyType_ == EnemyType::Normal;
-  HP_ = slain ? 0 : std::max<std::int64_t>(SaturatingSub(HP_, damage), 0);
+  // A skill factor below zero makes a negative damage, which heals no further than the full HP.
+  HP_ = slain ? 0 : std::clamp<std::int64_t>(SaturatingSub(HP_, damage), 0, MAXHP_);
   OnHit();
   if (motion_) motion_->Flash();
   ShowHp();

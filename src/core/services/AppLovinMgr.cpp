@@ -72,7 +72,8 @@ void AppLovinMgr::ShowAd(Callback<int> callback) {
 
 void AppLovinMgr::OnRewardReceived(int amount, std::string_view label) {
   Log::Debug("Rewarded user: {} {}", amount, label);
-  adsCallback_(kRewarded);
+  // The service may raise the event more than once for one advertisement, which earns one reward.
+  std::exchange(adsCallback_, {})(kRewarded);
 }
 
 void WatchAd(Callback<> onRewarded) {

@@ -21,7 +21,8 @@ class AppLovinMgr : public Component {
 
   /// Starts the service; further calls do nothing.
   void Init();
-  /// The callback replaces any earlier one. It is not called for an advertisement that is closed early or fails.
+  /// The callback replaces any earlier one and is called at most once. It is not called for an advertisement that is
+  /// closed early or fails.
   void ShowAd(Callback<int> callback);
 
   void Bind(Binder& layout) override;

@@ -133,7 +133,10 @@ struct WaveEnemyInfo {
 
 /// The rules of a run of waves.
 struct WaveInfo {
-  int bossType_ = 0;  ///< co-operative mode: 0 none, 1 a middle boss, 2 a boss
+  /// The values of `bossType_`.
+  enum Opening : int { kNoBosses = 0, kMiddleBosses = 1, kBosses = 2 };
+
+  int bossType_ = 0;  ///< co-operative mode: what opens the record
   int enemyId_ = 0;   ///< a `WaveEnemyInfo`
   int startHp_ = 0;
   int increaseHp_ = 0;

@@ -57,7 +57,7 @@ void ProductPreview::ShowProduct(const ShopProductInfo& product) {
     case HeroRandomCard:
     case LegendRandomCard: {
       const int grade = static_cast<int>(product.productType) - static_cast<int>(NormalRandomCard);
-      return ShowIcon(fmt::format("Icon/RandomCard{}", grade), product.productValue);
+      return ShowCard(grade, {}, product.productValue);
     }
   }
 }
@@ -72,6 +72,7 @@ void ProductPreview::ShowCard(int grade, std::string_view face, int count) {
   cardSlotBg_->SetActive(true);
   cardSlotBg_->SetPicture(PicturePaths::CardBack(grade));
   cardLayoutImg_->SetPicture(PicturePaths::CardFrame(grade));
+  cardfaceIcon_->SetActive(!face.empty());
   cardfaceIcon_->SetPicture(face);
   countText_->SetText(fmt::format("x{}", count));
 }

@@ -22,6 +22,7 @@ class ProductPreview : public Component {
  private:
   void ShowProduct(const ShopProductInfo& product);
   void ShowIcon(std::string_view picture, int count);
+  /// Without a face the card is a random one, or one of a general that the tables lack.
   void ShowCard(int grade, std::string_view face, int count);
 
   Ref<Image> productIcon_;

@@ -5,6 +5,8 @@
 #include "core/DataMgr.h"
 #include "core/net/JsonObject.h"
 #include "core/net/Tokens.h"
+#include "core/tables/TextLists.h"
+#include "engine/base/Log.h"
 
 namespace Vask {
 namespace {
@@ -43,11 +45,16 @@ std::array<int, N> ReadNumbers(const JsonObject& reply, const std::array<std::st
   return numbers;
 }
 
-/// A short list leaves the last slots empty.
+/// A short list leaves the last slots empty, and a piece that is no number its own, so that the others keep their
+/// places.
 Deck ParseDeck(std::string_view list) {
-  const std::vector<int> ids = DataMgr::GetIntList(list);
+  const std::vector<std::string_view> pieces = SplitList(list);
   Deck deck{};
-  std::copy_n(ids.begin(), std::min(ids.size(), deck.size()), deck.begin());
+  for (size_t slot = 0; slot < std::min(pieces.size(), deck.size()); ++slot) {
+    const std::optional<int> id = ParseNumber<int>(pieces[slot]);
+    if (!id) Engine::Log::Warning("The deck \"{}\" leaves a slot empty: \"{}\" is no general", list, pieces[slot]);
+    deck[slot] = id.value_or(0);
+  }
   return deck;
 }
 

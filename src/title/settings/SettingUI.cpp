@@ -227,7 +227,6 @@ void SettingUI::SendReset() {
   Request(&Api::initUserDataApi)
       .Field("userID", DataMgr::Instance().userID_g)
       .Holding(bDisableButton)
-      .IgnoringOtherCodes()
       .Send(this, &SettingUI::OnReset);
 }
 

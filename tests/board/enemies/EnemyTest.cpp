@@ -127,6 +127,10 @@ TEST_F(EnemyTest, HpKeepsWithinItsBounds) {
   constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
   for (const EnemyType type : kTypes) {
     EXPECT_EQ(Spawn(type, kMine, -3).HP_, 1);
+    EnemyBase& hurt = Spawn(type, kMine, 50);
+    hurt.HitDamge(20, false, nullptr);
+    hurt.HitDamge(-30, false, nullptr);
+    EXPECT_EQ(hurt.HP_, 50) << "a negative damage heals no further than the full HP";
 
     EnemyBase& giant = Spawn(type, kMine, kMost);
     giant.HitDamge(-9, false, nullptr);

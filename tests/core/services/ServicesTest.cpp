@@ -33,6 +33,18 @@ struct EmptyAds : AdService {
   std::vector<std::string> loads;
 };
 
+/// Ready at once, and rewards each show twice over, as some services do.
+struct GenerousAds : AdService {
+  void Initialize(std::string_view, std::string_view) override { initialized.Raise(); }
+  void Load(std::string_view) override {}
+  bool IsReady(std::string_view) const override { return true; }
+  void Show(std::string_view) override {
+    rewardReceived.Raise(1, "reward");
+    rewardReceived.Raise(1, "reward");
+    hidden.Raise();
+  }
+};
+
 class Services : public Testing::FrameTest {
  protected:
   ScriptedAnalytics& StartAnalytics() {
@@ -102,6 +114,20 @@ TEST_F(Services, OnlyAnAdvertisementWatchedToItsEndRewardsALivingScreen) {
   TickSeconds(3.1f);
   EXPECT_EQ(rewards, 1);
   EXPECT_FALSE(IsShown("service_"));
+}
+
+TEST_F(Services, EachShowCallsBackOnceHoweverOftenTheServiceRewardsIt) {
+  Layouts::Instance().Components().Add<GenerousAds>("GenerousAds");
+  EnterScene({}, R"(<AppLovinMgr><GenerousAds name="service_"/></AppLovinMgr>)");
+  AppLovinMgr& ads = *AppLovinMgr::Instance();
+  ads.Init();
+  std::vector<std::string> calls;
+  const auto record = [&](const char* who) {
+    return Callback<int>(&owner_, [&calls, who](int r) { calls.push_back(fmt::format("{} {}", who, r)); });
+  };
+  ads.ShowAd(record("first"));
+  ads.ShowAd(record("second"));
+  EXPECT_THAT(calls, ElementsAre("first 0", "second 0"));
 }
 
 TEST_F(Services, FailedLoadsAreRetriedAfterAPauseThatDoubles) {

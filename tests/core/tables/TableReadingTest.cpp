@@ -226,5 +226,20 @@ TEST_F(TableReadingTest, AFaultNamesItsFileLineAndColumn) {
   EXPECT_THAT(Error(), EndsWith("ZVOL_GeneralExcel.csv, line 2, column 6: rank must be 0 to 3"));
 }
 
+TEST_F(TableReadingTest, ABossRecordNeedsItsBossInTheBossAndTheGeneralTable) {
+  Write("ZVOL_WaveTable.xml",
+        "<WaveList><Stages><Stage><Waves>\n<Wave bossType='1' enemyId='5'/><Wave bossType='2' enemyId='5'/>"
+        "</Waves></Stage></Stages></WaveList>");
+  AddRow("ZVOL_WaveEnemyExcel.csv", {{"id", "5"}, {"bossGeneralId", "9"}});
+  const std::string missing =
+      "ZVOL_WaveTable.xml, line 2, column 34: the boss 9 of the enemies 5 needs a row in the "
+      "boss and the general table";
+  EXPECT_THAT(Error(), EndsWith(missing));
+  AddRow("ZVOL_BossExcel.csv", {{"id", "9"}, {"useSkillId", "1"}});
+  EXPECT_THAT(Error(), EndsWith(missing));
+  AddRow("ZVOL_GeneralExcel.csv", {{"id", "9"}});
+  EXPECT_EQ(Error(), "no error");
+}
+
 }  // namespace
 }  // namespace Vask

@@ -1,6 +1,7 @@
 #include "core/FrameTest.h"
 #include "core/TableLoader.h"
 #include "core/ui/PopupControlUI.h"
+#include "engine/draw/Image.h"
 
 namespace Vask {
 namespace {
@@ -23,6 +24,14 @@ class MessageBox : public Testing::FrameTest {
     offer.price = 1200;
     offer.productList = {{type, value, 4}};
     Show(ShopConfirm, &offer);
+  }
+
+  /// An icon, or a card with the frame of its grade and perhaps a face.
+  static std::string Shown() {
+    if (IsShown("productIcon_") == IsShown("cardSlotBg_")) return "both or neither";
+    if (IsShown("productIcon_")) return "icon";
+    const std::string& frame = Box().GetNode().Find("cardLayoutImg_")->Get<Image>()->GetPicture();
+    return "card " + frame + (IsShown("cardfaceIcon_") ? " with a face" : "");
   }
 
   static constexpr int kCancelled = -1;
@@ -93,12 +102,21 @@ TEST_F(MessageBox, MaintenanceCountsDownUnderAMessageOfAnyLength) {
 
 TEST_F(MessageBox, PreviewsEachKindOfProduct) {
   using enum ShopProductType;
-  const std::tuple<ShopProductType, int, const char*> cases[] = {
-      {Silver, 500, "x500"},   {Gold, 30, "x30"},         {GotchaBox, 2, "x1"},        {GotchaBox, -1, "x1"},
-      {GeneralCard, -1, "x4"}, {HeroRandomCard, 2, "x2"}, {GeneralCard, kGuanYu, "x4"}};
-  for (const auto& [type, value, count] : cases) {
+  const std::tuple<ShopProductType, int, const char*, const char*> cases[] = {
+      {Silver, 500, "x500", "icon"},
+      {Gold, 30, "x30", "icon"},
+      {GotchaBox, 2, "x1", "icon"},
+      {GotchaBox, -1, "x1", "icon"},
+      {GeneralCard, -1, "x4", "card Frame/Grade0"},
+      {NormalRandomCard, 1, "x1", "card Frame/Grade0"},
+      {HeroRandomCard, 2, "x2", "card Frame/Grade2"},
+      {LegendRandomCard, 3, "x3", "card Frame/Grade3"},
+      {GeneralCard, kGuanYu, "x4", "card Frame/Grade3 with a face"},
+  };
+  for (const auto& [type, value, count, shown] : cases) {
     ShowProduct(type, value);
     EXPECT_EQ(TextOf("countText_") + " " + TextOf("priceText_"), count + std::string(" 1,200"));
+    EXPECT_EQ(Shown(), shown) << static_cast<int>(type);
     EXPECT_TRUE(IsShown("priceGoldIcon_") && !IsShown("priceSilverIcon_"));
     EXPECT_EQ(IsShown("detailButton_"), value == kGuanYu);
     ExpectSoundScreen();

@@ -89,7 +89,18 @@ CardGrowthInfo ReadCardGrowth(const Element& element) {
   return growth;
 }
 
-WaveInfo ReadWave(const Element& element) {
+/// A boss record whose boss the tables lack would hold its battle for ever.
+void CheckBosses(const WaveInfo& wave, const Element& element, const GameTables& tables) {
+  const WaveEnemyInfo* enemies = tables.GetWaveEnemyInfo(wave.enemyId_);
+  if (wave.bossType_ != WaveInfo::kBosses || enemies == nullptr) return;
+  const int boss = enemies->bossGeneralId_;
+  if (tables.GetBoss(boss) == nullptr || tables.GetGeneral(boss) == nullptr) {
+    throw element.Error(fmt::format("the boss {} of the enemies {} needs a row in the boss and the general table", boss,
+                                    wave.enemyId_));
+  }
+}
+
+WaveInfo ReadWave(const Element& element, const GameTables& tables) {
   WaveInfo wave;
   element.Read({{"bossType", wave.bossType_},
                 {"enemyId", wave.enemyId_},
@@ -100,10 +111,11 @@ WaveInfo ReadWave(const Element& element) {
                 {"middleBossSpawnCnt", wave.middleBossSpawnCnt_},
                 {"waveCnt", wave.waveCnt_},
                 {"ruleType", wave.ruleType_}});
+  CheckBosses(wave, element, tables);
   return wave;
 }
 
-StageWaveInfo ReadStage(const Element& element) {
+StageWaveInfo ReadStage(const Element& element, const GameTables& tables) {
   StageWaveInfo stage;
   element.Read({{"id", stage.id_},
                 {"nameLocalId", stage.nameLocalId_},
@@ -112,7 +124,8 @@ StageWaveInfo ReadStage(const Element& element) {
                 {"waveDelayTime", stage.waveDelayTime_},
                 {"waveIntervalTime", stage.waveIntervalTime_},
                 {"backgoundIndex", stage.backgoundIndex_}});
-  stage.waveList_ = element.ReadRows("Waves", "Wave", ReadWave);
+  stage.waveList_ =
+      element.ReadRows("Waves", "Wave", [&tables](const Element& wave) { return ReadWave(wave, tables); });
   return stage;
 }
 
@@ -197,7 +210,8 @@ void ReadXmlTables(const std::filesystem::path& assetDir, GameTables& tables) {
   const auto read = [&](const Layout& layout, auto readRow) { return ReadTable(assetDir, layout, readRow); };
   tables.g_cardGrowthTable =
       read({"ZVOL_CardGrowthTable.xml", "CardGrowthList", "CardGrowths", "CardGrowth"}, ReadCardGrowth);
-  tables.g_stageWaveTable = read({"ZVOL_WaveTable.xml", "WaveList", "Stages", "Stage"}, ReadStage);
+  tables.g_stageWaveTable = read({"ZVOL_WaveTable.xml", "WaveList", "Stages", "Stage"},
+                                 [&tables](const Element& stage) { return ReadStage(stage, tables); });
   tables.g_effectTable = read({"ZVOL_EffectTable.xml", "EffectList", "Effects", "Effect"}, ReadEffect);
   tables.g_soundTable = read({"SoundTable.xml", "SoundList", "Sounds", "sound"}, WithUniqueIds(ReadSound));
   tables.g_ShopTable = read({"ZVOL_ShopTable.xml", "ShopList", "Shops", "Shop"}, ReadShop);
