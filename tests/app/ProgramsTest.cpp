@@ -42,15 +42,19 @@ class Programs : public Test {
     WriteFile(dir_ / name / "Scenes/SceneLogo.xml", firstScene);
   }
 
+  void ExpectFailure(std::string_view command, std::string_view cause) {
+    const Outcome outcome = Run(command);
+    EXPECT_EQ(outcome.status, EXIT_FAILURE) << command;
+    EXPECT_THAT(outcome.err, HasSubstr(cause)) << command;
+    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+  }
+
   Testing::TempDir dir_;
 };
 
 TEST_F(Programs, AFailureAtStartUpIsOneLineThatNamesItsCause) {
   MakeAssets("faulty", "<Scene>\n<Node component='Nobody'/>\n</Scene>");
   const Platform::FolderStorage inUse(dir_ / "busy");
-  fs::create_directory(dir_ / "locked");
-  std::optional<ReadOnlyFolder> locked;
-  if (ReadOnlyFolder::IsPossible()) locked.emplace(dir_ / "locked");
   const std::pair<const char*, const char*> cases[] = {
       {"five-banners --nonsense", "--nonsense"},
       {"five-banners --now 2027-01-04T09:00:00Z", "--now"},
@@ -59,20 +63,26 @@ TEST_F(Programs, AFailureAtStartUpIsOneLineThatNamesItsCause) {
       {"five-banners --assets nowhere", "nowhere"},
       {"five-banners --data-dir in/data", "in/data"},
       {"five-banners --data-dir busy", "another copy"},
-      {"pilot --data-dir locked", "locked: "},
       {"(trap '' XFSZ; ulimit -f 1; exec pilot --data-dir full)",
        "full/server.db"},  // as on a disk that is all but full
       {"XDG_RUNTIME_DIR=$PWD five-banners", "cannot open a window"},
       {"pilot --now yesterday", "--now"},
       {"pilot --assets faulty --log-level warning", "SceneLogo.xml:2"},
   };
-  for (const auto& [command, cause] : cases) {
-    if (!locked && std::string_view(cause) == "locked: ") continue;
-    const Outcome outcome = Run(command);
-    EXPECT_EQ(outcome.status, EXIT_FAILURE) << command;
-    EXPECT_THAT(outcome.err, HasSubstr(cause)) << command;
-    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+  for (const auto& [command, cause] : cases) ExpectFailure(command, cause);
+}
+
+TEST_F(Programs, ADataFolderThatCannotBeWrittenIsNamedInOneLine) {
+  fs::create_directory(dir_ / "locked");
+  fs::create_directory(dir_ / "filled");
+  if (!ReadOnlyFolder::IsPossible()) GTEST_SKIP() << kCannotMount;
+  {
+    const ReadOnlyFolder locked(dir_ / "locked");
+    ExpectFailure("pilot --data-dir locked", "locked: ");
   }
+  if (!FullFileSystem::IsPossible()) GTEST_SKIP() << kCannotMount;
+  const FullFileSystem filled(dir_ / "filled");
+  ExpectFailure("pilot --data-dir filled", "filled/server.db");
 }
 
 // Without a display, as above, the same failure shows no box and waits for nobody.

@@ -94,6 +94,7 @@ TEST_F(TurretTest, ASetUpClearsTheTargetAndTheSilence) {
   unit.Rebind();
   EXPECT_FALSE(unit.target);
   EXPECT_FALSE(unit.GetNode().Find("silentImg_")->IsActive());
+  EXPECT_GT(NextVolley(unit), 0) << "it fires again";
 }
 
 TEST_F(TurretTest, NeighboursInARowOrColumnAndAFormationShortenTheInterval) {

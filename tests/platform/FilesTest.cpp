@@ -15,7 +15,7 @@ using Testing::ReadFile;
 using Testing::TempDir;
 using Testing::WriteFile;
 
-constexpr const char* kCannotMount = "root ignores permissions, and here it may not mount a folder read-only";
+using Testing::kCannotMount;
 
 TEST(FolderAssets, ReadsAndListsNothingOutsideItsFolder) {
   const TempDir dir;
@@ -89,6 +89,13 @@ TEST(FolderStorage, AFailedWriteLeavesTheOldContentAndTheFirstOfARunIsReported) 
     EXPECT_EQ(storage.PendingTrouble(), Damaged) << "even when it stays where it is";
     EXPECT_TRUE(storage.Exists("save"));
   }
+
+  if (!Testing::FullFileSystem::IsPossible()) GTEST_SKIP() << kCannotMount;
+  EXPECT_TRUE(storage.Write("save", "old"));
+  storage.ClearTrouble();
+  const Testing::FullFileSystem full(dir.Path());
+  EXPECT_FALSE(failedWrite());
+  EXPECT_EQ(storage.PendingTrouble(), Full) << "on a disk that is really full";
 }
 
 TEST(FolderStorage, RefusesAFolderThatIsInUseOrCannotBeWritten) {

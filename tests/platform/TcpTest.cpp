@@ -25,8 +25,11 @@ class Tcp : public Testing::EngineTest {
     Tick();
     server_.Accept();
   }
+  /// Fails the test when the condition does not come about within a few seconds.
   void TickUntil(const std::function<bool()>& condition) {
-    for (int tries = 0; tries < 5000 && !condition(); ++tries) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline) FAIL() << "it never came to that";
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       Tick();
     }

@@ -88,27 +88,38 @@ TEST(ServerProgram, KilledAmidRequestsItLosesNothingConfirmedAndKeepsNoHalfOfOne
   }
 }
 
+void ExpectFailure(const std::filesystem::path& folder, std::string_view options, std::string_view cause) {
+  ServerProcess failing(folder, options);
+  ASSERT_THAT(failing.FirstLine(), AllOf(StartsWith("five-banners-server: "), HasSubstr(cause)));
+  EXPECT_EQ(failing.Stop(0), EXIT_FAILURE) << options;
+}
+
 TEST(ServerProgram, AFailureAtStartUpNamesItsCauseAndASignalEndsItCleanly) {
   const TempDir dir;
   ServerProcess running(dir / "busy", "--port 0");
-  std::filesystem::create_directory(dir / "locked");
-  std::optional<ReadOnlyFolder> locked;
-  if (ReadOnlyFolder::IsPossible()) locked.emplace(dir / "locked");
   const std::string port = std::to_string(std::stoi(running.Url().substr(running.Url().rfind(':') + 1)));
   const std::tuple<const char*, std::string, std::string> cases[] = {
       {"free", "--port 70000", "--port"},
       {"free", "--port " + port, port},
       {"free", "--port 0 --assets nowhere", "nowhere"},
       {"busy", "--port 0", "another server"},
-      {"locked", "--port 0", "locked: "},
   };
-  for (const auto& [folder, options, cause] : cases) {
-    if (!locked && std::string_view(folder) == "locked") continue;
-    ServerProcess failing(dir / folder, options);
-    ASSERT_THAT(failing.FirstLine(), AllOf(StartsWith("five-banners-server: "), HasSubstr(cause)));
-    EXPECT_EQ(failing.Stop(0), EXIT_FAILURE) << options;
-  }
+  for (const auto& [folder, options, cause] : cases) ExpectFailure(dir / folder, options, cause);
   EXPECT_EQ(running.Stop(SIGTERM), EXIT_SUCCESS);
+}
+
+TEST(ServerProgram, ADataFolderThatCannotBeWrittenIsNamed) {
+  const TempDir dir;
+  std::filesystem::create_directory(dir / "locked");
+  std::filesystem::create_directory(dir / "filled");
+  if (!ReadOnlyFolder::IsPossible()) GTEST_SKIP() << kCannotMount;
+  {
+    const ReadOnlyFolder locked(dir / "locked");
+    ExpectFailure(dir / "locked", "--port 0", "locked: ");
+  }
+  if (!FullFileSystem::IsPossible()) GTEST_SKIP() << kCannotMount;
+  const FullFileSystem filled(dir / "filled");
+  ExpectFailure(dir / "filled", "--port 0", "filled/server.db");
 }
 
 }  // namespace

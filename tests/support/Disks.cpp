@@ -5,11 +5,14 @@
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include "platform/files/Files.h"
+#include "support/Paths.h"
 
 namespace Testing {
 namespace fs = std::filesystem;
@@ -73,6 +76,33 @@ ReadOnlyFolder::~ReadOnlyFolder() {
     fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add, ignored);
   }
 }
+
+bool FullFileSystem::IsPossible() { return geteuid() == 0 && ReadOnlyFolder::IsPossible(); }
+
+FullFileSystem::FullFileSystem(fs::path folder) : folder_(std::move(folder)) {
+  LeaveTheSharedMounts();
+  const TempDir copies;
+  fs::copy(folder_, copies.Path(), fs::copy_options::recursive);
+  std::uintmax_t bytes = 0;
+  for (const auto& file : fs::recursive_directory_iterator(copies.Path())) {
+    if (file.is_regular_file()) bytes += file.file_size();
+  }
+  constexpr std::uintmax_t kRoom = 1 << 16;  // for the folders and the last pages of the files
+  const std::string options = fmt::format("size={},mode=0755", bytes + kRoom);
+  Check(mount("tmpfs", folder_.c_str(), "tmpfs", 0, options.c_str()) == 0, "cannot mount a file system");
+  fs::copy(copies.Path(), folder_, fs::copy_options::recursive);
+
+  // A file without a name holds the rest of the room and shows in no listing.
+  filler_.emplace(open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+  Check(static_cast<bool>(*filler_), "cannot fill the file system");
+  const std::string block(kRoom, 'x');
+  for (std::size_t size = block.size(); size > 0; size /= 2) {
+    while (write(filler_->Number(), block.data(), size) == static_cast<ssize_t>(size)) {
+    }
+  }
+}
+
+FullFileSystem::~FullFileSystem() { umount2(folder_.c_str(), MNT_DETACH); }
 
 FullDisk::FullDisk(rlim_t bytes) {
   getrlimit(RLIMIT_FSIZE, &usual_);

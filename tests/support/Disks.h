@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include <sys/resource.h>
+
+#include "platform/files/Files.h"
 
 namespace Testing {
 
@@ -22,6 +25,27 @@ class ReadOnlyFolder {
  private:
   std::filesystem::path folder_;
   bool mounted_ = false;
+};
+
+/// Why a test that needs a mount of its own is skipped.
+inline constexpr const char* kCannotMount = "root ignores permissions, and here it may not mount a folder of its own";
+
+/// Puts a small file system of its own on a folder, for the calling thread and the programs it starts, with copies of
+/// the folder's files, and fills it to the last byte. Files opened before go on as they were; once it is destroyed the
+/// folder is as it was, and nothing written meanwhile is kept. Throws when it cannot be mounted.
+class FullFileSystem {
+ public:
+  /// False unless root may mount here.
+  static bool IsPossible();
+
+  explicit FullFileSystem(std::filesystem::path folder);
+  ~FullFileSystem();
+  FullFileSystem(const FullFileSystem&) = delete;
+  FullFileSystem& operator=(const FullFileSystem&) = delete;
+
+ private:
+  std::filesystem::path folder_;
+  std::optional<Platform::Descriptor> filler_;
 };
 
 /// Makes the disk look full to this process while it lives: no file of it grows past `bytes`.

@@ -22,16 +22,10 @@ class SavingTrouble : public Testing::LobbyJourney {
  protected:
   static void OpenSettings() { Scenes::Instance().Root().GetInChildren<SettingUI>()->ShowUI(); }
   static bool MusicPlays() { return SoundControl::Instance().Music().Volume() > 0; }
-};
 
-TEST_F(SavingTrouble, ThePlayerHearsOnceThatNothingCanBeSavedAndPlayGoesOnAsBefore) {
-  using Trouble = std::function<std::shared_ptr<void>()>;
-  const std::pair<Trouble, int> cases[] = {
-      {[] { return std::make_shared<Testing::FullDisk>(); }, TipMsgUI::kFullStorageText},
-      {[this] { return std::make_shared<Testing::ReadOnlyFolder>(DataDir()); }, TipMsgUI::kReadOnlyStorageText},
-  };
-  for (const auto& [makeTrouble, text] : cases) {
-    if (text == TipMsgUI::kReadOnlyStorageText && !Testing::ReadOnlyFolder::IsPossible()) continue;
+  /// While the trouble lasts the player hears of it once and plays on; the next save that works keeps all that was
+  /// chosen.
+  void PlayThrough(const std::function<std::shared_ptr<void>()>& makeTrouble, int text) {
     {
       const auto trouble = makeTrouble();
       OpenSettings();
@@ -61,6 +55,17 @@ TEST_F(SavingTrouble, ThePlayerHearsOnceThatNothingCanBeSavedAndPlayGoesOnAsBefo
     Tap("SettingUI::OnPushOffButton");
     Tap("SettingUI::OnCloseButton");
   }
+};
+
+TEST_F(SavingTrouble, AFullDiskIsToldOfOnceAndPlayGoesOnAsBefore) {
+  PlayThrough([] { return std::make_shared<Testing::FullDisk>(); }, TipMsgUI::kFullStorageText);
+  if (!Testing::FullFileSystem::IsPossible()) GTEST_SKIP() << Testing::kCannotMount;
+  PlayThrough([this] { return std::make_shared<Testing::FullFileSystem>(DataDir()); }, TipMsgUI::kFullStorageText);
+}
+
+TEST_F(SavingTrouble, AFolderThatCannotBeWrittenIsToldOfOnceAndPlayGoesOnAsBefore) {
+  if (!Testing::ReadOnlyFolder::IsPossible()) GTEST_SKIP() << Testing::kCannotMount;
+  PlayThrough([this] { return std::make_shared<Testing::ReadOnlyFolder>(DataDir()); }, TipMsgUI::kReadOnlyStorageText);
 }
 
 TEST_F(SavingTrouble, ADamagedFileIsSetAsideAndToldOfAndTheRestIsKept) {

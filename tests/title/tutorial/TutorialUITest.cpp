@@ -105,13 +105,24 @@ TEST_F(TutorialOverlay, AMaskWithAButtonGoesOnByEitherAndNoMaskOutlivesItsPhase)
 }
 
 TEST_F(TutorialOverlay, APhaseThatIsLeftEarlyLeavesNeitherItsTypingNorItsMaskBehind) {
+  const TypeEffect& typing = *Overlay().GetNode().GetInChildren<TypeEffect>();
+  const std::string next = LocalText(kSecond);
   for (const bool typed : {false, true}) {
     Show({PointAtShopTab(), Say(kSecond)});
-    if (typed) TickUntil([] { return Overlay().GetNode().GetInChildren<TypeEffect>()->IsEndType(); });
-    TickSeconds(0.5f);
+    if (typed) TickUntil([&typing] { return typing.IsEndType(); });
+    Tick(31);  // out of step with the typing
     Overlay().OnTutorialMask();
-    TickSeconds(8);
-    EXPECT_EQ(Message(), LocalText(kSecond));
+
+    // Only the new message types, one character after another, and it ends only once it is whole.
+    std::string shown;
+    for (int tick = 0; tick < Time::TicksFor(8); ++tick) {
+      Tick();
+      const std::string now = Message();
+      ASSERT_TRUE(now.starts_with(shown) && next.starts_with(now)) << "\"" << shown << "\" became \"" << now << '"';
+      ASSERT_TRUE(!typing.IsEndType() || now == next) << now;
+      shown = now;
+    }
+    EXPECT_EQ(shown, next);
     EXPECT_TRUE(IsShown("backTouchBlock_") && View("tutorialChatAni_").onScreen);
   }
 }
