@@ -91,8 +91,9 @@ TEST_F(Programs, ASecondCopyStartedFromTheDesktopSaysWhyInABox) {
   const Outcome outcome =
       Run(fmt::format("timeout 60 xvfb-run -a -s '-screen 0 800x600x24' '{}' five-banners --data-dir busy",
                       (FixtureDir() / "close_failure_box.sh").string()));
-  EXPECT_EQ(outcome.status, EXIT_FAILURE) << outcome.out << outcome.err;
-  EXPECT_THAT(outcome.out, HasSubstr("a box"));
+  // The status is xvfb-run's, which now and then fails to tidy up after itself.
+  EXPECT_THAT(outcome.out, HasSubstr("a box")) << outcome.err;
+  EXPECT_THAT(outcome.out, HasSubstr("the game ended with 1"));
   EXPECT_THAT(outcome.err, HasSubstr("another copy"));
 }
 

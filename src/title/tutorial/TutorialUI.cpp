@@ -85,6 +85,7 @@ void TutorialUI::Bind(Binder& layout) {
   layout.Property("charSprites_", charSprites_);
   layout.Property("maskTargetPos_", maskTargetPos_);
   layout.Property("guideRiseFor_", guideRiseFor_);
+  layout.Property("guideRiseForTabs_", guideRiseForTabs_);
   layout.Field("tutorialAniRoot_", tutorialAniRoot_);
   layout.Tap("OnNextButton", &TutorialUI::OnNextButton);
   layout.Tap("OnExitButton", &TutorialUI::OnExitButton);
@@ -175,9 +176,12 @@ void TutorialUI::PerformFixedAction(int msgLocalId) {
 
 void TutorialUI::PlaceGuide() {
   const TutorialPhaseInfo& phase = Phase();
-  const bool pointsAtObject = HasMask(phase) && phase.maskAnchor == TutorialAnchor::Object;
-  const bool rises = pointsAtObject && HasIndex(guideRiseFor_, phase.uiObjectIndex);
-  tutorialAniRoot_->SetPosition({0, rises ? guideRiseFor_[phase.uiObjectIndex] : 0.0f});
+  float rise = 0;
+  if (HasMask(phase) && phase.maskAnchor == TutorialAnchor::LobbyBottom) rise = guideRiseForTabs_;
+  if (HasMask(phase) && phase.maskAnchor == TutorialAnchor::Object && HasIndex(guideRiseFor_, phase.uiObjectIndex)) {
+    rise = guideRiseFor_[phase.uiObjectIndex];
+  }
+  tutorialAniRoot_->SetPosition({0, rise});
 }
 
 void TutorialUI::Speak(bool withNextButton) {

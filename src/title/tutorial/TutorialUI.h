@@ -90,6 +90,8 @@ class TutorialUI : public Component {
   std::vector<std::string> maskTargetPos_;
   /// By the same index, how far the guide rises while she speaks of that target, so as not to cover it.
   std::vector<float> guideRiseFor_;
+  /// The same for the masks over the tab bar.
+  float guideRiseForTabs_ = 0;
   Ref<Node> tutorialAniRoot_;
 
   const TutorialInfo* tutorialInfo_ = nullptr;

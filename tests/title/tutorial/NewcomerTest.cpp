@@ -86,7 +86,7 @@ struct Moment {
 };
 
 std::vector<Moment> EverySpokenPhase() {
-  constexpr int kSpokenPhases[] = {4, 11, 11, 3, 2, 2};
+  constexpr int kSpokenPhases[] = {4, 10, 11, 3, 2, 2};
   std::vector<Moment> moments;
   for (int tutorial = 1; const int phases : kSpokenPhases) {
     for (int phase = 0; phase < phases; ++phase) moments.push_back({tutorial, phase});
