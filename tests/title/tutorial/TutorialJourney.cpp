@@ -23,9 +23,13 @@ void TutorialJourney::WaitForTurn() {
   TickUntil([&] { return overlay.GetInChildren<TypeEffect>()->IsEndType(); });
   Look();
   if (overlay.Get<TutorialUI>()->IsNextButtonShown()) return;
+  const Rect guide = View("tutorialChatAni_").rect;
   TickUntil([&] { return !overlay.Find("backTouchBlock_")->IsActive(); });
   Look();
   ASSERT_TRUE(IsPointing()) << "nothing to point at for: " << Message();
+  const Rect target = View("TouchMask/window_").rect;
+  EXPECT_TRUE(guide.Intersection(target).IsEmpty()) << "the guide covers what she speaks of: " << Message();
+  EXPECT_TRUE(View("exitButton").rect.Intersection(target).IsEmpty()) << "Skip covers the target of: " << Message();
 }
 
 void TutorialJourney::FollowPhase() {
