@@ -1,3 +1,4 @@
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -233,6 +234,26 @@ TEST_F(BattleServerTest, AFullServerMakesRoomForPlayersAndNeverFromTheSeated) {
   ExpectTheMatchGoesOn(carol, dave);
   ExpectTheMatchGoesOn();
   EXPECT_EQ(crowd_.Answered(), BattleLimits().links - 4);
+}
+
+TEST(BattleServer, ADualStackServerCountsEachIPv4AddressOnItsOwn) {
+  if (!AllowOpenFiles(kFloodFiles)) GTEST_SKIP() << "the system allows too few open files for a flood";
+  Matchmaker matchmaker;
+  std::optional<BattleServer> server;
+  try {
+    server.emplace(matchmaker, "::", 0);
+  } catch (const std::runtime_error& failure) {
+    GTEST_SKIP() << failure.what();
+  }
+  Wire carol(server->Port(), "127.0.0.1", kPrompt);
+  carol.Write(kAnn);
+  QuietCrowd crowd(server->Port());
+  crowd.Join(100, "127.0.0.2");
+
+  EXPECT_EQ(carol.ReadMessage(), ",0,welcome@");
+  carol.Write(kAnn);
+  EXPECT_EQ(carol.ReadMessage(), ",0,welcome@");
+  EXPECT_EQ(crowd.Answered(), BattleLimits().linksFromOneAddress);
 }
 
 class SmallServerTest : public BattleServerTest {
