@@ -1,7 +1,7 @@
 #include "match/Network.h"
 
 #include <list>
-#include <optional>
+#include <memory>
 #include <random>
 #include <thread>
 #include <utility>
@@ -89,7 +89,7 @@ struct Network::State {
 
   bool ReconnectProbe() {
     try {
-      probe.emplace(battlePort);
+      probe = std::make_unique<Wire>(battlePort);
       return true;
     } catch (const std::system_error&) {
       return false;
@@ -99,7 +99,7 @@ struct Network::State {
   std::string serverUrl;
   int battlePort;
   Quality quality;
-  std::optional<Wire> probe{std::in_place, battlePort};
+  std::unique_ptr<Wire> probe = std::make_unique<Wire>(battlePort);
   Listener door{};
   std::list<Passage> passages{};
   std::mt19937 random{8};
