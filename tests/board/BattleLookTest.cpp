@@ -2,8 +2,10 @@
 
 #include "board/BoardTest.h"
 #include "board/Bullet.h"
+#include "board/enemies/EnemyMotion.h"
 #include "core/effects/FxPool.h"
 #include "core/effects/ObjectPool.h"
+#include "engine/base/Random.h"
 #include "engine/draw/Image.h"
 
 namespace Testing {
@@ -66,7 +68,7 @@ TEST_F(BattleLookTest, AHitFlashesAndADeathFadesOutWhereSmokeRises) {
     enemy.HitDamge(0, false, nullptr);
     Tick();
     EXPECT_GT(FlashOf(enemy), 0.3f);
-    EXPECT_GT(body.Position().y, rest.y) << "it is knocked back";
+    EXPECT_GT(body.Position().y, rest.y) << "it jolts";
     TickSeconds(0.2f);
     EXPECT_EQ(FlashOf(enemy), 0);
     EXPECT_EQ(body.Position(), rest);
@@ -86,7 +88,7 @@ TEST_F(BattleLookTest, AHitFlashesAndADeathFadesOutWhereSmokeRises) {
     EXPECT_EQ(smoke.WorldPosition(), enemy.Position());
     Tick(6);
     ASSERT_TRUE(dying);
-    EXPECT_LT(body.Alpha(), 0.7f) << "it fades as it swells";
+    EXPECT_LT(enemy.GetNode().Alpha(), 0.7f) << "it fades as it swells";
     TickSeconds(0.2f);
     EXPECT_FALSE(dying);
   }
@@ -108,36 +110,53 @@ TEST_F(BattleLookTest, ABulletTrailsLightOnlyInFlight) {
   EXPECT_EQ(colorOf("trail"), colorOf("starbullet")) << "in the colour of its nation";
 }
 
-/// A crowded field at the moments that matter, for looking at; it fails only if the battle does.
-TEST_F(BattleLookTest, ACrowdedBattle) {
-  Begin(BattleKind::Practice);
-  for (int slot = 0; slot < Board::kSlots; slot += 2) PlaceUnit(kMine, slot, slot % Board::kDeckSize, 1 + slot % 4);
-  for (int i = 0; i < 14; ++i) {
-    PutOnPath(SpawnEnemy(kMine, 60 + 90 * i, 0.55f), 1 + i / 5, static_cast<float>(i % 5) / 5);
-  }
-  SpawnMiddleBoss(kMine, 30'000, 0.4f);
-  TickSeconds(1.0f);
-  Shot("battle-walk");
-  Tick(3);
-  Shot("battle-hits");
-  Tick(4);
-  Shot("battle-hits-2");
-  for (EnemyBase* enemy : std::vector(Local().enemyList_)) {
-    if (enemy->enemyType_ == EnemyType::Normal && enemy->enemyIndex % 3 == 0) enemy->HitDamge(9999, false, nullptr);
-  }
-  for (int tick = 2; tick <= 12; tick += 5) {
-    Tick(tick == 2 ? 2 : 5);
-    Shot(fmt::format("battle-deaths-{}", tick));
-  }
+/// A crowded field, which leaves pictures of the moments that matter. The look draws only on the decoration's random
+/// generator and only reads the battle, so that without it the battle goes exactly as it did.
+TEST_F(BattleLookTest, ACrowdedBattleGoesTheSameWithoutItsLook) {
+  const auto play = [this](bool looks) {
+    Begin(BattleKind::Practice);
+    Random::Game().Seed(1);
+    const auto spawned = [looks](EnemyBase& enemy) -> EnemyBase& {
+      enemy.GetNode().Get<EnemyMotion>()->SetEnabled(looks);
+      return enemy;
+    };
+    for (int slot = 0; slot < Board::kSlots; slot += 2) PlaceUnit(kMine, slot, slot % Board::kDeckSize, 1 + slot % 4);
+    for (int i = 0; i < 14; ++i) {
+      PutOnPath(spawned(SpawnEnemy(kMine, 60 + 90 * i, 0.55f)), 1 + i / 5, static_cast<float>(i % 5) / 5);
+    }
+    spawned(SpawnMiddleBoss(kMine, 30'000, 0.4f));
+    const auto shot = [looks](const std::string& name) {
+      if (looks) Shot(name);
+    };
 
-  const Turret& source = PlaceUnit(kMine, 13, 0, 2);
-  DragUnit(source, PlaceUnit(kMine, 11, 0, 2));
-  Tick(kCommandTicks - 2);
-  for (int tick = kCommandTicks; tick < kCommandTicks + 40; tick += 5) {
-    Shot(fmt::format("battle-merge-{}", tick));
-    Tick(5);
-  }
-  EXPECT_FALSE(Battle().bGameOver_);
+    TickSeconds(1.0f);
+    shot("battle-walk");
+    Tick(3);
+    shot("battle-hits");
+    for (EnemyBase* enemy : std::vector(Local().enemyList_)) {
+      if (enemy->enemyType_ == EnemyType::Normal && enemy->enemyIndex % 3 == 0) enemy->HitDamge(9999, false, nullptr);
+    }
+    for (int tick = 0; tick < 3; ++tick) {
+      Tick(4);
+      shot(fmt::format("battle-deaths-{}", tick));
+    }
+    const Turret& source = PlaceUnit(kMine, 13, 0, 2);
+    DragUnit(source, PlaceUnit(kMine, 11, 0, 2));
+    Tick(kCommandTicks - 2);
+    for (int tick = 0; tick < 8; ++tick) {
+      shot(fmt::format("battle-merge-{}", tick));
+      Tick(5);
+    }
+    TickSeconds(3);
+
+    std::vector<std::int64_t> outcome{Local().currentSP_, Random::Game().Range(0, 1'000'000)};
+    for (const EnemyBase* enemy : Local().enemyList_) outcome.push_back(enemy->HP_);
+    return outcome;
+  };
+  const std::vector<std::int64_t> looking = play(true);
+  EXPECT_GT(looking.size(), 2) << "some are left";
+  EXPECT_LT(looking.size(), 17) << "and some fell";
+  EXPECT_EQ(looking, play(false));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ constexpr Vec2 kRise{0, 0.4f};
 // Numbers of one crowd stay apart and the newest lies on top, so that each can be read.
 constexpr int kFirstNumberOrder = 7000;
 constexpr int kNumberOrders = 1000;
-constexpr float kSpread = 0.14f;  ///< in world units, to either side of the hit
+constexpr float kSpread = 0.14f;  ///< to either side of the hit, in the number's own units
 // One size for each kind, so that the digits' pictures are drawn once for each.
 constexpr float kCriticalScale = 1.35f;
 

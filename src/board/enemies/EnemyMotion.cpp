@@ -22,7 +22,7 @@ constexpr float kLongestStep = 0.2f;
 constexpr float kFlashSeconds = 0.12f;
 constexpr float kFlashAlpha = 0.45f;
 constexpr float kDarkBetweenFlashes = 0.1f;
-/// How far a hit knocks the body back, in its parent's units.
+/// How far a hit jolts the body up, in its parent's units.
 constexpr float kKnock = 0.05f;
 
 constexpr float kFallDegrees = 35;
@@ -83,7 +83,7 @@ bool EnemyMotion::Advance() {
 }
 
 void EnemyMotion::Pose() const {
-  // A step is half a turn of the sway: the body lifts and leans one way, lands, and leans the other.
+  // A step is half a turn of the sway: the body lifts and sways one way, lands, and sways the other.
   const float swing = std::sin(phase_ * std::numbers::pi_v<float>);
   const float lift = std::abs(swing) * walking_;
   const float hurt = sinceHit_ == kNever ? 0 : 1 - Clamp01(sinceHit_ / kFlashSeconds);
@@ -92,9 +92,10 @@ void EnemyMotion::Pose() const {
   body->SetPosition(restPosition_ + restScale_ * Vec2(kSway * swing * walking_, kKnock * hurt) + Vec2(0, hop_ * lift));
   // Only a few fall at a time, and only for a moment.
   body->SetRotation(kFallDegrees * leaning_ * dying);
-  body->SetAlpha(1 - dying);
   flash->SetAlpha(kFlashAlpha * std::max(hurt, sinceFall_ == kNever ? 0 : 1 - dying));
-  shadow->SetAlpha((1 - kShadowFade * lift) * (1 - dying));
+  shadow->SetAlpha(1 - kShadowFade * lift);
+  // Its bar or number goes with it.
+  if (sinceFall_ != kNever) GetNode().SetAlpha(1 - dying);
 }
 
 }  // namespace Vask

@@ -4,8 +4,8 @@
 
 namespace Vask {
 
-/// The look of an enemy in motion: it steps along as it walks, flashes when hit and fades as it dies. It is
-/// decoration on the enemy's own node and moves only the body below it, so nothing in the battle depends on it.
+/// The look of an enemy in motion: it steps along as it walks, flashes when hit and fades as it dies. It sits beside
+/// the enemy on its node and is decoration: it moves only the body below, and fades the node in its last moment.
 class EnemyMotion : public Component {
  public:
   void Bind(Binder& layout) override;
