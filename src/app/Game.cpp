@@ -19,7 +19,9 @@ Server::Moment ReadWallClock() {
 
 Game::Game(const Options& options) {
   runtime_.emplace(GameComponents());
-  Vask::DataMgr::Instance().serverOverride_ = ChooseServer(options);
+  Vask::DataMgr& data = Vask::DataMgr::Instance();
+  data.serverOverride_ = ChooseServer(options);
+  data.bBuiltInServer_ = server_ != nullptr;
   Engine::Scenes::Instance().Load("SceneLogo");
   runtime_->Tick();  // so that there is a scene to show
 }

@@ -120,6 +120,7 @@ class DataMgr : public GameTables, public TextIds, public RunSingleton<DataMgr> 
   MorvixSystemInfo systemInfo_g;
   std::array<std::string, 5> dns_g;  ///< the base address of each `ServerType`
   std::string serverOverride_;       ///< if not empty, stands in for the address of the configured server type
+  bool bBuiltInServer_ = false;      ///< `serverOverride_` is the server that the game runs itself
   bool bTablesLoaded_ = false;
 
   // The login

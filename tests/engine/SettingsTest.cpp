@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "support/EngineTest.h"
@@ -25,16 +27,45 @@ TEST_F(SettingsTest, ValuesSurviveARestartInAFileOfTheOwnerAlone) {
 }
 
 TEST_F(SettingsTest, ADamagedFileIsSetAsideAndNotOverwritten) {
-  for (const std::string damaged : {R"({"id": "precious)", "[1]", R"({"a": 1, "id": 99999999999})"}) {
+  for (const std::string damaged : {R"({"id": "precious)", "[1]"}) {
     Testing::WriteFile(DataDir() / Settings::kFileName, damaged);
     Restart();
-    EXPECT_FALSE(Settings::Instance().Has("a"));
+    EXPECT_FALSE(Settings::Instance().Has("id"));
     Settings::Instance().SetInt("new", 1);
 
     std::vector<std::string> contents;
     for (const auto& file : fs::directory_iterator(DataDir())) contents.push_back(Testing::ReadFile(file));
     EXPECT_THAT(contents, testing::Contains(damaged));
   }
+}
+
+TEST_F(SettingsTest, AValueThatCannotBeHeldReadsAsAbsentAndIsWrittenBackAsItCame) {
+  Testing::WriteFile(DataDir() / Settings::kFileName, R"({
+    "id": "precious", "count": 7, "volume": 0.5, "whole": 1, "half": 2.5, "two": 2.0, "beyond": 2147483648.0,
+    "huge": 1e39, "wide": 4294967296, "low": -2147483649, "flag": true, "none": null, "later": {"list": [1, "a"]}})");
+  Restart();
+  Settings& settings = Settings::Instance();
+  EXPECT_EQ(settings.GetString("id"), "precious");
+  EXPECT_EQ(settings.GetInt("count"), 7);
+  EXPECT_EQ(settings.GetFloat("volume"), 0.5f);
+  EXPECT_EQ(settings.GetFloat("whole"), 1.0f);
+  EXPECT_EQ(settings.GetInt("two"), 2);
+  EXPECT_EQ(settings.GetInt("half", -1), -1);
+  EXPECT_EQ(settings.GetInt("beyond", -1), -1);
+  for (const char* odd : {"huge", "wide", "low", "flag", "none", "later"}) {
+    EXPECT_FALSE(settings.Has(odd)) << odd;
+    EXPECT_EQ(settings.GetInt(odd, -1), -1) << odd;
+  }
+
+  settings.SetInt("wide", 3);
+  settings.Delete("flag");
+  Restart();
+  const auto file = nlohmann::json::parse(Testing::ReadFile(DataDir() / Settings::kFileName));
+  EXPECT_EQ(file, nlohmann::json::parse(R"({
+    "id": "precious", "count": 7, "volume": 0.5, "whole": 1, "half": 2.5, "two": 2.0, "beyond": 2147483648.0,
+    "huge": 1e39, "wide": 3, "low": -2147483649, "none": null, "later": {"list": [1, "a"]}})"));
+  EXPECT_EQ(Settings::Instance().GetInt("wide"), 3);
+  EXPECT_EQ(std::distance(fs::directory_iterator(DataDir()), {}), 1) << "nothing is set aside";
 }
 
 // Replays and online matches depend on these draws never changing.

@@ -60,6 +60,22 @@ TEST(FolderStorage, NeverOverwritesAFileThatWasSetAside) {
   EXPECT_EQ(ReadFile(dir / "settings.json.damaged-2"), "second");
 }
 
+TEST(FolderStorage, AFileLargerThanAnySaveIsSetAsideUnread) {
+  const TempDir dir;
+  FolderStorage storage(dir.Path());
+  for (const auto& [name, size] : {std::pair{"largest", Engine::Storage::kLargestFile}, {"larger", 3'000'000'000}}) {
+    WriteFile(dir / name, "");
+    fs::resize_file(dir / name, size);  // sparse: it costs the disk nothing
+  }
+  EXPECT_EQ(storage.Read("largest")->size(), Engine::Storage::kLargestFile);
+  EXPECT_EQ(storage.PendingTrouble(), Engine::Storage::Trouble::None);
+
+  EXPECT_EQ(storage.Read("larger"), std::nullopt);
+  EXPECT_FALSE(storage.Exists("larger"));
+  EXPECT_EQ(fs::file_size(dir / "larger.damaged"), 3'000'000'000);
+  EXPECT_EQ(storage.PendingTrouble(), Engine::Storage::Trouble::Damaged);
+}
+
 TEST(FolderStorage, AFailedWriteLeavesTheOldContentAndTheFirstOfARunIsReported) {
   using enum Engine::Storage::Trouble;
   const TempDir dir;

@@ -65,6 +65,8 @@ GameServer& ServerOf(App::Game& game) {
 
 void RememberGuest(const Guest& guest) {
   Engine::Settings& settings = Engine::Settings::Instance();
+  // As a game that kept one key for all servers did: the next server to log it in takes it for its own.
+  settings.DeleteAllBut([](std::string_view key) { return !key.starts_with("PlatformId@"); });
   settings.SetInt("PlatformType", static_cast<int>(PlatformType::Guest));
   settings.SetString("PlatformId", guest.platformId);
   settings.SetString("UserID", guest.userId);

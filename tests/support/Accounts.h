@@ -48,7 +48,8 @@ void WithAccount(Server::GameServer& server, const std::string& nickName,
 Server::GameServer& ServerOf(App::Game& game);
 
 /// Stores the settings of a guest who has played before and has seen the tutorials, so that the title logs in by
-/// itself. Call it before the title gets that far, as at the start of a journey.
+/// itself, to whatever server the game then uses. Call it before the title gets that far, as at the start of a
+/// journey.
 void RememberGuest(const Guest& guest);
 
 }  // namespace Testing

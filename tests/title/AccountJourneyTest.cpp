@@ -1,7 +1,12 @@
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
+#include "engine/device/WallClock.h"
 #include "engine/input/Input.h"
+#include "server/LocalServer.h"
+#include "support/Accounts.h"
 #include "title/SettingsJourney.h"
 #include "title/account/DeviceAccount.h"
 #include "title/account/StoredAccount.h"
@@ -10,6 +15,7 @@ namespace Vask {
 namespace {
 
 namespace fs = std::filesystem;
+using Engine::Settings;
 using testing::Each;
 using testing::Field;
 using testing::HasSubstr;
@@ -34,7 +40,97 @@ class AccountJourney : public SettingsJourney {
     WaitForLobby();
     CloseScreens();
   }
+  /// Starts the game on that server (none: the built-in one) and lets it log in by itself, without a tap.
+  void ComeBackTo(const std::string& server) {
+    options_.server = server;
+    Restart();
+    TickUntilScene("SceneLobby", kPatience * 2);
+    WaitForLobby();
+    CloseScreens();
+  }
+  /// A server of its own, like a friend's, on loopback and on the game's clock.
+  Server::Options OtherServer() {
+    const auto now = [] {
+      const Engine::WallClock& clock = Engine::WallClock::Instance();
+      return Server::Moment{std::chrono::floor<std::chrono::seconds>(clock.Now()), clock.UtcOffset()};
+    };
+    return {.dataDir = DataDir().parent_path() / "other", .assets = Testing::AssetDir(), .clock = now};
+  }
 };
+
+TEST_F(AccountJourney, AnAccountMadeOnAnotherServerLeavesTheKeyToThisOne) {
+  const Testing::Guest first{.platformId = StoredAccount::PlatformId(), .userId = Data().userID_g};
+  Data().UpdateMissionProgress(MissionType::PvpWinCnt, 1);
+  const MyAchieve progress = Data().myAchieve_g;
+  Testing::RememberGuest(first);  // as an older game kept it, for whichever server
+  Server::LocalServer other(OtherServer());
+
+  options_.server = other.Url();
+  Restart();
+  // That server does not know the key.
+  TickUntil([] { return CanTap("ChoiceNationUI::OnSelectNationButton"); }, kPatience * 2);
+  CreateAccount("Second", NationType::Ou);
+  WaitForLobby();
+  const std::string second = Data().userID_g;
+  EXPECT_NE(second, first.userId);
+  EXPECT_THAT(Data().myAchieve_g.myAchieveQuestList_, Each(Field(&MyQuestData::currentProgress_, 0)));
+
+  for (int round = 0; round < 2; ++round) {
+    ComeBackTo("");
+    EXPECT_EQ(Data().userID_g, first.userId);
+    EXPECT_EQ(Me().myNickName_, "Newcomer");
+    EXPECT_EQ(Data().myAchieve_g.myAchieveQuestList_, progress.myAchieveQuestList_);
+    ComeBackTo(other.Url());
+    EXPECT_EQ(Data().userID_g, second);
+    EXPECT_EQ(Me().myNickName_, "Second");
+  }
+}
+
+TEST_F(AccountJourney, OddSettingsAndAnEditedDeviceAccountKeepTheirAccount) {
+  Link();
+  const std::string userId = Data().userID_g;
+  const fs::path deviceAccount = DataDir() / DeviceAccount::kFileName;
+  const std::string id = Testing::ReadFile(deviceAccount);
+  std::string capitals = id;
+  for (char& digit : capitals) digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+
+  for (const std::string& edited : {id + "\n", id + "\r\n", " " + id, capitals, "\t" + capitals + " \r\n"}) {
+    Testing::WriteFile(deviceAccount, edited);
+    nlohmann::json settings = nlohmann::json::parse(Testing::ReadFile(DataDir() / Settings::kFileName));
+    settings.update({{"later", {{"list", {1, "a"}}}}, {"OptionSound", 1e39}, {"GameSpeed", 4294967296}});
+    Testing::WriteFile(DataDir() / Settings::kFileName, settings.dump());
+    ComeBackTo("");
+    EXPECT_EQ(Data().userID_g, userId) << edited;
+    EXPECT_EQ(StoredAccount::PlatformId(), id);
+    EXPECT_EQ(Testing::ReadFile(deviceAccount), edited);
+
+    Stored().SetString("edited", edited);
+    settings = nlohmann::json::parse(Testing::ReadFile(DataDir() / Settings::kFileName));
+    EXPECT_EQ(settings["later"], nlohmann::json::parse(R"({"list": [1, "a"]})"));
+    for (const fs::directory_entry& file : fs::directory_iterator(DataDir())) {
+      EXPECT_THAT(file.path().filename().string(), Not(HasSubstr("damaged")));
+    }
+  }
+}
+
+TEST_F(AccountJourney, AFileLargerThanAnySaveIsSetAsideAndTheGameStarts) {
+  constexpr std::uintmax_t kThreeGigabytes = 3'000'000'000;
+  const std::string userId = Data().userID_g;
+  const auto grow = [&](std::string_view name) {
+    Testing::WriteFile(DataDir() / name, "{}");
+    fs::resize_file(DataDir() / name, kThreeGigabytes);  // sparse: it costs the disk nothing
+  };
+  grow("achieve.dat");
+  ComeBackTo("");
+  EXPECT_EQ(Data().userID_g, userId);
+  EXPECT_EQ(fs::file_size(DataDir() / "achieve.dat.damaged"), kThreeGigabytes);
+
+  grow(Settings::kFileName);
+  Restart();
+  SkipToTitle();
+  TickUntil([] { return CanTap("TitleUI::OnGuestButton"); });  // the key to the account was in that file
+  EXPECT_EQ(fs::file_size(DataDir() / "settings.json.damaged"), kThreeGigabytes);
+}
 
 TEST_F(AccountJourney, ANewGuestIsRefusedATakenNameAndIsTheSameAtTheNextStart) {
   const std::string taken = Me().myNickName_;

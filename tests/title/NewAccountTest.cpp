@@ -23,7 +23,7 @@ std::vector<int> PreviewedDeck() {
 }
 
 TEST_F(NewAccount, ARefusedNameComesBackWithItsNationAndTheAcceptedOneLogsIn) {
-  Stored().Delete("PlatformId");
+  ForgetAccount();
   EnterTitle();
   Tap("TitleUI::OnGuestButton");
   Tap("PopupControlUI::OnConfirmButton");
@@ -40,7 +40,7 @@ TEST_F(NewAccount, ARefusedNameComesBackWithItsNationAndTheAcceptedOneLogsIn) {
   EXPECT_THAT(server_.Posts(kJoin).at(1), ElementsAre(Pair("appStore", "1"), Pair("nation", "3"), Pair("nickName", "?"),
                                                       Pair("platformId", ""), Pair("platformType", "6")));
   EXPECT_EQ(server_.Posts(kLogin).at(0).at("platformId"), kGuestKey);
-  EXPECT_EQ(Stored().GetString("PlatformId"), kGuestKey);
+  EXPECT_EQ(StoredAccount::PlatformId(), kGuestKey);
 }
 
 TEST_F(NewAccount, EveryScreenFitsInEveryLanguage) {
@@ -50,7 +50,7 @@ TEST_F(NewAccount, EveryScreenFitsInEveryLanguage) {
       ExpectSoundScreen();
       Shot(fmt::format("title-{}-{}", screen, language));
     };
-    Stored().Delete("PlatformId");
+    ForgetAccount();
     TableLoader::ChangeLocalize(static_cast<LanguageType>(language));
     EnterTitle();
     look("choice", 5);

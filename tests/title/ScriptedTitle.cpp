@@ -23,7 +23,7 @@ void ScriptedTitle::SetUp() {
   options_.server = server_.Url();
   AnswerSoundly();
   Journey::SetUp();
-  Stored().SetString("PlatformId", kGuestKey);
+  StoredAccount::SetPlatformId(kGuestKey);
 }
 
 std::string ScriptedTitle::Status(Keys changes) {

@@ -7,6 +7,7 @@
 #include "engine/base/Settings.h"
 #include "support/Journey.h"
 #include "support/ScriptedServer.h"
+#include "title/account/StoredAccount.h"
 
 namespace Vask {
 
@@ -42,6 +43,8 @@ class ScriptedTitle : public Testing::Journey {
 
   static DataMgr& Data() { return DataMgr::Instance(); }
   static Engine::Settings& Stored() { return Engine::Settings::Instance(); }
+  /// As if the player had never signed in to this server.
+  static void ForgetAccount() { StoredAccount::SetPlatformId(""); }
 
   Testing::ScriptedServer server_;
 };

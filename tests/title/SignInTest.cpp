@@ -50,7 +50,7 @@ TEST_F(SignIn, TheLoginFillsTheProfileAndTheLoadsFollow) {
   ASSERT_THAT(me.myHaveCardDeckList, SizeIs(1));
   EXPECT_THAT(*me.myHaveCardDeckList[0], testing::FieldsAre(51, 9, 40, 2, Data().GetGeneral(51)));
   EXPECT_THAT(Data().pvpServerList_, ElementsAre(testing::FieldsAre(1, "127.0.0.1", 7351)));
-  EXPECT_EQ(Stored().GetString("UserID"), "77");
+  EXPECT_EQ(StoredAccount::UserId(), "77");
 }
 
 TEST_F(SignIn, ALoginThatCannotBeReadChangesNothing) {
@@ -72,7 +72,7 @@ TEST_F(SignIn, ASanctionTellsHowLongItLasts) {
 }
 
 TEST_F(SignIn, TheGuestQuestionCanBeDeclinedAndTheBackKeyActsOnlyOnABox) {
-  Stored().Delete("PlatformId");
+  ForgetAccount();
   EnterTitle();
   Tap("TitleUI::OnGuestButton");
   Back();
@@ -89,7 +89,7 @@ TEST_F(SignIn, TheGuestQuestionCanBeDeclinedAndTheBackKeyActsOnlyOnABox) {
 
 TEST_F(SignIn, TheDeviceAccountKeepsOneIdThatOnlyItsOwnerCanRead) {
   for (int start = 0; start < 2; ++start) {
-    Stored().Delete("PlatformId");
+    ForgetAccount();
     EnterTitle();
     Tap("TitleUI::OnGoogleButton");
     TickUntilScene("SceneLobby");
@@ -105,7 +105,7 @@ TEST_F(SignIn, TheDeviceAccountKeepsOneIdThatOnlyItsOwnerCanRead) {
 }
 
 TEST_F(SignIn, AFailingStoredSignInWaitsForThePlayer) {
-  Stored().SetInt("PlatformType", 0);
+  StoredAccount::SetType(PlatformType::Google);
   fs::create_directory(DataDir() / DeviceAccount::kFileName);
   EnterTitle();
   TickUntilShown("loginButton_");
@@ -118,7 +118,7 @@ TEST_F(SignIn, AFailingStoredSignInWaitsForThePlayer) {
 }
 
 TEST_F(SignIn, AnUnknownStoredTypeOffersTheChoice) {
-  Stored().SetInt("PlatformType", 4);
+  StoredAccount::SetType(PlatformType::Facebook);
   EnterTitle();
   Tap("TitleUI::OnGuestButton");
   Tap("PopupControlUI::OnConfirmButton");
@@ -135,7 +135,7 @@ TEST_F(SignIn, TheResetAsksFirstAndDeletesOnlyWhatTheServerHasDeleted) {
     EXPECT_EQ(AwaitBoxText(), LocalText(DataMgr::TEXT_CONFIRM_RESET_USER));
     Tap("PopupControlUI::OnConfirmButton");
     EXPECT_THAT(AwaitBoxText(), HasSubstr(LocalText(DataMgr::TEXT_ASK_RESTART_GAME)));
-    EXPECT_EQ(Stored().GetString("PlatformId"), kGuestKey);
+    EXPECT_EQ(StoredAccount::PlatformId(), kGuestKey);
     EXPECT_TRUE(fs::exists(DataDir() / "achieve.dat"));
   }
 
@@ -149,7 +149,7 @@ TEST_F(SignIn, TheResetAsksFirstAndDeletesOnlyWhatTheServerHasDeleted) {
   ExpectSoundScreen();
   Shot("title-terms");
   EXPECT_THAT(server_.Posts(kReset).back(), ElementsAre(Pair("platformId", kGuestKey), Pair("userID", "77")));
-  EXPECT_FALSE(Stored().Has("PlatformId"));
+  EXPECT_EQ(StoredAccount::PlatformId(), "");
   EXPECT_FALSE(fs::exists(DataDir() / "achieve.dat"));
   TapNode("allConfirmButton");
   EXPECT_TRUE(CanTap("TitleUI::OnGuestButton"));

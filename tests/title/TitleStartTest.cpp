@@ -60,7 +60,7 @@ TEST_F(TitleStart, AForcedUpdateOpensTheStoreIfItHasAnAddressAndQuits) {
 }
 
 TEST_F(TitleStart, OnlyABuildNewerThanTheServerGoesToTheReviewServer) {
-  Stored().Delete("PlatformId");
+  ForgetAccount();
   server_.Answer(kStatus, Status({{"reviewActive", "1"}, {"apiVer", "0"}, {"maintenanceAppStoreTime", "9"}}));
   EnterTitle(StoreType::Apple);
   TickUntilShown("guestButton_");
@@ -107,7 +107,7 @@ class TitleFailure : public ScriptedTitle, public testing::WithParamInterface<co
   std::string BoxAfter(std::string answer) {
     server_.Answer(GetParam(), std::move(answer));
     const bool joins = GetParam() == kJoin;
-    if (joins) Stored().Delete("PlatformId");
+    if (joins) ForgetAccount();
     EnterTitle();
     if (joins) {
       Tap("TitleUI::OnGuestButton");

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +11,40 @@
 #include "engine/device/Storage.h"
 
 namespace Engine {
+namespace {
+
+using Json = nlohmann::json;
+
+/// The number as an int, if it is a whole one within the range.
+template <class Integer>
+std::optional<int> WholeNumber(Integer number) {
+  return std::in_range<int>(number) ? std::optional(static_cast<int>(number)) : std::nullopt;
+}
+
+std::optional<int> WholeNumber(double number) {
+  // Both ends are exact in a double, and the upper one is beyond the range.
+  constexpr double kLowest = std::numeric_limits<int>::min();
+  constexpr double kBeyond = -kLowest;
+  if (!(number >= kLowest && number < kBeyond) || std::trunc(number) != number) return std::nullopt;
+  return static_cast<int>(number);
+}
+
+std::optional<float> Fraction(double number) {
+  if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) return {};
+  return static_cast<float>(number);
+}
+
+std::optional<Settings::Value> ReadValue(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_unsigned()) return WholeNumber(value.get<std::uint64_t>());
+  if (value.is_number_integer()) return WholeNumber(value.get<std::int64_t>());
+  if (value.is_number_float()) return Fraction(value.get<double>());
+  return {};  // true, false, null, a list or an object
+}
+
+std::string ToText(const Json& file) { return file.dump(2, ' ', false, Json::error_handler_t::replace); }
+
+}  // namespace
 
 Settings::Settings(Storage& storage) : storage_(storage) {
   if (!storage_.Exists(kFileName)) return;
@@ -16,69 +52,73 @@ Settings::Settings(Storage& storage) : storage_(storage) {
   if (text && Load(*text)) return;
   Log::Warning("{} is damaged and is set aside", kFileName);
   values_.clear();
+  unread_.clear();
   storage_.SetAside(kFileName);
 }
 
 bool Settings::Load(std::string_view text) {
-  const auto file = nlohmann::json::parse(text, nullptr, false);
+  const Json file = Json::parse(text, nullptr, false);
   if (!file.is_object()) return false;
   for (const auto& [key, value] : file.items()) {
-    const double size = value.is_number() ? std::abs(value.get<double>()) : 0;
-    if (value.is_string()) {
-      values_[key] = value.get<std::string>();
-    } else if (value.is_number_integer() && value == value.get<int>()) {
-      values_[key] = value.get<int>();
-    } else if (value.is_number_float() && size <= std::numeric_limits<float>::max()) {
-      values_[key] = value.get<float>();
+    if (std::optional<Value> read = ReadValue(value)) {
+      values_[key] = std::move(*read);
     } else {
-      return false;
+      // The value is not logged: it may be the key to an account.
+      Log::Warning("{}: \"{}\" holds no text or number that the game keeps; it is left as it is", kFileName, key);
+      unread_[key] = ToText(value);
     }
   }
   return true;
 }
 
 void Settings::Save() {
-  auto file = nlohmann::json::object();
+  auto file = Json::object();
+  for (const auto& [key, text] : unread_) file[key] = Json::parse(text);
   for (const auto& entry : values_) std::visit([&](const auto& value) { file[entry.first] = value; }, entry.second);
-  storage_.Write(kFileName, file.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
-}
-
-template <class T>
-const T* Settings::Find(std::string_view key) const {
-  const auto found = values_.find(key);
-  return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+  storage_.Write(kFileName, ToText(file) + '\n');
 }
 
 int Settings::GetInt(std::string_view key, int fallback) const {
-  const int* value = Find<int>(key);
-  return value != nullptr ? *value : fallback;
+  const auto found = values_.find(key);
+  if (found == values_.end()) return fallback;
+  if (const int* number = std::get_if<int>(&found->second)) return *number;
+  if (const float* number = std::get_if<float>(&found->second)) return WholeNumber(double{*number}).value_or(fallback);
+  return fallback;
 }
 
 float Settings::GetFloat(std::string_view key, float fallback) const {
-  const float* value = Find<float>(key);
-  return value != nullptr ? *value : fallback;
+  const auto found = values_.find(key);
+  if (found == values_.end()) return fallback;
+  if (const float* number = std::get_if<float>(&found->second)) return *number;
+  if (const int* number = std::get_if<int>(&found->second)) return static_cast<float>(*number);
+  return fallback;
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
-  const std::string* value = Find<std::string>(key);
-  return value != nullptr ? *value : std::string(fallback);
+  const auto found = values_.find(key);
+  const std::string* text = found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);
+  return text != nullptr ? *text : std::string(fallback);
 }
 
 void Settings::Set(std::string_view key, Value value) {
-  // JSON cannot hold such a number: the whole file would count as damaged at the next start.
+  // JSON cannot hold such a number.
   if (const float* number = std::get_if<float>(&value); number != nullptr && !std::isfinite(*number)) return;
   const auto found = values_.find(key);
   if (found != values_.end() && found->second == value) return;
+  if (const auto unread = unread_.find(key); unread != unread_.end()) unread_.erase(unread);
   values_[std::string(key)] = std::move(value);
   Save();
 }
 
 void Settings::Delete(std::string_view key) {
-  if (values_.erase(std::string(key)) > 0) Save();
+  const bool erased = values_.erase(std::string(key)) + unread_.erase(std::string(key)) > 0;
+  if (erased) Save();
 }
 
-void Settings::DeleteAll() {
-  values_.clear();
+void Settings::DeleteAllBut(const std::function<bool(std::string_view key)>& keep) {
+  const auto drop = [&](const auto& entry) { return !keep(entry.first); };
+  std::erase_if(values_, drop);
+  std::erase_if(unread_, drop);
   Save();
 }
 

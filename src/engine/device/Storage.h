@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,10 +16,16 @@ class Storage : public Service<Storage> {
   /// What keeps the folder from holding the player's progress.
   enum class Trouble { None, Full, CannotWrite, Damaged };
 
+  /// Bytes. The game's saves hold a few kilobytes, and a replay some fifty bytes a command: a larger file is no save
+  /// of the game's.
+  static constexpr std::uintmax_t kLargestFile = 16 << 20;
+
   virtual ~Storage() = default;
 
   virtual bool Exists(std::string_view name) const = 0;
-  virtual std::optional<std::string> Read(std::string_view name) const = 0;
+  /// Empty when it cannot be read. A file larger than `kLargestFile` is not read at all: it is damaged, and is set
+  /// aside.
+  virtual std::optional<std::string> Read(std::string_view name) = 0;
   /// Replaces the file by rename, so that a crash leaves the old content or the new. Only its owner can read it.
   /// A failure is logged, and the first of a run of them is reported.
   virtual bool Write(std::string_view name, std::string_view bytes) = 0;

@@ -36,10 +36,10 @@ std::error_code WriteNewFile(const fs::path& file, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const fs::path& file) {
+std::optional<std::string> ReadWholeFile(const fs::path& file, std::uintmax_t largest) {
   std::error_code error;
   const auto size = fs::file_size(file, error);
-  if (error) return std::nullopt;
+  if (error || size > largest) return std::nullopt;
   std::string bytes(size, '\0');
   std::ifstream stream(file, std::ios::binary);
   if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +10,9 @@
 
 namespace Platform {
 
-/// Empty unless it is a regular file that can be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+/// Empty unless it is a regular file that can be read and holds at most `largest` bytes.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
+                                         std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
 /// Writes a file that only its owner can read, by rename: after a failure, a killed process or a power cut the old
 /// content stays or the new one is whole. It returns once the new content is on the disk.

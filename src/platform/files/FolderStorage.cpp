@@ -67,9 +67,17 @@ bool FolderStorage::Exists(std::string_view name) const {
   return file && fs::exists(*file, error);
 }
 
-std::optional<std::string> FolderStorage::Read(std::string_view name) const {
+std::optional<std::string> FolderStorage::Read(std::string_view name) {
   const auto file = PathOf(name);
-  return file ? ReadWholeFile(*file) : std::nullopt;
+  if (!file) return std::nullopt;
+  // Measured before it is read: it would take as much memory as it is large.
+  std::error_code error;
+  if (const std::uintmax_t size = fs::file_size(*file, error); !error && size > kLargestFile) {
+    Log::Warning("{} holds {} bytes, more than any save of the game", name, size);
+    SetAside(name);
+    return std::nullopt;
+  }
+  return ReadWholeFile(*file, kLargestFile);
 }
 
 bool FolderStorage::Write(std::string_view name, std::string_view bytes) {

@@ -20,7 +20,7 @@ class FolderStorage : public Engine::Storage {
   const std::filesystem::path& Folder() const { return folder_; }
 
   bool Exists(std::string_view name) const override;
-  std::optional<std::string> Read(std::string_view name) const override;
+  std::optional<std::string> Read(std::string_view name) override;
   bool Write(std::string_view name, std::string_view bytes) override;
   void Remove(std::string_view name) override;
   void SetAside(std::string_view name) override;

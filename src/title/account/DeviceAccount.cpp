@@ -1,5 +1,6 @@
 #include "title/account/DeviceAccount.h"
 
+#include <cctype>
 #include <random>
 
 #include "engine/base/Log.h"
@@ -19,17 +20,30 @@ std::string NewId() {
   return id;
 }
 
-bool IsId(std::string_view text) {
-  return text.size() == kIdLength && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+/// The id that the file holds, as the game wrote it. An editor may have added a line end or spaces, or the player may
+/// have copied it in capitals.
+std::optional<std::string> IdIn(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\r\n\v\f";
+  const size_t start = text.find_first_not_of(kSpace);
+  if (start == std::string_view::npos) return std::nullopt;
+  text = text.substr(start, text.find_last_not_of(kSpace) + 1 - start);
+  if (text.size() != kIdLength || text.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::string id(text);
+  for (char& digit : id) digit = static_cast<char>(std::tolower(static_cast<unsigned char>(digit)));
+  return id;
 }
 
 std::optional<std::string> LoadOrCreateId() {
   Storage& storage = Storage::Instance();
   if (storage.Exists(kFileName)) {
-    // A file that cannot be read just now may still hold the key to an account, so it is left alone.
-    std::optional<std::string> id = storage.Read(kFileName);
-    if (!id || IsId(*id)) return id;
-    storage.SetAside(kFileName);
+    if (const std::optional<std::string> text = storage.Read(kFileName)) {
+      if (std::optional<std::string> id = IdIn(*text)) return id;
+      storage.SetAside(kFileName);
+    } else if (storage.Exists(kFileName)) {
+      return std::nullopt;  // it cannot be read just now, but may still hold the key to an account
+    }
   }
   std::string id = NewId();
   if (!storage.Write(kFileName, id)) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/DataMgr.h"
 #include "engine/base/Settings.h"
 #include "engine/device/Storage.h"
 
@@ -14,7 +15,52 @@ using Engine::Storage;
 constexpr std::string_view kTypeKey = "PlatformType";
 constexpr std::string_view kPlatformIdKey = "PlatformId";
 constexpr std::string_view kUserIdKey = "UserID";
+/// The user id whose mission progress the progress file holds.
+constexpr std::string_view kProgressOwnerKey = "UserID";
 constexpr std::string_view kProgressFile = "/achieve.dat";
+constexpr std::string_view kBuiltInServer = "built-in";
+constexpr char kServerMark = '@';
+
+/// "PlatformId@built-in", "PlatformId@http://192.168.1.20:7350/".
+std::string OwnKey(std::string_view key) { return fmt::format("{}{}{}", key, kServerMark, Server()); }
+
+bool IsOwnKeyOfAnotherServer(std::string_view key) {
+  const size_t mark = key.find(kServerMark);
+  if (mark == std::string_view::npos) return false;
+  const std::string_view name = key.substr(0, mark);
+  const bool isAccount = name == kTypeKey || name == kPlatformIdKey || name == kUserIdKey;
+  return isAccount && key.substr(mark + 1) != Server();
+}
+
+/// A settings file of an older game keeps one key under the bare names, that of whichever server it was made on. Until
+/// a server logs it in, and so shows that it is its own, it serves each server that has no key of its own here.
+bool UsesOlderKey() {
+  const Settings& settings = Settings::Instance();
+  return settings.Has(kPlatformIdKey) && !settings.Has(OwnKey(kPlatformIdKey));
+}
+
+std::string ReadKey(std::string_view key) {
+  const Settings& settings = Settings::Instance();
+  std::string own = OwnKey(key);
+  return settings.Has(own) || !UsesOlderKey() ? own : std::string(key);
+}
+
+/// Before this server has a key of its own, which is the moment it gets one: it keeps the type that it has used.
+void KeepOlderType() {
+  Settings& settings = Settings::Instance();
+  if (UsesOlderKey() && settings.Has(kTypeKey) && !settings.Has(OwnKey(kTypeKey))) {
+    settings.SetInt(OwnKey(kTypeKey), settings.GetInt(kTypeKey));
+  }
+}
+
+void ClaimOlderKey() {
+  Settings& settings = Settings::Instance();
+  if (!UsesOlderKey() || settings.GetString(kPlatformIdKey) != DataMgr::Instance().platformId_g) return;
+  // Written before the bare names are deleted, so that an interruption loses nothing.
+  SetPlatformId(settings.GetString(kPlatformIdKey));
+  settings.Delete(kPlatformIdKey);
+  settings.Delete(kTypeKey);
+}
 
 /// Where an absent account's progress waits. The id is the server's text, so it is spelt in hexadecimal.
 std::string ShelvedProgressFile(std::string_view userId) {
@@ -32,28 +78,46 @@ void MoveFile(std::string_view from, std::string_view to) {
 
 }  // namespace
 
-PlatformType Type(PlatformType fallback) {
-  return static_cast<PlatformType>(Settings::Instance().GetInt(kTypeKey, static_cast<int>(fallback)));
+std::string Server() {
+  const DataMgr& data = DataMgr::Instance();
+  if (data.bBuiltInServer_) return std::string(kBuiltInServer);
+  if (!data.serverOverride_.empty()) return data.serverOverride_;
+  return data.dns_g.at(static_cast<size_t>(data.systemInfo_g.ServerType));
 }
 
-void SetType(PlatformType type) { Settings::Instance().SetInt(kTypeKey, static_cast<int>(type)); }
+PlatformType Type(PlatformType fallback) {
+  return static_cast<PlatformType>(Settings::Instance().GetInt(ReadKey(kTypeKey), static_cast<int>(fallback)));
+}
 
-std::string PlatformId() { return Settings::Instance().GetString(kPlatformIdKey); }
+void SetType(PlatformType type) { Settings::Instance().SetInt(OwnKey(kTypeKey), static_cast<int>(type)); }
 
-void SetPlatformId(std::string_view platformId) { Settings::Instance().SetString(kPlatformIdKey, platformId); }
+std::string PlatformId() { return Settings::Instance().GetString(ReadKey(kPlatformIdKey)); }
 
-std::string UserId() { return Settings::Instance().GetString(kUserIdKey); }
+void SetPlatformId(std::string_view platformId) {
+  KeepOlderType();
+  Settings::Instance().SetString(OwnKey(kPlatformIdKey), platformId);
+}
+
+std::string UserId() { return Settings::Instance().GetString(ReadKey(kUserIdKey)); }
 
 void SwitchTo(std::string_view userId) {
+  Settings& settings = Settings::Instance();
+  ClaimOlderKey();
+  settings.SetString(OwnKey(kUserIdKey), userId);
   // In this order, an interruption at any point is made good by the next login.
-  const std::string previous = UserId();
+  const std::string previous = settings.GetString(kProgressOwnerKey);
   if (!previous.empty() && previous != userId) MoveFile(kProgressFile, ShelvedProgressFile(previous));
-  Settings::Instance().SetString(kUserIdKey, userId);
+  settings.SetString(kProgressOwnerKey, userId);
   MoveFile(ShelvedProgressFile(userId), kProgressFile);
 }
 
 void Erase() {
-  Settings::Instance().DeleteAll();
+  // When this server has a key of its own, an older one is another server's.
+  const bool olderKeyIsAnothers = !UsesOlderKey();
+  Settings::Instance().DeleteAllBut([olderKeyIsAnothers](std::string_view key) {
+    if (key == kPlatformIdKey || key == kTypeKey) return olderKeyIsAnothers;
+    return IsOwnKeyOfAnotherServer(key);
+  });
   Storage::Instance().Remove(kProgressFile);
 }
 

@@ -11,9 +11,13 @@ enum class PlatformType { Google, Apple, Kakao, Naver, Facebook, One, Guest };
 /// A platform that has a sign-in of its own, to which a guest can link.
 constexpr bool IsGameService(PlatformType type) { return type == PlatformType::Google || type == PlatformType::Apple; }
 
-/// What the device remembers of the player's account between runs. The platform id is the account's only key, so it
-/// is never logged.
+/// What the device remembers of the player's accounts between runs. Each server (the built-in one, or another by its
+/// address) has its own, so that an account made on one never replaces the key to another's: a server keeps only
+/// the key's hash, and an account whose key is lost is lost. The platform id is that key, so it is never logged.
 namespace StoredAccount {
+
+/// The name under which the current server's account is kept.
+std::string Server();
 
 /// May be a value that the enumeration does not name.
 PlatformType Type(PlatformType fallback = PlatformType::Guest);
@@ -22,12 +26,14 @@ void SetType(PlatformType type);
 std::string PlatformId();
 void SetPlatformId(std::string_view platformId);
 
-/// The id of the account that last logged in.
+/// The id of the account on this server.
 std::string UserId();
-/// After a login. The mission progress of the account before is put away, and this one's is brought back.
+/// After a login with the stored key, which is then this server's. The mission progress of the account that logged
+/// in before is put away, and this one's is brought back.
 void SwitchTo(std::string_view userId);
 
-/// Deletes every stored setting and the mission progress, for an account that the server has deleted.
+/// Deletes every stored setting and the mission progress, for an account that the server has deleted. The keys to
+/// other servers' accounts stay.
 void Erase();
 
 }  // namespace StoredAccount
