@@ -152,7 +152,7 @@ TEST_F(TutorialOverlay, ATargetCannotBeScrolledAwayThroughItsWindow) {
 TEST_F(TutorialOverlay, OnlyTheThirdTutorialAsksBeforeItIsLeft) {
   Show({Say(kFirst)}, 3);
   Tap("TutorialUI::OnExitButton");
-  EXPECT_TRUE(ShowsText("Skip the tutorial?"));
+  EXPECT_TRUE(ShowsText(LocalText(DataMgr::TEXT_ASK_TUTORIAL_END)));
   Tap("PopupControlUI::OnCancelButton");
   EXPECT_TRUE(IsGuided());
 
