@@ -9,7 +9,7 @@ namespace Server {
 struct BattleLimits {
   /// How long a link may take over its first message, and over any that it has begun.
   std::chrono::milliseconds patience = std::chrono::minutes(1);
-  /// How long a link may say nothing between two messages: longer than a live match ever does.
+  /// How long a link may go between two messages, its own or relayed to it: longer than a live match is ever quiet.
   std::chrono::milliseconds silence = std::chrono::minutes(15);
   /// Well below the usual limit of open files, which the game server shares.
   size_t links = 512;

@@ -111,6 +111,7 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
   }
 
   void Write(std::string_view bytes) override {
+    quietSince = SteadyClock::now();
     waiting_ += bytes;
     written += bytes.size();
     Flush();
@@ -132,8 +133,9 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
   int clientPort = 0;
   size_t heard = 0;
   size_t written = 0;
-  /// When it last finished a message, or connected.
-  SteadyClock::time_point lastHeard = SteadyClock::now();
+  /// When it last finished a message, or was relayed one, or connected. A player who only watches the other is still
+  /// in a live match.
+  SteadyClock::time_point quietSince = SteadyClock::now();
 
  private:
   void Read() {
@@ -154,7 +156,7 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
 
     const SteadyClock::time_point now = SteadyClock::now();
     const bool hasSpoken = MessageCount() != messagesBefore;
-    if (hasSpoken) lastHeard = now;
+    if (hasSpoken) quietSince = now;
     if (IsInMidMessage() && (hasSpoken || wasBetweenMessages)) messageBegan_ = now;
     if (Deadline() < deadline_.expiry()) Watch();
     return true;
@@ -164,7 +166,7 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
 
   /// The first message, and any that has begun, must end within the patience; after that comes the silence.
   SteadyClock::time_point Deadline() const {
-    const SteadyClock::time_point quiet = lastHeard + hall_.limits.silence;
+    const SteadyClock::time_point quiet = quietSince + hall_.limits.silence;
     return IsBetweenMessages() ? quiet : std::min(quiet, messageBegan_ + hall_.limits.patience);
   }
 
@@ -175,8 +177,8 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
       if (error || !self->socket_.is_open()) return;
       const SteadyClock::time_point now = SteadyClock::now();
       if (now < self->Deadline()) return self->Watch();
-      self->Drop(now >= self->lastHeard + self->hall_.limits.silence ? "it has been silent too long"
-                                                                     : "it never ends its message");
+      self->Drop(now >= self->quietSince + self->hall_.limits.silence ? "nothing has passed on it for too long"
+                                                                      : "it never ends its message");
     });
   }
 
@@ -193,7 +195,7 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
   Hall& hall_;
   tcp::socket socket_;
   asio::steady_timer deadline_;
-  SteadyClock::time_point messageBegan_ = lastHeard;
+  SteadyClock::time_point messageBegan_ = quietSince;
   Allowance allowance_;
   std::array<char, Rooms::kLongestMessage> buffer_{};
   std::string sending_;
@@ -245,7 +247,7 @@ bool BattleServer::Hall::MakeRoom(const std::string& origin) {
   Link* quietest = nullptr;
   Link* quietestThere = nullptr;
   const auto quieter = [](const Link* link, const Link* than) {
-    return than == nullptr || link->lastHeard < than->lastHeard;
+    return than == nullptr || link->quietSince < than->quietSince;
   };
   for (const std::shared_ptr<Link>& link : links) {
     const bool isThere = link->origin == origin;

@@ -192,7 +192,7 @@ class QuietLinksTest : public BattleServerTest {
   QuietLinksTest() : BattleServerTest({.silence = kSilence}) {}
 };
 
-TEST_F(QuietLinksTest, AreDroppedWhileAMatchThatTalksGoesOnAndThenItToo) {
+TEST_F(QuietLinksTest, AreDroppedUnlessTheirMatchGoesOnWhichNeedsOnlyOneWhoTalks) {
   crowd_.Join(20, "127.0.0.2");
   Wire carol(server_.Port());
   Wire dave(server_.Port());
@@ -200,12 +200,14 @@ TEST_F(QuietLinksTest, AreDroppedWhileAMatchThatTalksGoesOnAndThenItToo) {
 
   const auto start = std::chrono::steady_clock::now();
   while (std::chrono::steady_clock::now() - start < 3 * kSilence) {
-    ExpectTheMatchGoesOn();
+    ann_.Write(",9,ping@");
+    EXPECT_EQ(bob_.ReadMessage(), ",9,ping@");
     std::this_thread::sleep_for(kSilence / 5);
   }
   for (Wire* link : {&carol, &dave}) EXPECT_NO_THROW(link->AwaitClose());
   EXPECT_EQ(crowd_.Answered(), 0);
   ExpectTheMatchGoesOn();
+  for (Wire* link : {&ann_, &bob_}) EXPECT_NO_THROW(link->AwaitClose());
 }
 
 /// Enough for 600 links at both ends.
