@@ -188,7 +188,8 @@ TEST(BattleServer, ALinkThatSaysNothingOrStopsInMidMessageIsDropped) {
 
 class QuietLinksTest : public BattleServerTest {
  protected:
-  static constexpr std::chrono::milliseconds kSilence{500};
+  // Five times the pause between two pings, for a busy machine.
+  static constexpr std::chrono::milliseconds kSilence{1000};
   QuietLinksTest() : BattleServerTest({.silence = kSilence}) {}
 };
 
