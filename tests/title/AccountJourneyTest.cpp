@@ -84,6 +84,13 @@ TEST_F(AccountJourney, AnAccountMadeOnAnotherServerLeavesTheKeyToThisOne) {
     EXPECT_EQ(Data().userID_g, second);
     EXPECT_EQ(Me().myNickName_, "Second");
   }
+
+  OpenSettings();
+  TapAndConfirm("SettingUI::OnDropOutGame");
+  TickUntilScene("SceneTitle");
+  SkipTutorials();
+  ComeBackTo("");
+  EXPECT_EQ(Data().userID_g, first.userId) << "the deleted account was the other server's alone";
 }
 
 TEST_F(AccountJourney, OddSettingsAndAnEditedDeviceAccountKeepTheirAccount) {

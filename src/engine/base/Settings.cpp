@@ -64,7 +64,7 @@ bool Settings::Load(std::string_view text) {
       values_[key] = std::move(*read);
     } else {
       // The value is not logged: it may be the key to an account.
-      Log::Warning("{}: \"{}\" holds no text or number that the game keeps; it is left as it is", kFileName, key);
+      Log::Warning("{}: the value of \"{}\" is not one that the game reads, and is left as it is", kFileName, key);
       unread_[key] = ToText(value);
     }
   }
