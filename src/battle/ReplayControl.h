@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/Prelude.h"
 
 namespace Vask {
@@ -8,10 +11,19 @@ namespace Vask {
 /// ones, so the battle can take another course.
 class ReplayControl : public Component, public SceneInstance<ReplayControl> {
  public:
+  /// Who the recorded battle was fought against, as the battle screen named them.
+  struct Opponent {
+    std::string name;
+    int nation = 0;
+  };
+
   /// Queues every recorded command, each with its own frames.
   void StartBattle();
-  /// Makes this battle's commands the record. That of an offline battle is written to its file too.
+  /// Makes this battle's commands the record. That of an offline battle is written to its file too, with the
+  /// opponent.
   void Record();
+  /// None before the first record, or when the stored one cannot be read.
+  static std::optional<Opponent> RecordedOpponent();
 };
 
 }  // namespace Vask

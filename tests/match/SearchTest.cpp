@@ -66,6 +66,35 @@ TEST_F(Search, APlayerAloneGetsTheComputerAfterFiveSecondsAndIsPaid) {
   EXPECT_EQ(Me().coopStamina_, stamina - 1);
 }
 
+TEST_F(Search, AReplayOfAMatchWithTheComputerNamesThatComputerAndLeavesByItsFlag) {
+  TapQuickMatch();
+  TickUntilScene("SceneBattle");
+  TickSeconds(2);
+  const std::string opponent = Data().enemyNickName_;
+  const int nation = Data().pickEnemyNation_g;
+  ASSERT_EQ(TextOf("pvpEnemyNickName_"), opponent);
+  TickUntil([] { return Battle().bStart_; });
+  Battle().HitToCastle(3, false);
+  TickUntilShown("GameOverUI");
+  TickSeconds(3);
+  ReturnToLobby();
+
+  Data().enemyNickName_ = "Someone Later";  // as another match would leave it
+  Data().pickEnemyNation_g = (nation + 1) % NationType::MAX;
+  Tap("LobbyUI::OnGoReplay");
+  TickUntilScene("SceneBattle");
+  TickSeconds(2);
+  ASSERT_TRUE(IsShown("replayUI_"));
+  EXPECT_EQ(TextOf("pvpEnemyNickName_"), opponent);
+  EXPECT_EQ(Data().pickEnemyNation_g, nation);
+
+  ForgetPosts();
+  Tap("BattleUI::OnSerrenderButton");
+  EXPECT_FALSE(IsShown("PopupControlUI"));
+  TickUntilScene("SceneLobby");
+  EXPECT_TRUE(PostedInOrder({}, {&Api::matchGameResultApi}));
+}
+
 TEST_F(Search, ARefusedStartOrComputerEndsTheSearch) {
   for (const Operation refused : {&Api::matchGameStartApi, &Api::matchAIUserInfoApi}) {
     Unscript(&Api::matchGameStartApi);

@@ -80,6 +80,8 @@ void BattleUI::OnAutoMixUnitTurret() {
 }
 
 void BattleUI::AskToLeave(void (BattleUI::*onConfirm)()) {
+  // A replay gives nothing up and has no result of its own: its flag goes back to the lobby.
+  if (BattleMainMgr::Instance()->bReplayMode_) return LeaveByButton(BattleNextType::None);
   PlaySound(Sounds::kButton);
   popupUI_->ShowNotice(LocalText(DataMgr::TEXT_CONFIRM_EXIT_BATTLE), PopupState::ConfirmCancel);
   popupUI_->OnConfirmCallBack.Subscribe(this, [this, onConfirm](int choice) {

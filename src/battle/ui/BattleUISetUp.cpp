@@ -1,6 +1,7 @@
 // How the battle screen is bound to its layout and dressed for the battle's mode.
 #include <fmt/format.h>
 
+#include "battle/ReplayControl.h"
 #include "battle/ui/BattleKind.h"
 #include "battle/ui/BattleUI.h"
 #include "battle/ui/CutInUI.h"
@@ -168,10 +169,17 @@ void BattleUI::ShowPanels() {
 }
 
 void BattleUI::ShowPlayers() {
-  const DataMgr& data = DataMgr::Instance();
+  DataMgr& data = DataMgr::Instance();
   // Outside a match, the stored name is that of an earlier opponent.
   const bool named = IsMatchedBattle() && !data.enemyNickName_.empty();
   enemyName_ = named ? data.enemyNickName_ : LocalText(DataMgr::TEXT_BOT_NAME_1 + Random::Game().Range(0, kBotNames));
+  // A replay shows the opponent of the battle it repeats; the draw above stays, so that the draws after it do too.
+  const std::optional<ReplayControl::Opponent> recorded =
+      data.bReplayMode_g ? ReplayControl::RecordedOpponent() : std::nullopt;
+  if (recorded) {
+    enemyName_ = recorded->name;
+    data.enemyNation_ = data.pickEnemyNation_g = recorded->nation;
+  }
   const bool duel = CurrentBattleKind() == BattleKind::Duel;
   (duel ? pvpEnemyNickName_ : coopEnemyNickName_)->SetText(enemyName_);
   (duel ? enemyPvpNationImg_ : enemyCoopNationImg_)->SetPicture(PicturePaths::NationEmblem(data.pickEnemyNation_g));

@@ -118,6 +118,30 @@ TEST_P(NationJourneyTest, ABattleCountsForThePlayersNationOnItsResultAndOnTheScr
   }
 }
 
+TEST_P(NationJourneyTest, TheFlagOfAReplayGoesStraightBackToTheLobby) {
+  EnterWith(1, 0);
+  Choose();
+  Start();
+  Fight();
+  LeaveResultBy("BattleUI::OnGoLobby");
+  WaitForLobby();
+
+  OpenPage(LobbyPage::Battle);
+  Tap("LobbyUI::OnGoReplay");
+  TickUntilScene("SceneBattle");
+  TickSeconds(1);
+  ASSERT_TRUE(IsShown("replayUI_"));
+  ForgetPosts();
+  Tap("BattleUI::OnExitChallenge");
+  EXPECT_FALSE(IsShown("PopupControlUI"));  // a replay has no battle to give up
+  TickUntilScene("SceneLobby");
+  WaitForLobby();
+  EXPECT_TRUE(Posts(&Api::nationConquestResultApi).empty());
+  EXPECT_TRUE(Posts(&Api::nationSuppressionResultApi).empty());
+  EXPECT_EQ(Data().battleNextType_g, BattleNextType::None);
+  EXPECT_EQ(Lobby().TopPopupUI(), nullptr);
+}
+
 TEST_P(NationJourneyTest, ARefusedStartFreesThePopupAndTheScreen) {
   EnterWith(0, 50, 0);
   Choose();
