@@ -94,6 +94,7 @@ class BattleMainMgr : public Component, public SceneInstance<BattleMainMgr> {
   int resultNationSuppressTokenType_ = 0;  ///< the certificates gained
   int resultGetNationToken_ = 0;
   bool resultGetPopularToken_ = false;
+  bool resultFirstClear_ = false;  ///< a history stage won for the first time, whose reward comes by mail
   std::array<std::int64_t, kDeckSize> resultEnemyAttackDamage_{};
   std::array<int, kDeckSize> resultEnemyKillCnt_{};
 

@@ -15,11 +15,15 @@ namespace {
 MyInfo& Me() { return DataMgr::Instance().myInfo_g; }
 
 /// A first win counts for every difficulty, and takes nothing from one that is further.
-void RaiseHighStages(int stageId) {
-  auto& highStages = Me().myStageHistoryHighStageIndex_;
+int HighStage() {
   const int difficulty =
       std::clamp(DataMgr::Instance().stageHistoryDifficulty_g, 0, DataMgr::MAX_HISTORY_DIFFICULTY - 1);
-  const int reached = stageId >= highStages[difficulty] ? stageId : 0;
+  return Me().myStageHistoryHighStageIndex_[difficulty];
+}
+
+void RaiseHighStages(int stageId) {
+  auto& highStages = Me().myStageHistoryHighStageIndex_;
+  const int reached = stageId >= HighStage() ? stageId : 0;
   for (int& high : highStages) high = std::min(std::max(high, reached), DataMgr::MAX_HISTORY_STAGE);
 }
 
@@ -111,6 +115,7 @@ void BattleMainMgr::OnHistoryResult(const Reply& reply) {
   Me().accountCurrentExp_ = exp;
   Me().gotchaTicketCnt_ = tickets;
   resultGetPopularToken_ = essence > std::exchange(Me().myToken_[TokenType::PopularToken], essence);
+  resultFirstClear_ = bWinPlayer_ && HistoryStageId() > HighStage();
   if (bWinPlayer_) RaiseHighStages(HistoryStageId());
 }
 

@@ -36,13 +36,22 @@ std::string IconOf(const RewardEntity& reward) {
   }
 }
 
-int CountOf(const RewardEntity& reward) {
+const GeneralEntity* CardOf(const RewardEntity& reward) {
+  return reward.rewardType == RewardType::Card ? DataMgr::Instance().GetGeneral(reward.rewardValue) : nullptr;
+}
+
+}  // namespace
+
+std::string RewardIcon(const RewardEntity& reward) {
+  const GeneralEntity* general = CardOf(reward);
+  return general != nullptr ? PicturePaths::Face(*general) : IconOf(reward);
+}
+
+int RewardCount(const RewardEntity& reward) {
   const bool valueIsAnId = reward.rewardType == RewardType::Card || reward.rewardType == RewardType::GotchaCardBox;
   if (!valueIsAnId) return reward.rewardValue;
   return reward.rewardValueEx == 0 ? 1 : reward.rewardValueEx;
 }
-
-}  // namespace
 
 void RewardSlotControl::Bind(Binder& layout) {
   layout.Field("icon_", icon_);
@@ -59,7 +68,7 @@ void RewardSlotControl::SetReward(const RewardEntity& reward, std::string_view c
 }
 
 void RewardSlotControl::SetMissionReward(const RewardEntity& reward) {
-  SetReward(reward, std::to_string(CountOf(reward)));
+  SetReward(reward, std::to_string(RewardCount(reward)));
 }
 
 void RewardSlotControl::SetTierReward(const RewardEntity& reward) {
@@ -68,8 +77,7 @@ void RewardSlotControl::SetTierReward(const RewardEntity& reward) {
 }
 
 void RewardSlotControl::ShowPicture(const RewardEntity& reward) {
-  const GeneralEntity* general =
-      reward.rewardType == RewardType::Card ? DataMgr::Instance().GetGeneral(reward.rewardValue) : nullptr;
+  const GeneralEntity* general = CardOf(reward);
   card_->SetActive(general != nullptr);
   icon_->SetActive(general == nullptr);
   if (general == nullptr) return icon_->SetPicture(IconOf(reward));

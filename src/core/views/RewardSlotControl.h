@@ -6,6 +6,11 @@ struct RewardEntity;
 
 namespace Vask {
 
+/// The picture of a reward where a cell is too small for a card: a general's face, else the reward's icon.
+std::string RewardIcon(const RewardEntity& reward);
+/// How many a reward gives: of a card or a box, its second value, at least one.
+int RewardCount(const RewardEntity& reward);
+
 /// One reward: its icon or card, and how many. A cell can be drawn again with another. Layout: Core/RewardSlot.
 class RewardSlotControl : public Component {
  public:

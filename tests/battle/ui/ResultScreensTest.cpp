@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include "battle/ui/BattleScreenTest.h"
+#include "battle/ui/results/DeckReport.h"
+#include "core/views/RewardSlotControl.h"
+#include "engine/draw/Image.h"
 
 namespace Testing {
 using namespace Vask;
@@ -109,6 +112,29 @@ TEST_F(ResultScreen, AHistoryStageSumsBothLanesAndOffersTheNextOnlyAfterAWin) {
   EndBattle(true);
   OpenResult();
   EXPECT_FALSE(IsShown("nextStageButton_"));
+}
+
+TEST_F(ResultScreen, AHistoryStageShowsTheRewardThatItsFirstClearSendsByMail) {
+  const auto rewardShown = [] {
+    for (const Image* image : Screen().GetNode().GetAllInChildren<Image>()) {
+      if (image->GetNode().Name() == "historyRewardIcon_")
+        return std::pair(image->GetPicture(), TextsOf("historyResultInfoTexts_").at(2));
+    }
+    return std::pair(std::string(), std::string());
+  };
+  const RewardEntity& reward = *Data().GetReward(Data().GetStageStory(3)->RewardId.at(0));
+  const std::pair firstClear{RewardIcon(reward), FormatGain(RewardCount(reward))};
+  const std::pair noMore{RewardIcon(reward), std::string("0")};
+  Data().stageHistoryDifficulty_g = 0;
+  for (const auto& [highStage, won, shown] : {std::tuple{2, true, firstClear}, {2, false, noMore}, {3, true, noMore}}) {
+    SCOPED_TRACE(testing::Message() << highStage << won);
+    Data().myInfo_g.myStageHistoryHighStageIndex_.fill(highStage);
+    Open(BattleKind::History, 3);
+    EndBattle(won);
+    OpenResult();
+    EXPECT_EQ(rewardShown(), shown);
+    if (highStage == 2 && won) Look("result-history-first-clear");
+  }
 }
 
 TEST_F(ResultScreen, AGeneralStageShowsTheRecordAgainstItsLeader) {

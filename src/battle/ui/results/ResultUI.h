@@ -7,6 +7,7 @@
 #include "core/tables/GameConstants.h"
 
 struct GeneralEntity;
+struct StageStoryEntity;
 
 namespace Vask {
 
@@ -38,6 +39,7 @@ class ResultUI : public Component {
 
   void ShowStage(bool won);
   void ShowHistoryStage(bool won);
+  void ShowStageReward(const StageStoryEntity& stage);
   void ShowGeneralStage(bool won);
   void ShowRecordAgainst(const GeneralEntity& leader, bool won);
 
@@ -67,7 +69,8 @@ class ResultUI : public Component {
   Ref<Text> stageTitleText_;
   Ref<DeckReport> stageReport_;
   Ref<Node> historySlot_;
-  Three<Text> historyResultInfoTexts_;  ///< essence, nothing, silver
+  Three<Text> historyResultInfoTexts_;  ///< essence, nothing, and the reward of a first clear
+  Ref<Image> historyRewardIcon_;
   std::array<Ref<BattleCardSlotControl>, GameConstants::MAX_CARD_DECK_SLOT> historyEnemyCardDeckSlots_;
   Ref<Text> historyActNameText_;
   Ref<Text> historyActDescText_;

@@ -6,7 +6,9 @@
 #include "core/DataMgr.h"
 #include "core/util/TextFormat.h"
 #include "core/views/BattleCardSlotControl.h"
+#include "core/views/RewardSlotControl.h"
 #include "engine/controls/Button.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/layout/Binder.h"
 
@@ -25,6 +27,7 @@ void ResultUI::BindStage(Binder& layout) {
   layout.Field("stageReport_", stageReport_);
   layout.Field("historySlot_", historySlot_);
   layout.Field("historyResultInfoTexts_", historyResultInfoTexts_);
+  layout.Field("historyRewardIcon_", historyRewardIcon_);
   layout.Field("historyEnemyCardDeckSlots_", historyEnemyCardDeckSlots_);
   layout.Field("historyActNameText_", historyActNameText_);
   layout.Field("historyActDescText_", historyActDescText_);
@@ -64,6 +67,7 @@ void ResultUI::ShowHistoryStage(bool won) {
 
   const StageStoryEntity* stage = data.GetStageStory(data.stageId_g);
   if (stage == nullptr) return;
+  ShowStageReward(*stage);
   for (size_t i = 0; i < std::min(stage->EnemyCardDecks.size(), historyEnemyCardDeckSlots_.size()); ++i) {
     historyEnemyCardDeckSlots_[i]->SetCardDeckInfo(data.GetGeneral(stage->EnemyCardDecks[i]));
   }
@@ -71,6 +75,18 @@ void ResultUI::ShowHistoryStage(bool won) {
   historyActDescText_->SetTextId(stage->ActDescLocalId);
   historyStageNameText_->SetTextId(stage->NameLocalId);
   historyStageDescText_->SetTextId(stage->DescLocalId);
+}
+
+void ResultUI::ShowStageReward(const StageStoryEntity& stage) {
+  // The stage pays by mail, and only the first time: the battle itself earns no silver here.
+  const DataMgr& data = DataMgr::Instance();
+  const size_t difficulty = data.stageHistoryDifficulty_g;
+  const RewardEntity* reward =
+      difficulty < stage.RewardId.size() ? data.GetReward(stage.RewardId[difficulty]) : nullptr;
+  if (reward == nullptr) return;
+  historyRewardIcon_->SetPicture(RewardIcon(*reward));
+  historyResultInfoTexts_[2]->SetText(BattleMainMgr::Instance()->resultFirstClear_ ? FormatGain(RewardCount(*reward))
+                                                                                   : "0");
 }
 
 void ResultUI::ShowGeneralStage(bool won) {
