@@ -72,6 +72,8 @@ TEST_F(ResultScreen, AWinWithoutPointsIsALossExceptInPractice) {
     OpenResult();
     EXPECT_THAT(TextsOf("resultInfoTexts_"), ElementsAre("+0", "0", matched ? "+40" : "0"));
     EXPECT_EQ(Figures("topReport_", "loseIcon_").size(), matched ? 1u : 0u);
+    // Practice pays no crown for its win, but the goal was met.
+    EXPECT_EQ(Views("resultSuccessStars_").size(), matched ? 0u : 1u);
     EXPECT_THAT(TextsOf("nickNameText_"), Each(testing::Ne("")));
   }
 }

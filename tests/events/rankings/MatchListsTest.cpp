@@ -89,11 +89,13 @@ TEST_F(MatchListsTest, TwoWhoPlayedEachOtherAreInTheRankingsAndTheRecords) {
   Back();
 
   Open("OnBattleRecodeButton");
+  Shot("records-duels");
   EXPECT_THAT(TextsOf("winLoseText_"), ElementsAre("Win", "Loss", "Loss"));
   EXPECT_THAT(Names(), ElementsAre("Rival", "Rival", "Rival"));
   Tap("PvpRecodeListSlotControl::OnReportButton");
   EXPECT_EQ(Toast(), "Not available yet.");
   for (const char* tab : {"OnCoopTab", "OnPvpTab", "OnCoopTab"}) TapAndSettle(fmt::format("BattleRecodeUI::{}", tab));
+  Shot("records-coop");
   EXPECT_THAT(Names(), ElementsAre("Newcomer", "Rival"));
   EXPECT_EQ(Posts(&Api::pvpLogListApi).size(), 1u);
   EXPECT_EQ(Posts(&Api::coopLogListApi).size(), 1u);

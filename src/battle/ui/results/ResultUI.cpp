@@ -96,12 +96,14 @@ void ResultUI::ShowDuel(bool won) {
   BattleMainMgr& battle = *BattleMainMgr::Instance();
   titleText_->SetText(std::to_string(battle.currentGameMode_->GetRoundIndex() + 1));
 
-  if (!IsMatchedBattle()) battle.resultCrownFlag_ = {};
+  // Practice pays no crowns, but still shows the goals that the player met.
+  const bool paid = IsMatchedBattle();
   BattleMainMgr::Crowns crowns = battle.resultCrownFlag_;
+  if (!paid) battle.resultCrownFlag_ = {};
   const int points = battle.resultAddRankPoint_;
   // The server has the last word: a win that it gives no points for is none.
-  if (points < 1 && std::exchange(crowns[BattleMainMgr::kCrownWin], false)) won = false;
-  ShowCrowns(crowns);
+  if (paid && points < 1 && std::exchange(crowns[BattleMainMgr::kCrownWin], false)) won = false;
+  ShowCrowns(crowns, paid);
 
   resultInfoTexts_[1]->SetText(points >= 1 ? FormatGain(points) : std::to_string(points));
   resultInfoTexts_[1]->SetColor(points >= 1 ? kRankUpColor : kRankDownColor);
@@ -110,15 +112,14 @@ void ResultUI::ShowDuel(bool won) {
   bottomReport_->ShowOutcome(!won);
 }
 
-void ResultUI::ShowCrowns(const std::array<bool, 3>& crowns) {
+void ResultUI::ShowCrowns(const std::array<bool, 3>& met, bool paid) {
   int earned = 0;
-  for (size_t i = 0; i < crowns.size(); ++i) {
-    const Color color = crowns[i] ? kEarnedColor : kMissedColor;
-    resultSuccessStars_[i]->SetActive(crowns[i]);
-    resultFailStars_[i]->SetActive(!crowns[i]);
-    resultGoalTexts_[i]->SetColor(color);
-    resultPointTexts_[i]->SetColor(color);
-    earned += crowns[i] ? 1 : 0;
+  for (size_t i = 0; i < met.size(); ++i) {
+    resultSuccessStars_[i]->SetActive(met[i]);
+    resultFailStars_[i]->SetActive(!met[i]);
+    resultGoalTexts_[i]->SetColor(met[i] ? kEarnedColor : kMissedColor);
+    resultPointTexts_[i]->SetColor(met[i] && paid ? kEarnedColor : kMissedColor);
+    earned += met[i] && paid ? 1 : 0;
   }
   resultInfoTexts_[0]->SetText(FormatGain(earned));
 }

@@ -34,7 +34,8 @@ class ResultUI : public Component {
 
   void ShowMatch(bool duel);
   void ShowDuel(bool won);
-  void ShowCrowns(const std::array<bool, 3>& crowns);
+  /// A goal that was met is lit; its crown counts only where the battle pays them.
+  void ShowCrowns(const std::array<bool, 3>& met, bool paid);
   void ShowCoop();
 
   void ShowStage(bool won);
