@@ -351,7 +351,7 @@ std::map<Tour, std::vector<Stop>> EveryScreen::Tours() {
       {Tour::Cards,
        {{"CardManageUI", {Page(LobbyPage::Deck)}},
         {"CardDeckInfoUI", {openCard}},
-        {"levelUpAni_", {"CardDeckInfoUI::OnUpgradeButton", Wait(1)}},
+        {"levelUpAni_", {"CardDeckInfoUI::OnClassUpButton", "CardDeckInfoUI::OnUpgradeButton", Wait(1)}},
         {"CardAwakenUI", {"CardDeckInfoUI::OnCloseUpgradeResult", "CardDeckInfoUI::OnAwakenButton"}},
         {"AwakenHelpUI", {"CardAwakenUI::OnHelpButton"}},
         {"GeneralCoupleUI", {close, "CardManageUI::OnCoupleButton"}},

@@ -104,10 +104,12 @@ TEST_P(NationJourneyTest, ABattleCountsForThePlayersNationOnItsResultAndOnTheScr
   Start();
   Fight();
   WaitForResult("BattleUI::OnChallengeUIButton");
+  Shot(GetParam().screen + "-result");
   EXPECT_THAT(Texts("recodeRateTexts_"), testing::ElementsAre("0%", "100%", "0%", "0%", "0%"));
   LeaveResultBy("BattleUI::OnChallengeUIButton");
   WaitForLobby();
 
+  Shot(GetParam().screen + "-after");
   EXPECT_EQ(Views(flags).size(), 1u);
   if (occupy) {
     EXPECT_EQ(Data().nationOccupyInfo_g.occupyNations_[GetParam().region], NationType::Chok);
