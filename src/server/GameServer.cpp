@@ -37,7 +37,8 @@ struct GameServer::State {
         routes(systemInfo),
         clock(options.clock),
         db(PrepareDatabaseFile(options.dataDir)),
-        dice(options.seed ? *options.seed : NewSeed()) {}
+        dice(options.seed ? *options.seed : NewSeed()),
+        joins(options.joins.burst, options.joins.refill) {}
 
   const Vask::GameTables tables;
   const MorvixSystemInfo systemInfo;
@@ -50,6 +51,7 @@ struct GameServer::State {
   std::mutex turn;  // guards the rest
   Database db;
   Dice dice;
+  AddressQuota joins;
 };
 
 GameServer::GameServer(const Options& options) : state_(std::make_unique<State>(options)) {}
@@ -89,6 +91,7 @@ void GameServer::Transact(const std::function<void(World&)>& work, const Door& d
                 .bulletin = state.bulletin,
                 .dice = state.dice,
                 .matchmaker = state.matchmaker,
+                .joins = state.joins,
                 .door = door,
                 .battlePort = state.battlePort};
     AdvanceCalendar(world, state.clock());

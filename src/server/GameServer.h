@@ -12,10 +12,12 @@ namespace Server {
 class Matchmaker;
 struct World;
 
-/// The address and port of this machine at which a client reached the server.
+/// Where a request came in: the address and port of this machine at which the client reached the server, and the
+/// client's own address.
 struct Door {
   std::string address;
   int port = 0;
+  std::string client;
 };
 
 /// The game's rules and state behind the operations. Any thread may call it; requests take turns.

@@ -15,7 +15,7 @@ class LocalServer {
   explicit LocalServer(const Options& options)
       : game_(options),
         battle_(game_.GetMatchmaker(), options.address, options.battlePort, options.battleLimits),
-        http_(game_, options.address, options.port),
+        http_(game_, options.address, options.port, options.http),
         url_(UrlOf(options.address, http_.Port())) {
     game_.SetBattlePort(battle_.Port());
   }

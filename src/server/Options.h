@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -9,6 +11,23 @@
 #include "server/match/BattleLimits.h"
 
 namespace Server {
+
+/// What the HTTP front lets its clients hold. The defaults lie far above the game's own traffic: a game has one
+/// request in flight at a time, and a few pictures.
+struct HttpLimits {
+  /// From the connection to the last byte of its request.
+  std::chrono::milliseconds requestDeadline{10'000};
+  size_t mostLinks = 512;
+  size_t mostLinksPerAddress = 64;
+  /// The request line and the headers together.
+  size_t mostHeaderBytes = 16 << 10;
+};
+
+/// How many accounts one address may create: `burst` at once, and one more each `refill` after that.
+struct JoinLimit {
+  int burst = 20;
+  std::chrono::seconds refill{180};
+};
 
 /// How the server is to be started.
 struct Options {
@@ -22,6 +41,8 @@ struct Options {
   /// Makes the draws repeatable.
   std::optional<uint64_t> seed;
   BattleLimits battleLimits;
+  HttpLimits http;
+  JoinLimit joins;
 };
 
 }  // namespace Server

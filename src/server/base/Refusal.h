@@ -22,6 +22,7 @@ enum class Result {
   LoggedInElsewhere = 10,
   Malformed = 20,
   ServerFault = 21,
+  TooManyJoins = 22,
 };
 
 /// Ends an operation with a result other than `Ok`, and undoes all that it has changed.

@@ -1,88 +1,313 @@
 #include "server/http/HttpFront.h"
 
+#include <array>
+#include <map>
+#include <thread>
+#include <unordered_map>
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/thread_pool.hpp>
+#include <asio/write.hpp>
 #include <fmt/format.h>
-#include <httplib.h>
+#include <spdlog/spdlog.h>
 
 #include "server/GameServer.h"
 #include "server/http/Form.h"
+#include "server/http/RequestHead.h"
 
 namespace Server {
 namespace {
 
-constexpr size_t kWorkers = 8;
-constexpr std::chrono::seconds kPatience{2};
-/// An oversized body is read on this far and dropped, because closing the link on unread bytes would lose the reply.
+using asio::ip::tcp;
+using SteadyClock = std::chrono::steady_clock;
+
+/// An oversized body is read on this far, and answered as a form too long; a longer one is answered at once.
 constexpr size_t kMostDrainedBytes = 1 << 20;
-constexpr int kOk = 200;
-constexpr int kNotFound = 404;
-// The library compresses plain "application/json", which takes longer than any operation.
+constexpr size_t kReadBytes = 4096;
+/// After its reply a link is read on, and what comes is dropped, so that closing it on unread bytes does not
+/// lose the reply.
+constexpr std::chrono::seconds kLinger{1};
+constexpr std::chrono::milliseconds kAcceptRetry{100};
+/// Requests take turns in the `GameServer`; a second thread reads the next form meanwhile.
+constexpr size_t kAnswerers = 2;
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr const char* kReplyType = "application/json; charset=utf-8";
+constexpr const char* kPictureType = "application/octet-stream";
 
-/// Keeps enough of an oversized body for `Form` to refuse it. A body that breaks off is made oversized, as its first
-/// part might pass for a whole form.
-std::string ReadBody(const httplib::ContentReader& read) {
-  std::string body;
-  size_t seen = 0;
-  const bool whole = read([&](const char* bytes, size_t count) {
-    if (body.size() <= Form::kMostBytes) body.append(bytes, count);
-    return (seen += count) <= kMostDrainedBytes;
-  });
-  if (!whole) body.resize(Form::kMostBytes + 1);
-  return body;
-}
+enum class Status { Ok = 200, BadRequest = 400, NotFound = 404, LengthRequired = 411, HeadersTooLarge = 431 };
 
-/// Answers all but the form posts, before the library reads a body of any length.
-httplib::Server::HandlerResponse Screen(const GameServer& game, const httplib::Request& request,
-                                        httplib::Response& response) {
-  if (request.method == "POST" && game.Offers(request.path) && !request.is_multipart_form_data()) {
-    return httplib::Server::HandlerResponse::Unhandled;
+std::string_view ReasonOf(Status status) {
+  switch (status) {
+    case Status::Ok: return "OK";
+    case Status::BadRequest: return "Bad Request";
+    case Status::NotFound: return "Not Found";
+    case Status::LengthRequired: return "Length Required";
+    case Status::HeadersTooLarge: return "Request Header Fields Too Large";
   }
-  const std::string* banner = request.method == "GET" ? game.Banner(request.path) : nullptr;
-  response.status = banner != nullptr ? kOk : kNotFound;
-  if (banner != nullptr) response.set_content(*banner, "application/octet-stream");
-  return httplib::Server::HandlerResponse::Handled;
+  return "";
 }
 
-void Configure(httplib::Server& http) {
-  http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-  http.set_tcp_nodelay(true);
-  // A link that is kept open holds a worker, and the server's stop, until it times out.
-  http.set_keep_alive_max_count(1);
-  http.set_keep_alive_timeout(kPatience.count());
-  http.set_read_timeout(kPatience);
-  http.set_write_timeout(kPatience);
-  // The library's own options would let a second server share the port.
-  http.set_socket_options([](socket_t socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  });
+std::string ReplyHead(Status status, std::string_view type, size_t length) {
+  return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
+                     static_cast<int>(status), ReasonOf(status), type, length);
 }
+
+tcp::acceptor Listen(asio::io_context& context, const std::string& address, int port) {
+  try {
+    return {context, tcp::resolver(context).resolve(address, std::to_string(port)).begin()->endpoint()};
+  } catch (const std::system_error& failure) {
+    throw std::runtime_error(fmt::format("cannot listen on {}, port {}: {}", address, port, failure.code().message()));
+  }
+}
+
+/// One client's connection, from its accept to its close. Its pending handlers share it.
+struct Link {
+  enum class Stage { Receiving, Answering, Replying, Lingering };
+
+  Link(tcp::socket&& socket, uint64_t serial, std::string client)
+      : socket(std::move(socket)), timer(this->socket.get_executor()), serial(serial), client(std::move(client)) {}
+
+  tcp::socket socket;
+  asio::steady_timer timer;
+  const uint64_t serial;
+  const std::string client;
+  Stage stage = Stage::Receiving;
+  bool open = true;
+
+  std::array<char, kReadBytes> bytes{};
+  /// The header block as it comes, then the part of the body that a form may have.
+  std::string received;
+  std::optional<RequestHead> head;
+  size_t bodyLeft = 0;
+
+  std::string replyHead;
+  std::string replyBody;
+  /// The reply's body: `replyBody`, or a picture that the server keeps.
+  std::string_view body;
+};
+
+using LinkPtr = std::shared_ptr<Link>;
 
 }  // namespace
 
-HttpFront::HttpFront(GameServer& game, const std::string& address, int port)
-    : http_(std::make_unique<httplib::Server>()) {
-  Configure(*http_);
-  http_->set_pre_routing_handler(
-      [&game](const auto& request, auto& response) { return Screen(game, request, response); });
-  http_->Post(
-      ".*", [&game](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-        const Door door{request.local_addr, request.local_port};
-        response.set_content(game.Answer(request.path, ReadBody(read), door), kReplyType);
-        response.status = kOk;
-      });
+/// Accepts the links, holds them to the limits, and hands each finished request to the `GameServer`. Everything but
+/// the answers runs on one thread, which owns the links.
+class HttpFront::Listener {
+ public:
+  Listener(GameServer& game, const std::string& address, int port, const HttpLimits& limits)
+      : game_(game), limits_(limits), acceptor_(Listen(context_, address, port)) {
+    Accept();
+    thread_ = std::thread([this] { context_.run(); });
+  }
 
-  port_ = port == 0 ? http_->bind_to_any_port(address) : http_->bind_to_port(address, port) ? port : -1;
-  if (port_ < 0) throw std::runtime_error(fmt::format("cannot listen on {}, port {}", address, port));
-  listener_ = std::thread([this] { http_->listen_after_bind(); });
-  // Until it runs, a stop would go unnoticed.
-  while (!http_->is_running()) std::this_thread::yield();
+  ~Listener() {
+    context_.stop();
+    thread_.join();
+    answerers_.stop();
+    answerers_.join();
+  }
+
+  int Port() const { return acceptor_.local_endpoint().port(); }
+
+ private:
+  void Accept();
+  void Admit(tcp::socket&& socket);
+  /// Closes the oldest link of the client, or of any if null, that is not being answered.
+  bool DropOldest(const std::string* client);
+  void Drop(const LinkPtr& link);
+  void CloseAt(const LinkPtr& link, std::chrono::milliseconds wait);
+
+  void Receive(const LinkPtr& link);
+  void Take(const LinkPtr& link, std::string_view bytes);
+  void TakeHead(const LinkPtr& link);
+  void TakeBody(const LinkPtr& link, std::string_view bytes);
+  void Answer(const LinkPtr& link);
+  void Reply(const LinkPtr& link, Status status, std::string_view type, std::string_view body);
+  void Refuse(const LinkPtr& link, Status status) { Reply(link, status, "text/plain", ""); }
+  /// Closes the link once the client has read the reply, or after a while.
+  void Linger(const LinkPtr& link);
+  void Discard(const LinkPtr& link);
+
+  GameServer& game_;
+  const HttpLimits limits_;
+  asio::io_context context_;
+  tcp::acceptor acceptor_;
+  asio::steady_timer retry_{context_};
+  /// Oldest first.
+  std::map<uint64_t, LinkPtr> links_;
+  std::unordered_map<std::string, size_t> linksOf_;
+  uint64_t serial_ = 0;
+  asio::thread_pool answerers_{kAnswerers};
+  std::thread thread_;
+};
+
+void HttpFront::Listener::Accept() {
+  acceptor_.async_accept([this](const std::error_code& error, tcp::socket socket) {
+    if (error == asio::error::operation_aborted) return;
+    if (!error) {
+      Admit(std::move(socket));
+      return Accept();
+    }
+    // Out of files, most likely: the links that end meanwhile free some.
+    spdlog::warn("the game server cannot accept a connection: {}", error.message());
+    retry_.expires_after(kAcceptRetry);
+    retry_.async_wait([this](const std::error_code& stopped) {
+      if (!stopped) Accept();
+    });
+  });
 }
 
-HttpFront::~HttpFront() {
-  http_->stop();
-  listener_.join();
+void HttpFront::Listener::Admit(tcp::socket&& socket) {
+  std::error_code error;
+  const tcp::endpoint remote = socket.remote_endpoint(error);
+  if (error) return;
+  std::string client = remote.address().to_string();
+  // A newcomer takes the place of the oldest, which has had the longest to send its request.
+  const auto known = linksOf_.find(client);
+  if (known != linksOf_.end() && known->second >= limits_.mostLinksPerAddress && !DropOldest(&client)) return;
+  if (links_.size() >= limits_.mostLinks && !DropOldest(nullptr)) return;
+
+  socket.set_option(tcp::no_delay(true), error);
+  const auto link = std::make_shared<Link>(std::move(socket), serial_++, std::move(client));
+  links_.emplace(link->serial, link);
+  ++linksOf_[link->client];
+  CloseAt(link, limits_.requestDeadline);
+  Receive(link);
 }
+
+bool HttpFront::Listener::DropOldest(const std::string* client) {
+  for (const auto& [serial, link] : links_) {
+    if (link->stage != Link::Stage::Answering && (client == nullptr || link->client == *client)) {
+      Drop(LinkPtr(link));
+      return true;
+    }
+  }
+  return false;
+}
+
+void HttpFront::Listener::Drop(const LinkPtr& link) {
+  if (!std::exchange(link->open, false)) return;
+  links_.erase(link->serial);
+  if (const auto count = linksOf_.find(link->client); --count->second == 0) linksOf_.erase(count);
+  std::error_code ignored;
+  link->socket.close(ignored);
+  link->timer.cancel();
+}
+
+void HttpFront::Listener::CloseAt(const LinkPtr& link, std::chrono::milliseconds wait) {
+  link->timer.expires_after(wait);
+  link->timer.async_wait([this, link](const std::error_code& error) {
+    // A wait that had already ended when the timer was set again must not close the link.
+    if (!error && link->timer.expiry() <= SteadyClock::now()) Drop(link);
+  });
+}
+
+void HttpFront::Listener::Receive(const LinkPtr& link) {
+  link->socket.async_read_some(asio::buffer(link->bytes), [this, link](const std::error_code& error, size_t count) {
+    if (error || !link->open) return Drop(link);
+    Take(link, std::string_view(link->bytes.data(), count));
+    if (link->open && link->stage == Link::Stage::Receiving) Receive(link);
+  });
+}
+
+void HttpFront::Listener::Take(const LinkPtr& link, std::string_view bytes) {
+  if (link->head) return TakeBody(link, bytes);
+  const size_t searched = link->received.size();
+  link->received += bytes;
+  const size_t headEnd = HeadEnd(link->received, searched);
+  if (headEnd == 0) {
+    if (link->received.size() > limits_.mostHeaderBytes) Refuse(link, Status::HeadersTooLarge);
+    return;
+  }
+  if (headEnd > limits_.mostHeaderBytes) return Refuse(link, Status::HeadersTooLarge);
+  const std::string rest = link->received.substr(headEnd);
+  link->received.resize(headEnd);
+  link->head = ReadRequestHead(link->received);
+  link->received.clear();
+  if (!link->head) return Refuse(link, Status::BadRequest);
+  TakeHead(link);
+  if (link->stage == Link::Stage::Receiving) TakeBody(link, rest);
+}
+
+void HttpFront::Listener::TakeHead(const LinkPtr& link) {
+  const RequestHead& head = *link->head;
+  if (head.method == "POST" && game_.Offers(head.path) && !head.multipart) {
+    if (head.coded) return Refuse(link, Status::LengthRequired);
+    link->bodyLeft = head.contentLength;
+    if (head.expectsContinue && head.contentLength > 0 && head.contentLength <= kMostDrainedBytes) {
+      // So short that the socket takes it at once.
+      std::error_code ignored;
+      asio::write(link->socket, asio::buffer(kContinue), ignored);
+    }
+    return;
+  }
+  const std::string* banner = head.method == "GET" ? game_.Banner(head.path) : nullptr;
+  if (banner == nullptr) return Refuse(link, Status::NotFound);
+  Reply(link, Status::Ok, kPictureType, *banner);
+}
+
+void HttpFront::Listener::TakeBody(const LinkPtr& link, std::string_view bytes) {
+  bytes = bytes.substr(0, link->bodyLeft);
+  link->bodyLeft -= bytes.size();
+  // Enough of an oversized body is kept for `Form` to refuse it.
+  link->received.append(bytes.substr(0, Form::kMostBytes + 1 - std::min(link->received.size(), Form::kMostBytes + 1)));
+  if (link->head->contentLength > kMostDrainedBytes) link->received.resize(Form::kMostBytes + 1, '&');
+  if (link->bodyLeft == 0 || link->head->contentLength > kMostDrainedBytes) Answer(link);
+}
+
+void HttpFront::Listener::Answer(const LinkPtr& link) {
+  link->stage = Link::Stage::Answering;
+  link->timer.cancel();
+  std::error_code error;
+  const tcp::endpoint local = link->socket.local_endpoint(error);
+  if (error) return Drop(link);
+  Door door{.address = local.address().to_string(), .port = local.port(), .client = link->client};
+  asio::post(answerers_, [this, link, door = std::move(door)] {
+    std::string reply = game_.Answer(link->head->path, link->received, door);
+    asio::post(context_, [this, link, reply = std::move(reply)]() mutable {
+      link->replyBody = std::move(reply);
+      Reply(link, Status::Ok, kReplyType, link->replyBody);
+    });
+  });
+}
+
+void HttpFront::Listener::Reply(const LinkPtr& link, Status status, std::string_view type, std::string_view body) {
+  if (!link->open) return;
+  link->stage = Link::Stage::Replying;
+  link->replyHead = ReplyHead(status, type, body.size());
+  link->body = body;
+  CloseAt(link, limits_.requestDeadline);
+  const std::array<asio::const_buffer, 2> buffers{asio::buffer(link->replyHead), asio::buffer(link->body)};
+  asio::async_write(link->socket, buffers, [this, link](const std::error_code& error, size_t) {
+    if (error || !link->open) return Drop(link);
+    Linger(link);
+  });
+}
+
+void HttpFront::Listener::Linger(const LinkPtr& link) {
+  link->stage = Link::Stage::Lingering;
+  std::error_code ignored;
+  link->socket.shutdown(tcp::socket::shutdown_send, ignored);
+  CloseAt(link, kLinger);
+  Discard(link);
+}
+
+void HttpFront::Listener::Discard(const LinkPtr& link) {
+  link->socket.async_read_some(asio::buffer(link->bytes), [this, link](const std::error_code& error, size_t) {
+    if (error || !link->open) return Drop(link);
+    Discard(link);
+  });
+}
+
+HttpFront::HttpFront(GameServer& game, const std::string& address, int port, const HttpLimits& limits)
+    : listener_(std::make_unique<Listener>(game, address, port, limits)) {}
+
+HttpFront::~HttpFront() = default;
+
+int HttpFront::Port() const { return listener_->Port(); }
 
 std::string UrlOf(const std::string& address, int port) {
   const bool isV6 = address.find(':') != std::string::npos;

@@ -2,29 +2,27 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
-namespace httplib {
-class Server;
-}
+#include "server/Options.h"
 
 namespace Server {
 
 class GameServer;
 
-/// Serves a `GameServer` over HTTP, on threads of its own, while it lives.
+/// Serves a `GameServer` over HTTP, on threads of its own, while it lives: one request to a connection, each within
+/// the `HttpLimits`, so that idle, slow or oversized clients cannot keep others waiting. See docs/server.md.
 class HttpFront {
  public:
   /// Port 0 takes any that is free. Throws when it cannot listen there.
-  HttpFront(GameServer& game, const std::string& address, int port);
+  HttpFront(GameServer& game, const std::string& address, int port, const HttpLimits& limits = {});
   ~HttpFront();
 
-  int Port() const { return port_; }
+  int Port() const;
 
  private:
-  std::unique_ptr<httplib::Server> http_;
-  int port_ = 0;
-  std::thread listener_;
+  class Listener;
+
+  std::unique_ptr<Listener> listener_;
 };
 
 /// "http://<address>:<port>/".

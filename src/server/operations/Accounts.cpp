@@ -44,6 +44,9 @@ bool IsFreePlatformId(World& world, const std::string& platformId) {
 }
 
 Reply Join(World& world, const Form& form) {
+  const AddressQuota::Time now = world.calendar.now.utc;
+  Require(world.joins.Allows(world.door.client, now), "that address has made enough accounts for now",
+          Result::TooManyJoins);
   Account identity{.nickName = form.Text("nickName"),
                    .nation = form.Index("nation", Vask::NationType::MAX),
                    .platformType = ReadPlatform(form)};
@@ -54,6 +57,7 @@ Reply Join(World& world, const Form& form) {
   Require(!Player::WithNickName(world, identity.nickName), "the name is taken", Result::NameTaken);
   identity.platformIdHash = HashOf(platformId);
   Player::Create(world, identity);
+  world.joins.Spend(world.door.client, now);
   return {{"platformId", platformId}};
 }
 

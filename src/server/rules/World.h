@@ -3,6 +3,7 @@
 #include "core/tables/GameTables.h"
 #include "core/tables/MorvixSystemInfo.h"
 #include "server/GameServer.h"
+#include "server/base/AddressQuota.h"
 #include "server/base/Calendar.h"
 #include "server/base/Database.h"
 #include "server/base/Dice.h"
@@ -22,6 +23,7 @@ struct World {
   const Bulletin& bulletin;
   Dice& dice;
   Matchmaker& matchmaker;
+  AddressQuota& joins;
   Door door;
   int battlePort = 0;
   Calendar calendar;
