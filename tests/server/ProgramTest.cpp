@@ -7,6 +7,7 @@
 
 #include "server/ServerTest.h"
 #include "support/Disks.h"
+#include "support/Siege.h"
 
 namespace Testing {
 namespace {
@@ -28,6 +29,12 @@ class ServerProcess {
   }
 
   const std::string& FirstLine() const { return firstLine_; }
+  int Port() const { return std::stoi(firstLine_.substr(firstLine_.rfind(':') + 1)); }
+  /// The most memory that it has held at once.
+  int PeakMegabytes() const {
+    const std::string status = ReadFile(fmt::format("/proc/{}/status", id_));
+    return std::stoi(status.substr(status.find("VmHWM:") + std::string_view("VmHWM:").size())) / 1024;
+  }
   std::string Url() const { return firstLine_.substr(firstLine_.find("http://")); }
 
   /// Answers the exit status, or -1 if the signal was the end of it. Signal 0 only waits.
@@ -92,6 +99,41 @@ void ExpectFailure(const std::filesystem::path& folder, std::string_view options
   ServerProcess failing(folder, options);
   ASSERT_THAT(failing.FirstLine(), AllOf(StartsWith("five-banners-server: "), HasSubstr(cause)));
   EXPECT_EQ(failing.Stop(0), EXIT_FAILURE) << options;
+}
+
+TEST(ServerProgram, UnderASiegeItAnswersPromptlyAndStaysSmall) {
+  constexpr auto kPrompt = std::chrono::seconds(2);
+  constexpr int kMostMegabytes = 100;
+  constexpr auto kSiegeTime = std::chrono::milliseconds(1500);
+  const TempDir dir;
+  GameClient player("");
+  {
+    Server::LocalServer seeding(
+        {.dataDir = dir.Path(), .assets = AssetDir(), .clock = [] { return Server::Moment{}; }});
+    player.platformId_ = SeedAccount(seeding.Game(), {.tickets = 1'000'000}).platformId;
+  }
+  ServerProcess server(dir.Path(), "--port 0");
+  player.url_ = server.Url();
+
+  const Siege siege(server.Port(), {.idleLinks = 300, .slowClients = 20, .headerBytes = 50 << 20});
+  siege.WaitUntilIdleLinksAreOpen();
+  const std::pair<const char*, std::function<void()>> requests[] = {
+      {"status", [&] { player.Call(&Api::serverStatusApi); }},
+      {"login", [&] { player.Login(); }},
+      {"draw",
+       [&] {
+         player.Call(&Api::generalGachaApi, {{"productID", 1000}, {"shopID", 0}, {"count", 1}});
+       }},
+  };
+  for (const auto end = std::chrono::steady_clock::now() + kSiegeTime;
+       std::chrono::steady_clock::now() < end || !siege.HeaderBlockIsDone();) {
+    for (const auto& [name, request] : requests) {
+      const auto start = std::chrono::steady_clock::now();
+      request();
+      EXPECT_LT(std::chrono::steady_clock::now() - start, kPrompt) << name;
+    }
+  }
+  EXPECT_LT(server.PeakMegabytes(), kMostMegabytes);
 }
 
 TEST(ServerProgram, AFailureAtStartUpNamesItsCauseAndASignalEndsItCleanly) {

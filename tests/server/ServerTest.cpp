@@ -13,7 +13,14 @@ void ServerTest::Restart() {
                                       [this] {
                                         return Server::Moment{now_, std::chrono::hours(9)};
                                       },
-                                  .seed = 1});
+                                  .seed = 1,
+                                  .http = httpLimits_,
+                                  .joins = joinLimit_});
+}
+
+int ServerTest::Port() const {
+  const std::string& url = server_->Url();
+  return std::stoi(url.substr(url.rfind(':') + 1));
 }
 
 GameClient ServerTest::Enter(const AccountSeed& seed) {

@@ -28,8 +28,9 @@ class ServerTest : public testing::Test {
 
   ServerTest() { Restart(); }
 
-  /// On the same data folder, at another address.
+  /// On the same data folder, at another address, with the limits as they stand.
   void Restart();
+  int Port() const;
   void Wait(std::chrono::seconds time) { now_ = now_.load() + time; }
 
   GameClient Stranger() const { return GameClient(server_->Url()); }
@@ -53,6 +54,8 @@ class ServerTest : public testing::Test {
   TempDir dir_;
   std::atomic<std::chrono::sys_seconds> now_{std::chrono::sys_days(std::chrono::year(2027) / 1 / 4) +
                                              std::chrono::hours(9)};
+  Server::HttpLimits httpLimits_;
+  Server::JoinLimit joinLimit_;
   std::optional<Server::LocalServer> server_;
 };
 

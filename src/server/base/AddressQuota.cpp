@@ -8,13 +8,14 @@ constexpr size_t kAddressesBeforeCleaning = 4096;
 
 }  // namespace
 
-std::chrono::seconds AddressQuota::Debt(const std::string& address, Time now) const {
+std::chrono::seconds AddressQuota::Debt(const std::string& address, Time now) {
   const auto found = spent_.find(address);
   if (found == spent_.end()) return {};
-  return std::clamp(found->second - now, std::chrono::seconds{}, burst_ * refill_);
+  found->second = std::min(found->second, now + burst_ * refill_);
+  return std::max(found->second - now, std::chrono::seconds{});
 }
 
-bool AddressQuota::Allows(const std::string& address, Time now) const {
+bool AddressQuota::Allows(const std::string& address, Time now) {
   return Debt(address, now) + refill_ <= burst_ * refill_;
 }
 

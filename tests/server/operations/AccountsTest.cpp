@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "server/ServerTest.h"
 #include "server/rules/Matches.h"
 
@@ -75,6 +77,40 @@ TEST_F(Accounts, AResetTakesTheOwnersKeyAndLeavesNothing) {
   rival.Call(&Api::initUserDataApi, {{"userID", rival.userId_}});
   EXPECT_THAT(Dump(), MatchesRegex("(\n(calendar|sqlite_sequence) [^\n]*)*"));
   EXPECT_EQ(Stranger().Join("Victim").Int("pvpRankPoint"), 0);
+}
+
+TEST_F(Accounts, ABurstOfJoinsFromOneAddressMakesOnlyTheAllowedAccounts) {
+  constexpr int kJoins = 2000;
+  constexpr int kSenders = 16;
+  constexpr int kTooManyJoins = 22;
+  GameClient player = Stranger();
+  player.Join("Regular");
+  std::atomic<int> made = 1;
+  std::atomic<int> refused = 0;
+  std::atomic<int> next = 0;
+  {
+    std::vector<std::jthread> senders;
+    for (int i = 0; i < kSenders; ++i) {
+      senders.emplace_back([&] {
+        for (int join = next++; join < kJoins; join = next++) {
+          const int result = Stranger().Post(&Api::JoinApi, JoinForm(fmt::format("Crowd{}", join))).Int("result");
+          made += result == 0;
+          refused += result == kTooManyJoins;
+        }
+      });
+    }
+    const auto start = std::chrono::steady_clock::now();
+    player.Login();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  }
+  const Server::JoinLimit limit;
+  EXPECT_EQ(made, limit.burst);
+  EXPECT_EQ(refused, kJoins + 1 - limit.burst);
+
+  // A turn comes back with time.
+  Wait(limit.refill);
+  EXPECT_EQ(Stranger().Post(&Api::JoinApi, JoinForm("Latecomer")).Int("result"), 0);
+  EXPECT_EQ(Refused(Stranger(), &Api::JoinApi, JoinForm("Hurried")), kTooManyJoins);
 }
 
 TEST_F(Accounts, TheServersTextsFollowTheLanguage) {

@@ -1,0 +1,121 @@
+#include "server/ServerTest.h"
+#include "support/Siege.h"
+
+namespace Testing {
+namespace {
+
+using namespace testing;
+using SteadyClock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+/// What a player may wait for an answer, whatever else reaches the server.
+constexpr milliseconds kPrompt{2000};
+constexpr int kDrawTickets = 1000;
+
+class HttpFront : public ServerTest {
+ protected:
+  /// A status request, a login and a draw are each answered within `kPrompt`.
+  void ExpectPromptAnswers() {
+    GameClient player = Enter({.nickName = fmt::format("Player{}", players_++), .tickets = kDrawTickets});
+    const std::pair<const char*, std::function<void()>> requests[] = {
+        {"status", [&] { player.Call(&Api::serverStatusApi); }},
+        {"login", [&] { player.Login(); }},
+        {"draw",
+         [&] {
+           player.Call(&Api::generalGachaApi, {{"productID", 1000}, {"shopID", 0}, {"count", 1}});
+         }},
+    };
+    for (const auto& [name, request] : requests) {
+      const SteadyClock::time_point start = SteadyClock::now();
+      request();
+      EXPECT_LT(SteadyClock::now() - start, kPrompt) << name;
+    }
+  }
+
+  /// Waits, within bounds, for the idle connections that the server closes to be seen closed.
+  static int SettledIdleLinks(const Siege& siege, int most) {
+    const SteadyClock::time_point end = SteadyClock::now() + kPrompt;
+    while (siege.OpenIdleLinks() > most && SteadyClock::now() < end) std::this_thread::sleep_for(milliseconds(20));
+    std::this_thread::sleep_for(milliseconds(250));
+    return siege.OpenIdleLinks();
+  }
+
+  int players_ = 0;
+};
+
+TEST_F(HttpFront, IdleConnectionsBeyondTheCapsMakeWayForRealRequests) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> from;
+    size_t mostLinks;
+    size_t mostPerAddress;
+  };
+  const Case cases[] = {
+      {"from one address", {"127.0.0.1"}, 512, 24},
+      {"from several", {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}, 24, 16},
+  };
+  for (const Case& each : cases) {
+    httpLimits_ = {.mostLinks = each.mostLinks, .mostLinksPerAddress = each.mostPerAddress};
+    Restart();
+    const int cap = static_cast<int>(std::min(each.mostLinks, each.mostPerAddress * each.from.size()));
+    const Siege siege(Port(), {.idleLinks = 3 * cap, .idleFrom = each.from, .reopen = false});
+    siege.WaitUntilIdleLinksAreOpen();
+    EXPECT_EQ(SettledIdleLinks(siege, cap), cap) << each.name;
+    ExpectPromptAnswers();
+  }
+}
+
+TEST_F(HttpFront, ASlowClientIsClosedAtTheDeadlineOfItsRequest) {
+  httpLimits_.requestDeadline = milliseconds(400);
+  Restart();
+  // Each byte comes long before a wait between reads would run out, and the request never ends.
+  const Siege siege(Port(), {.slowClients = 20, .slowInterval = milliseconds(20)});
+  std::this_thread::sleep_for(milliseconds(600));
+  ExpectPromptAnswers();
+  std::this_thread::sleep_for(milliseconds(600));
+  EXPECT_THAT(siege.LongestSlowLink(), AllOf(Ge(milliseconds(350)), Le(milliseconds(1200))));
+}
+
+TEST_F(HttpFront, AGrowingHeaderBlockIsRefusedBeforeItTakesMemory) {
+  const Siege siege(Port(), {.headerBytes = 50 << 20});
+  ExpectPromptAnswers();
+  const SteadyClock::time_point end = SteadyClock::now() + std::chrono::seconds(20);
+  while (!siege.HeaderBlockIsDone() && SteadyClock::now() < end) std::this_thread::sleep_for(milliseconds(20));
+  ASSERT_TRUE(siege.HeaderBlockIsDone());
+  EXPECT_EQ(siege.HeaderStatus(), 431);
+  // What the kernel buffers on the way also counts.
+  EXPECT_LT(siege.MostHeaderBytesSent(), 8 << 20);
+}
+
+TEST_F(HttpFront, EachKindOfRequestGetsItsAnswer) {
+  const std::string form = "platformType=6&platformId=x&language=0";
+  const std::string login = fmt::format(
+      "POST /account/login HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n",
+      form.size());
+  const std::pair<std::string, std::string> cases[] = {
+      {login + "\r\n" + form, "HTTP/1.1 200 OK"},
+      {"POST /account/login HTTP/1.0\nContent-Length: 38\n\n" + form, "HTTP/1.1 200 OK"},
+      {"POST /account/login HTTP/1.1\r\nContent-Length: 2000000\r\n\r\n" + std::string(2'000'000, 'a'),
+       "HTTP/1.1 200 OK"},
+      {"POST /account/login HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=x\r\n\r\n", "HTTP/1.1 404"},
+      {"POST /account/login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 411"},
+      {"POST /account/login HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", "HTTP/1.1 400"},
+      {"POST /account/login HTTP/1.1\r\n Folded: header\r\n\r\n", "HTTP/1.1 400"},
+      {"GET /account/login HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
+      {"GET /nothing.png HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
+      {"HELLO\r\n\r\n", "HTTP/1.1 400"},
+      {"GET / HTTP/2\r\n\r\n", "HTTP/1.1 400"},
+  };
+  for (const auto& [request, status] : cases) {
+    EXPECT_THAT(Exchange(Port(), request), StartsWith(status)) << request.substr(0, 60);
+  }
+  // The login of an unknown guest answers 1, an oversized form 20.
+  EXPECT_THAT(Exchange(Port(), cases[0].first), EndsWith(R"("{\"result\":1}")"));
+  EXPECT_THAT(Exchange(Port(), cases[2].first), HasSubstr(R"(\"result\":20)"));
+
+  const std::string waiting = Exchange(Port(), login + "Expect: 100-continue\r\n\r\n", form);
+  EXPECT_THAT(waiting, AllOf(StartsWith("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK"), HasSubstr("result")));
+}
+
+}  // namespace
+}  // namespace Testing
