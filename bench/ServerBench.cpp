@@ -4,6 +4,7 @@
 #include "support/Accounts.h"
 #include "support/GameClient.h"
 #include "support/Paths.h"
+#include "support/Siege.h"
 
 namespace {
 
@@ -15,13 +16,23 @@ Server::Options OptionsIn(const Testing::TempDir& dir) {
   return {.dataDir = dir.Path(), .assets = Testing::AssetDir(), .clock = [] { return Server::Moment{}; }, .seed = 1};
 }
 
-// One request over HTTP, from connecting to the parsed reply. The aim is 5 ms at most at the median.
-void ServerRequest(benchmark::State& state, GameClient::Path path, const GameClient::Fields& fields) {
+/// What a hostile client on the same machine throws at the server meanwhile, all at once.
+const Testing::SiegePlan kSiege{.idleLinks = 300, .slowClients = 20, .headerBytes = 50 << 20};
+
+// One request over HTTP, from connecting to the parsed reply. The aim is 5 ms at most at the median, and 20 ms
+// under a siege.
+void ServerRequest(benchmark::State& state, GameClient::Path path, const GameClient::Fields& fields,
+                   bool besieged = false) {
   const Testing::TempDir dir;
   Server::LocalServer server(OptionsIn(dir));
   GameClient client(server.Url());
   client.platformId_ = Testing::SeedAccount(server.Game(), {.tickets = 1'000'000'000}).platformId;
   client.Login();
+  std::optional<Testing::Siege> siege;
+  if (besieged) {
+    siege.emplace(std::stoi(server.Url().substr(server.Url().rfind(':') + 1)), kSiege);
+    siege->WaitUntilIdleLinksAreOpen();
+  }
 
   std::vector<double> milliseconds;
   for ([[maybe_unused]] auto _ : state) {
@@ -38,6 +49,9 @@ void InRealTime(benchmark::internal::Benchmark* bench) { bench->Unit(benchmark::
 BENCHMARK_CAPTURE(ServerRequest, Stamina, &Api::refreashStaminaApi, {})->Apply(InRealTime);
 BENCHMARK_CAPTURE(ServerRequest, Regions, &Api::nationConquestRegionListApi, {})->Apply(InRealTime);
 BENCHMARK_CAPTURE(ServerRequest, Draw, &Api::generalGachaApi, {{"productID", 1000}, {"shopID", 0}, {"count", 1}})
+    ->Apply(InRealTime);
+BENCHMARK_CAPTURE(ServerRequest, DrawUnderSiege, &Api::generalGachaApi,
+                  {{"productID", 1000}, {"shopID", 0}, {"count", 1}}, true)
     ->Apply(InRealTime);
 
 // Every start of the game pays this; most of it is reading the tables.

@@ -12,8 +12,8 @@ namespace Server {
 class Matchmaker;
 struct World;
 
-/// Where a request came in: the address and port of this machine at which the client reached the server, and the
-/// client's own address.
+/// Where a request came in: the address and port of this machine at which the client reached the server, and whom
+/// the client counts as (see `OriginOf`).
 struct Door {
   std::string address;
   int port = 0;

@@ -134,20 +134,19 @@ void Siege::SendSlowly(const SiegePlan& plan) {
 
 void Siege::GrowHeaders(const SiegePlan& plan) {
   const std::string line = "X-Grow: " + std::string(kHeaderLineBytes - 10, 'a') + "\r\n";
-  size_t total = 0;
-  while (total < plan.headerBytes && Going()) {
+  while (Going()) {
     const int link = Connect(port_, "127.0.0.1");
     if (link < 0) break;
-    size_t taken = 0;
+    size_t sent = 0;
     bool sending = SendAll(link, "GET / HTTP/1.1\r\nHost: siege\r\n");
-    while (sending && total < plan.headerBytes && Going() && !HasEnded(link)) {
+    while (sending && sent < plan.headerBytes && Going() && !HasEnded(link)) {
       sending = SendAll(link, line);
-      taken += line.size();
-      total += line.size();
+      sent += line.size();
     }
-    mostHeaderBytes_ = std::max(mostHeaderBytes_.load(), taken);
+    mostHeaderBytes_ = std::max(mostHeaderBytes_.load(), sent);
     if (const int status = StatusWaiting(link)) headerStatus_ = status;
     close(link);
+    headerDone_ = true;
   }
   headerDone_ = true;
 }

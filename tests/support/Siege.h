@@ -19,7 +19,7 @@ struct SiegePlan {
   /// Clients that send a request one byte at a time, each byte soon after the one before.
   int slowClients = 0;
   std::chrono::milliseconds slowInterval{1000};
-  /// One client that sends a header block of this many bytes, or tries to.
+  /// One client that sends header blocks of this many bytes, or tries to, one after the other.
   size_t headerBytes = 0;
   std::chrono::seconds mostTime{60};
 };
@@ -42,6 +42,7 @@ class Siege {
   size_t MostHeaderBytesSent() const { return mostHeaderBytes_; }
   /// The HTTP status of the server's last answer to the header block, or 0 if it closed without one.
   int HeaderStatus() const;
+  /// Once the server has answered or closed the first header block.
   bool HeaderBlockIsDone() const { return headerDone_; }
 
  private:

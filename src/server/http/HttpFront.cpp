@@ -15,6 +15,7 @@
 #include <spdlog/spdlog.h>
 
 #include "server/GameServer.h"
+#include "server/base/Origin.h"
 #include "server/http/Form.h"
 #include "server/http/RequestHead.h"
 
@@ -164,7 +165,7 @@ void HttpFront::Listener::Admit(tcp::socket&& socket) {
   std::error_code error;
   const tcp::endpoint remote = socket.remote_endpoint(error);
   if (error) return;
-  std::string client = remote.address().to_string();
+  std::string client = OriginOf(remote.address());
   // A newcomer takes the place of the oldest, which has had the longest to send its request.
   const auto known = linksOf_.find(client);
   if (known != linksOf_.end() && known->second >= limits_.mostLinksPerAddress && !DropOldest(&client)) return;

@@ -13,6 +13,7 @@
 #include <asio/write.hpp>
 #include <spdlog/spdlog.h>
 
+#include "server/base/Origin.h"
 #include "server/match/Rooms.h"
 
 namespace Server {
@@ -22,8 +23,6 @@ using asio::ip::tcp;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kAcceptRetry{100};
-/// The bytes of an IPv6 address that name its network: a machine commonly has a whole one to itself.
-constexpr size_t kNetworkBytes = 8;
 
 /// How much a link may write: hundreds of times what a battle does, which leaves room for one that runs flat out.
 class Allowance {
@@ -52,16 +51,9 @@ tcp::acceptor Listen(asio::io_context& context, const std::string& address, int 
   }
 }
 
-/// Whom a link's share of the places is counted against: its address, or an IPv6 address's network.
 std::string OriginOf(const tcp::socket& socket) {
   asio::error_code ignored;
-  const asio::ip::address address = socket.remote_endpoint(ignored).address();
-  if (!address.is_v6()) return address.to_string();
-  const asio::ip::address_v6 v6 = address.to_v6();
-  if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
-  asio::ip::address_v6::bytes_type network = v6.to_bytes();
-  std::fill(network.begin() + kNetworkBytes, network.end(), 0);
-  return asio::ip::address_v6(network).to_string() + "/64";
+  return Server::OriginOf(socket.remote_endpoint(ignored).address());
 }
 
 }  // namespace
