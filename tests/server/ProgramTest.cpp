@@ -56,6 +56,13 @@ class ServerProcess {
   std::string firstLine_;
 };
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's shadow and its quarantine of freed blocks dwarf what a program holds.
+constexpr bool kMemoryTellsWhatItHolds = false;
+#else
+constexpr bool kMemoryTellsWhatItHolds = true;
+#endif
+
 /// Clears one stage after another until the link breaks, and keeps the highest that the server has confirmed.
 void ClearStages(const GameClient& client, std::atomic<int>& confirmed) try {
   const int last = confirmed + 20;  // a new account can pay for five such runs
@@ -133,7 +140,9 @@ TEST(ServerProgram, UnderASiegeItAnswersPromptlyAndStaysSmall) {
       EXPECT_LT(std::chrono::steady_clock::now() - start, kPrompt) << name;
     }
   }
-  EXPECT_LT(server.PeakMegabytes(), kMostMegabytes);
+  if (kMemoryTellsWhatItHolds) {
+    EXPECT_LT(server.PeakMegabytes(), kMostMegabytes);
+  }
 }
 
 TEST(ServerProgram, AFailureAtStartUpNamesItsCauseAndASignalEndsItCleanly) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "server/ServerTest.h"
 #include "support/Siege.h"
 

@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "server/ServerTest.h"
 #include "server/rules/Matches.h"
 
@@ -90,6 +92,7 @@ TEST_F(Accounts, ABurstOfJoinsFromOneAddressMakesOnlyTheAllowedAccounts) {
   std::atomic<int> next = 0;
   {
     std::vector<std::jthread> senders;
+    senders.reserve(kSenders);
     for (int i = 0; i < kSenders; ++i) {
       senders.emplace_back([&] {
         for (int join = next++; join < kJoins; join = next++) {
