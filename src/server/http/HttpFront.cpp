@@ -92,6 +92,13 @@ struct Link {
 
 using LinkPtr = std::shared_ptr<Link>;
 
+bool GivesWayFirst(const Link& link) {
+  if (link.stage == Link::Stage::Lingering) return true;
+  std::error_code error;
+  return link.stage == Link::Stage::Receiving && !link.head && link.received.empty() &&
+         link.socket.available(error) == 0;
+}
+
 }  // namespace
 
 /// Accepts the links, holds them to the limits, and hands each finished request to the `GameServer`. Everything but
@@ -118,6 +125,8 @@ class HttpFront::Listener {
   void Admit(tcp::socket&& socket);
   /// Closes the oldest link of the client, or of any if null, that is not being answered.
   bool DropOldest(const std::string* client);
+  /// Takes what the client has sent already.
+  void ReadWaiting(const LinkPtr& link);
   void Drop(const LinkPtr& link);
   void CloseAt(const LinkPtr& link, std::chrono::milliseconds wait);
 
@@ -176,14 +185,29 @@ void HttpFront::Listener::Admit(tcp::socket&& socket) {
   links_.emplace(link->serial, link);
   ++linksOf_[link->client];
   CloseAt(link, limits_.requestDeadline);
-  Receive(link);
+  // A real request is there by now, as a rule: taken at once, it does not look idle to the next newcomer.
+  ReadWaiting(link);
+  if (link->open && link->stage == Link::Stage::Receiving) Receive(link);
+}
+
+void HttpFront::Listener::ReadWaiting(const LinkPtr& link) {
+  std::error_code error;
+  link->socket.non_blocking(true, error);
+  const size_t count = link->socket.read_some(asio::buffer(link->bytes), error);
+  if (error == asio::error::would_block) return;
+  if (error) return Drop(link);
+  Take(link, std::string_view(link->bytes.data(), count));
 }
 
 bool HttpFront::Listener::DropOldest(const std::string* client) {
-  for (const auto& [serial, link] : links_) {
-    if (link->stage != Link::Stage::Answering && (client == nullptr || link->client == *client)) {
-      Drop(LinkPtr(link));
-      return true;
+  // Those that have sent nothing, or have their reply, go first: a real request comes whole and at once.
+  for (const bool first : {true, false}) {
+    for (const auto& [serial, link] : links_) {
+      const bool mayGo = link->stage != Link::Stage::Answering && (client == nullptr || link->client == *client);
+      if (mayGo && (!first || GivesWayFirst(*link))) {
+        Drop(LinkPtr(link));
+        return true;
+      }
     }
   }
   return false;
