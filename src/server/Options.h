@@ -17,8 +17,11 @@ namespace Server {
 struct HttpLimits {
   /// From the connection to the last byte of its request.
   std::chrono::milliseconds requestDeadline{10'000};
+  /// Well below the usual 1,024 open files, which the battle server shares.
   size_t mostLinks = 512;
-  size_t mostLinksPerAddress = 64;
+  /// Leaves a quarter to the others, and at `mostLinks` the oldest idle connection gives way, most likely one of the
+  /// crowd's.
+  size_t mostLinksPerAddress = 384;
   /// The request line and the headers together.
   size_t mostHeaderBytes = 16 << 10;
 };
