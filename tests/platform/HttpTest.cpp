@@ -97,13 +97,24 @@ TEST_F(Http, LoopbackNeverGoesThroughAProxy) {
   unsetenv("http_proxy");
 }
 
-TEST_F(Http, ASilentServerIsGivenUpOn) {
+TEST_F(Http, ASilentServerIsGivenUpOnAfterHalfAMinute) {
   const Testing::Listener silent;
-  CurlHttpClient impatient(std::chrono::milliseconds(50));
-  impatient.Get(fmt::format("http://127.0.0.1:{}/", silent.Port()), Collect());
-  impatient.Settle();
-  impatient.Deliver();
-  EXPECT_THAT(replies_.at(0).error, HasSubstr("does not answer"));
+  CurlHttpClient::Clock::time_point now{};
+  CurlHttpClient client(std::chrono::seconds(30), [&now] { return now; });
+  client.Get(fmt::format("http://127.0.0.1:{}/", silent.Port()), Collect());
+  for (int look = 0; look < 50; ++look) {  // time enough for the request to go out, and none on the clock
+    client.Deliver();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  const auto asked = now;
+  while (replies_.empty() && now - asked < std::chrono::minutes(1)) {
+    now += std::chrono::milliseconds(500);
+    client.Deliver();
+  }
+  ASSERT_THAT(replies_, testing::SizeIs(1));
+  EXPECT_THAT(replies_[0].error, HasSubstr("does not answer"));
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - asked).count();
+  EXPECT_THAT(waited, testing::AllOf(testing::Gt(30'000), testing::Le(31'000)));
 }
 
 }  // namespace

@@ -11,8 +11,6 @@
 namespace Platform {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 5;
 constexpr long kFirstErrorStatus = 300;  // redirects have been followed by then
@@ -94,9 +92,8 @@ class CurlHttpClient::Transfer {
     }
   }
 
-  void GiveUpIfStalled(Clock::duration patience) {
+  void GiveUpIfStalled(Clock::duration patience, Clock::time_point now) {
     const auto moved = Get<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T) + Get<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
-    const Clock::time_point now = Clock::now();
     const auto waited = std::min<Clock::duration>(now - std::exchange(lastLook_, now), kLongestCountedWait);
     stalled_ = std::exchange(moved_, moved) == moved ? stalled_ + waited : Clock::duration::zero();
     if (stalled_ > patience) Fail("the server does not answer");
@@ -140,7 +137,8 @@ class CurlHttpClient::Transfer {
   bool over_ = false;
 };
 
-CurlHttpClient::CurlHttpClient(std::chrono::milliseconds patience) : patience_(patience), multi_(OpenLibrary()) {}
+CurlHttpClient::CurlHttpClient(std::chrono::milliseconds patience, std::function<Clock::time_point()> now)
+    : patience_(patience), now_(std::move(now)), multi_(OpenLibrary()) {}
 
 CurlHttpClient::~CurlHttpClient() {
   transfers_.clear();
@@ -180,8 +178,9 @@ bool CurlHttpClient::Advance() {
   while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
     if (message->msg == CURLMSG_DONE) Transfer::Of(message->easy_handle).End(message->data.result);
   }
+  const Clock::time_point now = now_();
   for (Transfer& transfer : transfers_) {
-    if (!transfer.IsOver()) transfer.GiveUpIfStalled(patience_);
+    if (!transfer.IsOver()) transfer.GiveUpIfStalled(patience_, now);
   }
   return !std::all_of(transfers_.begin(), transfers_.end(), std::mem_fn(&Transfer::IsOver));
 }

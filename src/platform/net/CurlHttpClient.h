@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <list>
 
 #include "engine/device/HttpClient.h"
@@ -10,8 +11,11 @@ namespace Platform {
 /// The HTTP client on libcurl's multi interface. Its transfers move on whenever the main thread delivers or waits.
 class CurlHttpClient : public Engine::HttpClient {
  public:
-  /// A transfer fails when it has made no progress for as long as `patience`.
-  explicit CurlHttpClient(std::chrono::milliseconds patience = std::chrono::seconds(30));
+  using Clock = std::chrono::steady_clock;
+
+  /// A transfer fails when it has made no progress for as long as `patience`, by the time that `now` tells.
+  explicit CurlHttpClient(std::chrono::milliseconds patience = std::chrono::seconds(30),
+                          std::function<Clock::time_point()> now = &Clock::now);
   ~CurlHttpClient() override;
 
   void Post(const std::string& url, const Engine::Form& form, Handler handler) override;
@@ -20,6 +24,8 @@ class CurlHttpClient : public Engine::HttpClient {
 
   /// Blocks until every transfer has ended. The replies wait for `Deliver`.
   void Settle();
+  /// Takes the time by which stalls are measured from `now` from here on.
+  void UseClock(std::function<Clock::time_point()> now) { now_ = std::move(now); }
 
  private:
   class Transfer;
@@ -29,6 +35,7 @@ class CurlHttpClient : public Engine::HttpClient {
   bool Advance();
 
   std::chrono::milliseconds patience_;
+  std::function<Clock::time_point()> now_;
   void* multi_;
   std::list<Transfer> transfers_;
 };

@@ -10,6 +10,8 @@
 #include "core/net/Request.h"
 #include "core/net/VaskNetworkManager.h"
 #include "core/ui/PopupControlUI.h"
+#include "support/Deadline.h"
+#include "support/Listener.h"
 
 namespace Vask {
 namespace {
@@ -181,6 +183,38 @@ TEST_F(Requests, AHandlerEndsWithItsScreenAndTheQueueWithItsScene) {
   Tick(4);
   EXPECT_EQ(BoxText(), "");
   EXPECT_EQ(Posts().size(), 3u);
+}
+
+/// A game server that takes each request and never answers. The HTTP client's clock moves half a second each time it
+/// is read, so that half a minute passes in a moment.
+class SilentServer : public Testing::FrameTest {
+ protected:
+  void SetUp() override {
+    options_.server = fmt::format("http://127.0.0.1:{}", silent_.Port());
+    FrameTest::SetUp();
+    Devices().http.UseClock([this] { return clock_ += std::chrono::milliseconds(500); });
+  }
+
+  Platform::CurlHttpClient::Clock::time_point clock_;
+
+ private:
+  Testing::Listener silent_;
+};
+
+TEST_F(SilentServer, ARequestLeftWithoutAnAnswerForHalfAMinuteOffersTheRestart) {
+  const Testing::Deadline deadline(std::chrono::seconds(20));
+  Screen screen;
+  const auto asked = clock_;
+  Request(&Api::mailListApi)
+      .Holding(screen.busy)
+      .OnFailure([&screen] { ++screen.failures; })
+      .Send(&screen, &Screen::OnThing, "never");
+  Tick(2);
+  EXPECT_EQ(screen.failures, 1);
+  EXPECT_FALSE(screen.busy);
+  EXPECT_THAT(TextOf("msgScroll_/content/msgText_"), testing::EndsWith(LocalText(DataMgr::TEXT_ASK_RESTART_GAME)));
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(clock_ - asked).count();
+  EXPECT_THAT(waited, testing::AllOf(testing::Gt(30'000), testing::Le(33'000)));
 }
 
 }  // namespace
