@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/tables/TableReading.h"
@@ -214,7 +215,7 @@ TEST_F(TableReadingTest, AFaultNamesItsFileLineAndColumn) {
   for (const auto& [file, text, error] : cases) {
     const std::string sound = Testing::ReadFile(File(file));
     Write(file, text);
-    EXPECT_THAT(Error(), EndsWith(file + ", " + error));
+    EXPECT_THAT(Error(), EndsWith(fmt::format("{}, {}", file, error)));
     Write(file, sound);
   }
 
