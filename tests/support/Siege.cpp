@@ -17,6 +17,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kIdleCheck{100};
+/// All the attackers together open no more connections than this.
+constexpr int kMostConnections = 200'000;
 constexpr size_t kHeaderLineBytes = 1024;
 constexpr std::string_view kSlowRequest = "POST /server/status HTTP/1.1\r\nHost: siege\r\nX-Slow: ";
 
@@ -72,7 +74,12 @@ Siege::~Siege() {
   attackers_.clear();
 }
 
-bool Siege::Going() const { return !stop_ && SteadyClock::now() < end_; }
+bool Siege::Going() const { return !stop_ && SteadyClock::now() < end_ && opened_ < kMostConnections; }
+
+int Siege::Open(const std::string& from) {
+  ++opened_;
+  return Connect(port_, from);
+}
 
 void Siege::WaitUntilIdleLinksAreOpen() const {
   while (!idleReady_ && Going()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -83,7 +90,7 @@ int Siege::OpenIdleLinks() const { return idleOpen_; }
 void Siege::KeepIdle(const SiegePlan& plan) {
   std::vector<int> links(static_cast<size_t>(plan.idleLinks), -1);
   const auto from = [&](size_t i) { return plan.idleFrom[i % plan.idleFrom.size()]; };
-  for (size_t i = 0; i < links.size() && Going(); ++i) links[i] = Connect(port_, from(i));
+  for (size_t i = 0; i < links.size() && Going(); ++i) links[i] = Open(from(i));
   idleReady_ = true;
   while (Going()) {
     std::this_thread::sleep_for(kIdleCheck);
@@ -95,7 +102,7 @@ void Siege::KeepIdle(const SiegePlan& plan) {
     idleOpen_ = static_cast<int>(links.size() - ended.size());
     for (const size_t i : ended) {
       if (links[i] >= 0) close(links[i]);
-      links[i] = plan.reopen ? Connect(port_, from(i)) : -1;
+      links[i] = plan.reopen ? Open(from(i)) : -1;
     }
   }
   for (const int link : links) {
@@ -123,7 +130,7 @@ void Siege::SendSlowly(const SiegePlan& plan) {
         longestSlowLink_ = std::max(longestSlowLink_.load(), static_cast<long>(lasted.count()));
         close(client.link);
       }
-      client = {.link = Connect(port_, "127.0.0.1"), .sent = 0, .start = SteadyClock::now()};
+      client = {.link = Open("127.0.0.1"), .sent = 0, .start = SteadyClock::now()};
     }
     std::this_thread::sleep_for(plan.slowInterval);
   }
@@ -135,7 +142,7 @@ void Siege::SendSlowly(const SiegePlan& plan) {
 void Siege::GrowHeaders(const SiegePlan& plan) {
   const std::string line = "X-Grow: " + std::string(kHeaderLineBytes - 10, 'a') + "\r\n";
   while (Going()) {
-    const int link = Connect(port_, "127.0.0.1");
+    const int link = Open("127.0.0.1");
     if (link < 0) break;
     size_t sent = 0;
     bool sending = SendAll(link, "GET / HTTP/1.1\r\nHost: siege\r\n");

@@ -9,7 +9,8 @@
 namespace Testing {
 
 /// What a hostile client on this machine throws at an HTTP port at once. Every attacker keeps at it, opening a new
-/// connection for each that the server closes, until the siege ends or `mostTime` has passed.
+/// connection for each that the server closes, until the siege ends, `mostTime` has passed or a few hundred thousand
+/// connections have been opened.
 struct SiegePlan {
   /// Connections that send nothing, spread over these local addresses.
   int idleLinks = 0;
@@ -50,10 +51,12 @@ class Siege {
   void SendSlowly(const SiegePlan& plan);
   void GrowHeaders(const SiegePlan& plan);
   bool Going() const;
+  int Open(const std::string& from);
 
   const int port_;
   const std::chrono::steady_clock::time_point end_;
   std::atomic<bool> stop_ = false;
+  std::atomic<int> opened_ = 0;
   std::atomic<int> idleOpen_ = 0;
   std::atomic<bool> idleReady_ = false;
   std::atomic<long> longestSlowLink_ = 0;

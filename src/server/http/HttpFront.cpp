@@ -146,6 +146,7 @@ class HttpFront::Listener {
   asio::io_context context_;
   tcp::acceptor acceptor_;
   asio::steady_timer retry_{context_};
+  bool acceptFails_ = false;
   /// Oldest first.
   std::map<uint64_t, LinkPtr> links_;
   std::unordered_map<std::string, size_t> linksOf_;
@@ -158,11 +159,13 @@ void HttpFront::Listener::Accept() {
   acceptor_.async_accept([this](const std::error_code& error, tcp::socket socket) {
     if (error == asio::error::operation_aborted) return;
     if (!error) {
+      acceptFails_ = false;
       Admit(std::move(socket));
       return Accept();
     }
     // Out of files, most likely: the links that end meanwhile free some.
-    spdlog::warn("the game server cannot accept a connection: {}", error.message());
+    if (!std::exchange(acceptFails_, true))
+      spdlog::warn("the game server cannot accept connections for now: {}", error.message());
     retry_.expires_after(kAcceptRetry);
     retry_.async_wait([this](const std::error_code& stopped) {
       if (!stopped) Accept();
