@@ -102,14 +102,18 @@ void TutorialUI::SetMaskTarget(int uiObjectIndex, std::string target) {
 }
 
 void TutorialUI::SetPlayerGeneral(const GeneralEntity& general) {
-  for (const Ref<Node>& picture : tutorialScreenShotImgs_) {
-    picture->Visit([&](const Node& node) {
-      if (node.Name() != kPlayerUnit) return;
-      node.Get<Image>()->SetPicture(PicturePaths::UnitBack(general.rank));
-      node.Find("face")->Get<Image>()->SetPicture(PicturePaths::Face(general));
-      node.Find("frame")->Get<Image>()->SetPicture(PicturePaths::UnitFrame(general.rank));
-    });
-  }
+  playerGeneral_ = &general;
+  for (const Ref<Node>& picture : tutorialScreenShotImgs_) ShowPlayerGeneralIn(*picture);
+}
+
+void TutorialUI::ShowPlayerGeneralIn(const Node& root) const {
+  if (playerGeneral_ == nullptr) return;
+  root.Visit([this](const Node& node) {
+    if (node.Name() != kPlayerUnit) return;
+    node.Get<Image>()->SetPicture(PicturePaths::UnitBack(playerGeneral_->rank));
+    node.Find("face")->Get<Image>()->SetPicture(PicturePaths::Face(*playerGeneral_));
+    node.Find("frame")->Get<Image>()->SetPicture(PicturePaths::UnitFrame(playerGeneral_->rank));
+  });
 }
 
 void TutorialUI::ShowTutorial(const TutorialInfo* info) {
@@ -213,6 +217,7 @@ void TutorialUI::SetTouchMask() {
   touchMaskBottomRoot_->SetActive(overTabs);
   TouchMask& made = mask.Instantiate<TouchMask>(overTabs ? *touchMaskBottomRoot_ : *touchMaskRoot_);
   touchMask_ = &made.GetNode();
+  ShowPlayerGeneralIn(*touchMask_);
   if (phase.maskAnchor == TutorialAnchor::Object && HasIndex(maskTargetPos_, phase.uiObjectIndex)) {
     made.PointAt(maskTargetPos_[phase.uiObjectIndex]);
   }

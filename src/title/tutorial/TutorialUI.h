@@ -34,7 +34,7 @@ class TutorialUI : public Component {
 
   /// Replaces a target that the layout lists with one that depends on the player.
   void SetMaskTarget(int uiObjectIndex, std::string target);
-  /// The pictures show this general wherever they show the player's own.
+  /// The pictures and the masks' gestures show this general wherever they show the player's own.
   void SetPlayerGeneral(const GeneralEntity& general);
 
   /// The guide gives the player's board so many SP.
@@ -64,6 +64,7 @@ class TutorialUI : public Component {
   void OnTypeEndForNextByMaskAndButton();
   void SetTouchMask();
   void RemoveTouchMask();
+  void ShowPlayerGeneralIn(const Node& root) const;
   void ReturnFromMask();
   void SetTutorialIn();
   void SetTutorialOut();
@@ -99,6 +100,8 @@ class TutorialUI : public Component {
   /// The present phase is the closing one.
   bool tutorialEnd_ = false;
   Ref<Node> touchMask_;
+  /// Null until the host names one.
+  const GeneralEntity* playerGeneral_ = nullptr;
 };
 
 }  // namespace Vask

@@ -4,6 +4,9 @@
 #include "board/PlayGameControl.h"
 #include "board/Turret.h"
 #include "core/TableLoader.h"
+#include "core/tables/GeneralRows.h"
+#include "core/views/PicturePaths.h"
+#include "engine/draw/Image.h"
 #include "engine/scene/Scenes.h"
 #include "title/tutorial/TutorialJourney.h"
 #include "title/tutorial/TutorialUI.h"
@@ -15,6 +18,7 @@ namespace {
 using namespace Vask;
 
 constexpr int kMergeLesson = 7017;
+constexpr int kMergePicture = 7102;
 
 struct Reader {
   LanguageType language;
@@ -46,6 +50,7 @@ class FirstBattle : public TutorialJourney, public testing::WithParamInterface<R
     if (!overlay.Get<TutorialUI>()->IsNextButtonShown()) TickUntil([] { return IsPointing(); });
 
     const bool isMerge = message == LocalText(kMergeLesson);
+    if (isMerge || message == LocalText(kMergePicture)) ExpectOwnGeneralsShown();
     if (!IsPointing()) {
       Tap("TutorialUI::OnNextButton");
     } else if (isMerge) {
@@ -56,6 +61,16 @@ class FirstBattle : public TutorialJourney, public testing::WithParamInterface<R
     }
     TickUntil([&] { return !IsGuided() || Message() != message; });
     return isMerge;
+  }
+
+  /// The two generals to merge, in the picture or beside the pointer, are the player's own.
+  static void ExpectOwnGeneralsShown() {
+    const std::string own = PicturePaths::Face(*LessonCard().generalInfo);
+    std::vector<std::string> shown;
+    Scenes::Instance().Root().Find("TutorialUI")->Visit([&](const Node& node) {
+      if (node.Name() == "face" && node.IsActive()) shown.push_back(node.Get<Image>()->GetPicture());
+    });
+    EXPECT_THAT(shown, testing::ElementsAre(own, own));
   }
 
   void DoAsPointed() {
