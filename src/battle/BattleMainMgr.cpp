@@ -9,6 +9,7 @@
 #include "core/util/ClockSeed.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/device/Storage.h"
 #include "engine/layout/Binder.h"
 #include "match/CmdHandler.h"
 #include "match/PvpNetworkManager.h"
@@ -104,6 +105,10 @@ void BattleMainMgr::ReportMission(MissionType type, int amount) {
   if (!data.bReplayMode_g) data.UpdateMissionProgress(type, amount);
 }
 
+void BattleMainMgr::FlushSaves() { Storage::Instance().Flush(); }
+
+void BattleMainMgr::StopDeferringFlushes() { Storage::Instance().DeferFlushes(false); }
+
 void BattleMainMgr::OnFixedStep() {
   if (bGameOver_) return;
   if (!bStart_) return WaitForBothSides();
@@ -126,6 +131,7 @@ void BattleMainMgr::WaitForBothSides() {
 void BattleMainMgr::StartBattle() {
   if (bStart_ || bGameOver_) return;
   bStart_ = true;
+  Storage::Instance().DeferFlushes(true);
   SocketNetworkManager::Instance().enemySpwanWaitTime_ = 0;
   netPlayerCastleHp_ = DataMgr::MAX_CASTLE_HP;
   ResetLocalCastle();
@@ -133,6 +139,7 @@ void BattleMainMgr::StartBattle() {
   CmdHandler::Instance()->StartBattle();
   ReadStageRow();
   currentGameMode_->StartBattle(currentStageWaveId_);
+  FlushSaves();
 }
 
 void BattleMainMgr::StartSecondPlayer() {
@@ -188,6 +195,8 @@ void BattleMainMgr::OnPause() {
   Log::Debug("Go background");
   if (DataMgr::Instance().bPvpMode_g) PvpNetworkManager::Instance().SendSyncGoBackground(0);
 }
+
+void BattleMainMgr::OnDestroy() { StopDeferringFlushes(); }  // for a battle left before its end
 
 void BattleMainMgr::OnResume() {
   Log::Debug("Back to game");

@@ -39,11 +39,15 @@ class BattleMainMgr : public Component, public SceneInstance<BattleMainMgr> {
   void OnFixedStep() override;
   void OnPause() override;
   void OnResume() override;
+  void OnDestroy() override;
 
   /// One draw of the game's generator, from `min` up to but not including `max`. The side does not enter.
   static int GetRand(bool bPlayer, int min, int max);
   /// Counts a deed of this battle for the missions, unless it is a replay.
   static void ReportMission(MissionType type, int amount = 1);
+  /// Puts what the battle has saved on the disk: at its start, at the end of each round and at its end. In between a
+  /// save replaces its file without waiting for the disk, since a battle saves its progress at every gain of SP.
+  static void FlushSaves();
   bool IsCoopLayout() const { return gameModeType_ == ModeType::Co_opMode; }
 
   /// Does nothing once the battle runs or has ended.
@@ -109,6 +113,8 @@ class BattleMainMgr : public Component, public SceneInstance<BattleMainMgr> {
   void ReadStageRow();
   void CountPlayTime();
   void WatchPeer();
+  /// After the saves of the tick that ended the battle, each save waits for the disk again.
+  void StopDeferringFlushes();
 
   void HitLocalCastle(int damage);
   void LowerCastle(int damage, bool bPlayer);

@@ -104,6 +104,8 @@ void BattleMainMgr::GameOver(bool bWinPlayer) {
 
   if (!IsStage()) resultWaveCnt_ = currentGameMode_->totalWaveIndex_;
   ReportResult();
+  // A mode may count its last deeds after this call, within the same tick.
+  CallLater(0, &BattleMainMgr::StopDeferringFlushes);
 }
 
 void BattleMainMgr::SetWinner(bool bWinPlayer) {

@@ -76,6 +76,12 @@ void Runtime::SetPaused(bool paused) {
   Speakers::Instance().SetPaused(paused);
   if (paused) services_->input.Cancel();
   services_->stage.Broadcast(paused ? &Component::OnPause : &Component::OnResume);
+  if (paused) Storage::Instance().Flush();
+}
+
+void Runtime::Quit() {
+  quitting_ = true;
+  Storage::Instance().Flush();
 }
 
 }  // namespace Engine

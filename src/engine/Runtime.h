@@ -17,11 +17,13 @@ class Runtime : public Service<Runtime> {
 
   void Tick();
 
-  /// The game goes to the background or comes back.
+  /// The game goes to the background or comes back. What the player's files hold goes onto the disk on the way out,
+  /// for the system may end a game in the background without a word.
   void SetPaused(bool paused);
   bool IsPaused() const { return paused_; }
 
-  void Quit() { quitting_ = true; }
+  /// Also puts the player's files on the disk.
+  void Quit();
   bool IsQuitting() const { return quitting_; }
 
  private:

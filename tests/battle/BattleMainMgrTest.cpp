@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
 #include "battle/SpawnWatch.h"
+#include "core/files/LocalFiles.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
 #include "match/CmdHandler.h"
+#include "support/Paths.h"
 
 namespace Testing {
 namespace {
@@ -230,6 +232,42 @@ TEST_F(BattleMainMgrTest, AnOnlineBattleLeavesTheReplayFileAlone) {
   StartQuiet();
   Battle().GameOver(true);
   EXPECT_FALSE(Data().LoadReplay());
+}
+
+// Each gain of SP saves the progress, and the disk is waited for only at the start, at each wave's end and at the end.
+TEST_F(BattleMainMgrTest, AMinuteOfBattleWaitsForTheDiskAtItsMilestonesAlone) {
+  constexpr int kTicksAMove = 35;  // a simple player's pace
+  const auto spGained = WatchMission(MissionType::StoryStageGetSp);
+  const Platform::FolderStorage& storage = Devices().storage;
+  const auto saved = [this] { return DecodeAchieve(ReadFile(DataDir() / "achieve.dat")); };
+  Enter(BattleKind::History);
+  const int atTheStart = storage.DiskFlushes();
+  TickUntil([] { return Battle().bStart_; });
+  while (Battle().playTime_ < 60 && !Battle().bGameOver_) {
+    PlayOneMove();
+    Tick(kTicksAMove);
+    ASSERT_EQ(saved(), Data().myAchieve_g) << "the file holds every gain at once";
+  }
+  ASSERT_FALSE(Battle().bGameOver_);
+  EXPECT_GT(spGained(), 60);
+  const int waves = Mode().totalWaveIndex_;
+  EXPECT_GE(waves, 3);
+  EXPECT_EQ(storage.DiskFlushes() - atTheStart, 1 + waves);
+  EXPECT_LE(storage.DiskFlushes() - atTheStart, 6);
+
+  const int beforeThePause = storage.DiskFlushes();
+  PlayOneMove();
+  Tick(kTicksAMove);
+  GetPilot().GetGame().SetPaused(true);
+  EXPECT_EQ(storage.DiskFlushes(), beforeThePause + 1);
+  GetPilot().GetGame().SetPaused(false);
+
+  Battle().GameOver(false);
+  Tick();
+  EXPECT_FALSE(storage.FlushesDeferred());
+  const int afterTheEnd = storage.DiskFlushes();
+  Data().UpdateMissionProgress(MissionType::StoryStageGetSp, 1);
+  EXPECT_EQ(storage.DiskFlushes(), afterTheEnd + 1) << "outside a battle each save waits for the disk";
 }
 
 }  // namespace

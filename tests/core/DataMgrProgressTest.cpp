@@ -91,7 +91,8 @@ TEST_F(MissionProgressTest, AProcessKilledWhileSavingLeavesTheOldProgressOrTheNe
     const pid_t game = fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
-      alarm(10);  // in case the test itself dies
+      alarm(10);                              // in case the test itself dies
+      storage_.DeferFlushes(round % 2 == 1);  // as in a battle
       data_.UpdateMissionProgress(kKills, 1);
       close(started[1]);
       while (true) data_.UpdateMissionProgress(kKills, 1);

@@ -76,6 +76,27 @@ TEST(FolderStorage, AFileLargerThanAnySaveIsSetAsideUnread) {
   EXPECT_EQ(storage.PendingTrouble(), Engine::Storage::Trouble::Damaged);
 }
 
+TEST(FolderStorage, DeferredWritesReplaceTheirFilesAtOnceAndWaitForTheDiskTogether) {
+  const TempDir dir;
+  FolderStorage storage(dir.Path());
+  storage.DeferFlushes(true);
+  for (const char* bytes : {"first", "second"}) {
+    storage.Write("a", bytes);
+    storage.Write("b", bytes);
+  }
+  EXPECT_EQ(ReadFile(dir / "a"), "second");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 2) << "no draft is left behind";
+  EXPECT_EQ(storage.DiskFlushes(), 0);
+  EXPECT_TRUE(storage.Flush());
+  EXPECT_TRUE(storage.Flush());
+  EXPECT_EQ(storage.DiskFlushes(), 1) << "once for both, and not again for nothing";
+
+  storage.Write("a", "third");
+  storage.DeferFlushes(false);
+  storage.Write("b", "third");
+  EXPECT_EQ(storage.DiskFlushes(), 3);
+}
+
 TEST(FolderStorage, AFailedWriteLeavesTheOldContentAndTheFirstOfARunIsReported) {
   using enum Engine::Storage::Trouble;
   const TempDir dir;

@@ -202,6 +202,7 @@ void BattleGameModePvp::ClearBossStage() {
   }
   passedOn_.Clear();
   ReleaseSilencedUnits();
+  BattleMainMgr::FlushSaves();
   PickNextBoss();
 }
 

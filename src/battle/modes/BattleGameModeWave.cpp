@@ -61,6 +61,7 @@ Routine BattleGameModeWave::WaveCoroutine() {
 bool BattleGameModeWave::FinishWave() {
   ++totalWaveIndex_;
   ShowWaveCnt(0);
+  BattleMainMgr::FlushSaves();
   const int ending = currentWaveInfo_->waveEndType_;
   if (ending != kNextRecord && ending != kFirstRecord) return true;
 

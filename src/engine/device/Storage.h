@@ -26,12 +26,24 @@ class Storage : public Service<Storage> {
   /// Empty when it cannot be read. A file larger than `kLargestFile` is not read at all: it is damaged, and is set
   /// aside.
   virtual std::optional<std::string> Read(std::string_view name) = 0;
-  /// Replaces the file by rename, so that a crash leaves the old content or the new. Only its owner can read it.
-  /// A failure is logged, and the first of a run of them is reported.
+  /// Replaces the file by rename, so that a crash leaves the old content or the new, and waits until it is on the disk
+  /// unless flushes are deferred. Only its owner can read it. A failure is logged, and the first of a run of them is
+  /// reported.
   virtual bool Write(std::string_view name, std::string_view bytes) = 0;
+  /// Puts on the disk what was written while flushes were deferred, with the same logs and reports as `Write`.
+  virtual bool Flush() = 0;
   virtual void Remove(std::string_view name) = 0;
   /// Moves a damaged file to a name of its own, where nothing overwrites it, and reports that.
   virtual void SetAside(std::string_view name) = 0;
+
+  /// A battle saves several times a second, and a frame cannot wait for the disk each time. While flushes are deferred,
+  /// a write still replaces its file by rename, so that a killed game keeps the old content or the new, but reaches
+  /// the disk only at the next `Flush`. Ending the deferral flushes.
+  void DeferFlushes(bool defer) {
+    deferred_ = defer;
+    if (!defer) Flush();
+  }
+  bool FlushesDeferred() const { return deferred_; }
 
   /// The latest trouble reported, until the player has been shown it.
   Trouble PendingTrouble() const { return trouble_; }
@@ -47,6 +59,7 @@ class Storage : public Service<Storage> {
 
  private:
   Trouble trouble_ = Trouble::None;
+  bool deferred_ = false;
 };
 
 }  // namespace Engine

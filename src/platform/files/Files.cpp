@@ -26,12 +26,12 @@ bool CannotFlush(int error) { return error == EINVAL || error == ENOTSUP; }
 
 std::error_code Flushed(int result) { return result == 0 || CannotFlush(errno) ? std::error_code() : LastError(); }
 
-/// On the disk before it is renamed: otherwise a power cut could leave the new name on an empty file.
-std::error_code WriteNewFile(const fs::path& file, std::string_view bytes) {
+/// Flushed before it is renamed: otherwise a power cut could leave the new name on an empty file.
+std::error_code WriteNewFile(const fs::path& file, std::string_view bytes, Flushing flush) {
   const Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
   if (!out) return LastError();
   if (const std::error_code error = WriteAll(out.Number(), bytes)) return error;
-  return Flushed(fdatasync(out.Number()));
+  return flush == Flushing::Now ? Flushed(fdatasync(out.Number())) : std::error_code();
 }
 
 }  // namespace
@@ -46,16 +46,22 @@ std::optional<std::string> ReadWholeFile(const fs::path& file, std::uintmax_t la
   return bytes;
 }
 
-std::error_code ReplaceFile(const fs::path& file, std::string_view bytes) {
+std::error_code ReplaceFile(const fs::path& file, std::string_view bytes, Flushing flush) {
   const fs::path draft = file.string() + ".new";
   unlink(draft.c_str());  // a crash may have left one
-  std::error_code error = WriteNewFile(draft, bytes);
+  std::error_code error = WriteNewFile(draft, bytes, flush);
   if (!error) fs::rename(draft, file, error);
   if (error) {
     unlink(draft.c_str());
     return error;
   }
-  return FlushFolder(file.parent_path());
+  return flush == Flushing::Now ? FlushFolder(file.parent_path()) : std::error_code();
+}
+
+std::error_code FlushFile(const fs::path& file) {
+  const Descriptor content(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!content) return errno == ENOENT ? std::error_code() : LastError();
+  return Flushed(fdatasync(content.Number()));
 }
 
 std::error_code FlushFolder(const fs::path& folder) {

@@ -14,9 +14,16 @@ namespace Platform {
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
                                          std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
-/// Writes a file that only its owner can read, by rename: after a failure, a killed process or a power cut the old
-/// content stays or the new one is whole. It returns once the new content is on the disk.
-std::error_code ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+/// Whether a write waits for the disk, or leaves that to `FlushFile` and `FlushFolder`.
+enum class Flushing { Now, Later };
+
+/// Writes a file that only its owner can read, by rename: after a failure or a killed process the old content stays or
+/// the new one is whole. With `Flushing::Now` it returns once the new content is on the disk, so that a power cut keeps
+/// one or the other too; with `Flushing::Later` a power cut before the flushes may lose both.
+std::error_code ReplaceFile(const std::filesystem::path& file, std::string_view bytes, Flushing flush = Flushing::Now);
+
+/// Puts a file's content on the disk. A file that is gone needs nothing.
+std::error_code FlushFile(const std::filesystem::path& file);
 
 /// Puts the folder's last renames and removals on the disk.
 std::error_code FlushFolder(const std::filesystem::path& folder);

@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -80,15 +82,43 @@ std::optional<std::string> FolderStorage::Read(std::string_view name) {
   return ReadWholeFile(*file, kLargestFile);
 }
 
+FolderStorage::~FolderStorage() { Flush(); }
+
 bool FolderStorage::Write(std::string_view name, std::string_view bytes) {
   const auto file = PathOf(name);
   if (!file) {
     Log::Error("cannot save {} in {}: it is not a plain file name", name, folder_.string());
     return false;
   }
-  const std::error_code error = ReplaceFile(*file, bytes);
+  const bool later = FlushesDeferred();
+  const std::error_code error = ReplaceFile(*file, bytes, later ? Flushing::Later : Flushing::Now);
+  if (!error && later) {
+    unflushed_.insert(*file);
+  } else if (!error) {
+    unflushed_.erase(*file);
+    ++diskFlushes_;
+  }
+  return Note(name, error);
+}
+
+bool FolderStorage::Flush() {
+  if (unflushed_.empty()) return true;
+  std::error_code error;
+  std::vector<std::string> names;
+  for (const fs::path& file : unflushed_) {
+    names.push_back(file.filename().string());
+    if (!error) error = FlushFile(file);
+  }
+  if (!error) error = FlushFolder(folder_);
+  // A failed flush is not tried again: the kernel has dropped what it could not write, and a second try would pass.
+  unflushed_.clear();
+  ++diskFlushes_;
+  return Note(fmt::format("{}", fmt::join(names, ", ")), error);
+}
+
+bool FolderStorage::Note(std::string_view what, const std::error_code& error) {
   if (error) {
-    Log::Error("cannot save {} in {}: {}", name, folder_.string(), error.message());
+    Log::Error("cannot save {} in {}: {}", what, folder_.string(), error.message());
     // Once is enough: the game saves after every change, and the next one would fail the same way.
     if (!failing_) Report(TroubleOf(error));
   }
