@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <linux/magic.h>
+#include <sys/vfs.h>
 
 #include "battle/Waypoints.h"
 #include "engine/draw/Painter.h"
@@ -24,6 +27,13 @@ const Skills kAmbushes{36, 36, 36, 36, 36};
 const Skills kFormations{19, 19, 19, 19, 19};
 
 int SourceRowOf(const GeneralEntity& general) { return general.attackSkillID / 10 - 100; }
+
+/// On the wall clock, so that waiting for the disk counts too.
+double WallMillisecondsOf(const auto& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 /// In processor time, system calls included, so that other programs on the machine do not count.
 double MillisecondsOf(const auto& work) {
@@ -111,7 +121,8 @@ void BattleFrame(benchmark::State& state, const Skills& skills) {
   }
 }
 
-/// A whole history stage for a player who is logged in, so that every kill saves the missions' progress.
+/// A whole history stage for a player who is logged in, who gains SP at every kill and saves the missions' progress
+/// with each gain, in a data folder on the disk.
 class HistoryBattle : public BattleTest {
  public:
   HistoryBattle() {
@@ -123,12 +134,18 @@ class HistoryBattle : public BattleTest {
     Time::SetScale(4);
   }
 
-  /// Plays to the end, with a frame to every four ticks, and answers the milliseconds of each tick.
+  /// A folder in memory would hide the waits for the disk.
+  bool IsOnADisk() const {
+    struct statfs folder {};
+    return statfs(DataDir().c_str(), &folder) == 0 && folder.f_type != TMPFS_MAGIC && folder.f_type != RAMFS_MAGIC;
+  }
+
+  /// Plays to the end, with a frame to every four ticks, and answers the milliseconds of each tick on the wall clock.
   std::vector<double> Play() {
     std::vector<double> ticks;
     while (!Battle().bGameOver_) {
       if (ticks.size() % kTicksPerMove == 0) AskForAMove(static_cast<int>(ticks.size()) / kTicksPerMove);
-      ticks.push_back(MillisecondsOf([this] { Tick(); }));
+      ticks.push_back(WallMillisecondsOf([this] { Tick(); }));
       if (ticks.size() % 4 == 0) Painter::Instance().DrawFrame();
     }
     return ticks;
@@ -147,10 +164,14 @@ class HistoryBattle : public BattleTest {
   void TestBody() override {}
 };
 
-/// Its time is that of the slowest tick, for which the limit is 16 ms.
+/// Its time is that of the slowest tick, which must fit in a frame at 60 Hz.
 void BattleSlowestTick(benchmark::State& state) {
   for (auto _ : state) {
     HistoryBattle battle;
+    if (!battle.IsOnADisk()) {
+      state.SkipWithError("the data folder is in memory: point TMPDIR at a folder on a disk");
+      break;
+    }
     const std::vector<double> ticks = battle.Play();
     state.SetIterationTime(*std::max_element(ticks.begin(), ticks.end()) / 1000);
     state.counters["ticks"] = static_cast<double>(ticks.size());

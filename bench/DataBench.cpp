@@ -8,7 +8,7 @@
 namespace Vask {
 namespace {
 
-// All that the title scene reads at start-up. The aim is 50 ms at most.
+// All that the title scene reads at start-up. The limit is 50 ms.
 void LoadAllTables(benchmark::State& state) {
   const std::filesystem::path assets = Testing::AssetDir();
   for ([[maybe_unused]] auto _ : state) {
@@ -19,10 +19,12 @@ void LoadAllTables(benchmark::State& state) {
 }
 BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
 
-// Each report saves the file and waits for the disk. A battle reports a few times, at its start, rounds and end.
+// Each report saves the file. Outside a battle it waits for the disk; within one (the argument 1) it does not, as a
+// battle reports each gain of SP and waits for the disk only at its start, its rounds' ends and its end.
 void ReportAKill(benchmark::State& state) {
   const Testing::TempDir dir;
-  const Platform::FolderStorage storage(dir.Path());
+  Platform::FolderStorage storage(dir.Path());
+  storage.DeferFlushes(state.range(0) == 1);
   DataMgr data;
   const GameTables tables = LoadGameTables(Testing::AssetDir());
   for (const MissionEntity& mission : tables.g_missionExcel) {
@@ -31,7 +33,7 @@ void ReportAKill(benchmark::State& state) {
   }
   for ([[maybe_unused]] auto _ : state) data.UpdateMissionProgress(MissionType::PvpEnemyKillCnt, 1);
 }
-BENCHMARK(ReportAKill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReportAKill)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 }  // namespace Vask
