@@ -27,7 +27,7 @@ TEST_F(SettingsTest, ValuesSurviveARestartInAFileOfTheOwnerAlone) {
 }
 
 TEST_F(SettingsTest, ADamagedFileIsSetAsideAndNotOverwritten) {
-  for (const std::string damaged : {R"({"id": "precious)", "[1]"}) {
+  for (const std::string damaged : {R"({"id": "precious)", "[1]", R"({"id": "precious", "a": [1})", R"({"a": 1} 2)"}) {
     Testing::WriteFile(DataDir() / Settings::kFileName, damaged);
     Restart();
     EXPECT_FALSE(Settings::Instance().Has("id"));
@@ -65,6 +65,24 @@ TEST_F(SettingsTest, AValueThatCannotBeHeldReadsAsAbsentAndIsWrittenBackAsItCame
     "id": "precious", "count": 7, "volume": 0.5, "whole": 1, "half": 2.5, "two": 2.0, "beyond": 2147483648.0,
     "huge": 1e39, "wide": 3, "low": -2147483649, "none": null, "later": {"list": [1, "a"]}})"));
   EXPECT_EQ(Settings::Instance().GetInt("wide"), 3);
+  EXPECT_EQ(std::distance(fs::directory_iterator(DataDir()), {}), 1) << "nothing is set aside";
+}
+
+TEST_F(SettingsTest, AValueThatCannotBeReadIsDroppedAndTheRestStays) {
+  const std::string spoilt = "\"caf\xe9\"";  // not UTF-8, as an editor in another encoding saves it
+  Testing::WriteFile(DataDir() / Settings::kFileName,
+                     "{ \"huge\": 1e400, \"id\": \"precious\", \"name\": " + spoilt + ",\n\"later\": {\"a\": [" +
+                         spoilt + ", \"}\"]}, \"word\": yes , \"count\": 7, \"count\": 8, \"\\u00e9\\\"\": \"}\" }");
+  Restart();
+  Settings& settings = Settings::Instance();
+  EXPECT_EQ(settings.GetString("id"), "precious");
+  EXPECT_EQ(settings.GetInt("count"), 8);
+  EXPECT_EQ(settings.GetString("\u00e9\""), "}");
+  for (const char* dropped : {"huge", "name", "later", "word"}) EXPECT_FALSE(settings.Has(dropped)) << dropped;
+
+  settings.SetInt("new", 1);
+  EXPECT_EQ(nlohmann::json::parse(Testing::ReadFile(DataDir() / Settings::kFileName)),
+            nlohmann::json::parse(R"({"id": "precious", "count": 8, "\u00e9\"": "}", "new": 1})"));
   EXPECT_EQ(std::distance(fs::directory_iterator(DataDir()), {}), 1) << "nothing is set aside";
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,73 @@ std::optional<Settings::Value> ReadValue(const Json& value) {
 
 std::string ToText(const Json& file) { return file.dump(2, ' ', false, Json::error_handler_t::replace); }
 
+constexpr std::string_view kSpace = " \t\r\n";
+
+/// One member of the file's object, as written: the key with its quotes, and the value.
+struct Member {
+  std::string_view key;
+  std::string_view value;
+};
+
+/// Where the string that opens at `start` ends, just past its closing quote; npos when it does not.
+size_t EndOfString(std::string_view text, size_t start) {
+  for (size_t at = start + 1; at < text.size(); ++at) {
+    if (text[at] == '\\') {
+      ++at;
+    } else if (text[at] == '"') {
+      return at + 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
+/// Where the value that starts at `start` ends. Only its bounds are found here: whether it reads is the parser's
+/// matter, so that one bad value costs only itself.
+size_t EndOfValue(std::string_view text, size_t start) {
+  if (text[start] == '"') return EndOfString(text, start);
+  if (text[start] != '{' && text[start] != '[') return text.find_first_of(",}", start);
+  size_t depth = 0;
+  for (size_t at = start; at < text.size(); ++at) {
+    if (text[at] == '"') {
+      at = EndOfString(text, at);
+      if (at == std::string_view::npos) return at;
+      --at;
+    } else if (text[at] == '{' || text[at] == '[') {
+      ++depth;
+    } else if ((text[at] == '}' || text[at] == ']') && --depth == 0) {
+      return at + 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
+/// The members of a file that holds one object, in order; empty when its shape is broken, as by a cut.
+std::optional<std::vector<Member>> MembersOf(std::string_view text) {
+  std::vector<Member> members;
+  size_t at = text.find_first_not_of(kSpace);
+  const auto next = [&](size_t from) {
+    return from == std::string_view::npos ? from : text.find_first_not_of(kSpace, from);
+  };
+  const auto is = [&](char mark) { return at != std::string_view::npos && text[at] == mark; };
+  if (!is('{')) return std::nullopt;
+  at = next(at + 1);
+  if (is('}')) return next(at + 1) == std::string_view::npos ? std::optional(members) : std::nullopt;
+  while (is('"')) {
+    const size_t keyEnd = EndOfString(text, at);
+    const size_t colon = next(keyEnd);
+    if (colon == std::string_view::npos || text[colon] != ':') return std::nullopt;
+    const size_t valueStart = next(colon + 1);
+    const size_t valueEnd = valueStart == std::string_view::npos ? valueStart : EndOfValue(text, valueStart);
+    if (valueEnd == std::string_view::npos) return std::nullopt;
+    members.push_back({text.substr(at, keyEnd - at), text.substr(valueStart, valueEnd - valueStart)});
+    at = next(valueEnd);
+    if (is('}')) return next(at + 1) == std::string_view::npos ? std::optional(members) : std::nullopt;
+    if (!is(',')) return std::nullopt;
+    at = next(at + 1);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Settings::Settings(Storage& storage) : storage_(storage) {
@@ -57,15 +125,27 @@ Settings::Settings(Storage& storage) : storage_(storage) {
 }
 
 bool Settings::Load(std::string_view text) {
-  const Json file = Json::parse(text, nullptr, false);
-  if (!file.is_object()) return false;
-  for (const auto& [key, value] : file.items()) {
-    if (std::optional<Value> read = ReadValue(value)) {
-      values_[key] = std::move(*read);
+  const std::optional<std::vector<Member>> members = MembersOf(text);
+  if (!members) return false;
+  for (const auto& [keyText, valueText] : *members) {
+    const Json key = Json::parse(keyText, nullptr, false);
+    const Json value = Json::parse(valueText, nullptr, false);
+    if (!key.is_string()) {
+      Log::Warning("{}: a key that cannot be read is dropped with its value", kFileName);
+      continue;
+    }
+    // As in any reader of the format, a later value of a key replaces the earlier one.
+    const std::string& name = key.get_ref<const std::string&>();
+    values_.erase(name);
+    unread_.erase(name);
+    // No value is logged: it may be the key to an account.
+    if (value.is_discarded()) {
+      Log::Warning("{}: the value of \"{}\" cannot be read, and is dropped", kFileName, name);
+    } else if (std::optional<Value> read = ReadValue(value)) {
+      values_[name] = std::move(*read);
     } else {
-      // The value is not logged: it may be the key to an account.
-      Log::Warning("{}: the value of \"{}\" is not one that the game reads, and is left as it is", kFileName, key);
-      unread_[key] = ToText(value);
+      Log::Warning("{}: the value of \"{}\" is not one that the game reads, and is left as it is", kFileName, name);
+      unread_[name] = ToText(value);
     }
   }
   return true;
