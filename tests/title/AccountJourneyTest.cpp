@@ -22,6 +22,13 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
+/// The count of each achievement, which reads better than the records when they differ.
+std::vector<int> Counts(const MyAchieve& progress) {
+  std::vector<int> counts;
+  for (const MyQuestData& quest : progress.myAchieveQuestList_) counts.push_back(quest.currentProgress_);
+  return counts;
+}
+
 /// The life of an account on the built-in server.
 class AccountJourney : public SettingsJourney {
  protected:
@@ -48,6 +55,15 @@ class AccountJourney : public SettingsJourney {
     WaitForLobby();
     CloseScreens();
   }
+  /// Starts the game on a server that does not know the stored key, and makes an account there.
+  std::string MakeAccountOn(Server::LocalServer& server) {
+    options_.server = server.Url();
+    Restart();
+    TickUntil([] { return CanTap("ChoiceNationUI::OnSelectNationButton"); }, kPatience * 2);
+    CreateAccount("Second", NationType::Ou);
+    WaitForLobby();
+    return Data().userID_g;
+  }
   /// A server of its own, like a friend's, on loopback and on the game's clock.
   Server::Options OtherServer() {
     const auto now = [] {
@@ -65,13 +81,7 @@ TEST_F(AccountJourney, AnAccountMadeOnAnotherServerLeavesTheKeyToThisOne) {
   Testing::RememberGuest(first);  // as an older game kept it, for whichever server
   Server::LocalServer other(OtherServer());
 
-  options_.server = other.Url();
-  Restart();
-  // That server does not know the key.
-  TickUntil([] { return CanTap("ChoiceNationUI::OnSelectNationButton"); }, kPatience * 2);
-  CreateAccount("Second", NationType::Ou);
-  WaitForLobby();
-  const std::string second = Data().userID_g;
+  const std::string second = MakeAccountOn(other);
   EXPECT_NE(second, first.userId);
   EXPECT_THAT(Data().myAchieve_g.myAchieveQuestList_, Each(Field(&MyQuestData::currentProgress_, 0)));
 
@@ -91,6 +101,26 @@ TEST_F(AccountJourney, AnAccountMadeOnAnotherServerLeavesTheKeyToThisOne) {
   SkipTutorials();
   ComeBackTo("");
   EXPECT_EQ(Data().userID_g, first.userId) << "the deleted account was the other server's alone";
+}
+
+TEST_F(AccountJourney, AResetAtTheTitleOfAnotherServerLeavesThisAccountsProgress) {
+  const std::string first = Data().userID_g;
+  Data().UpdateMissionProgress(MissionType::PvpWinCnt, 1);
+  const MyAchieve progress = Data().myAchieve_g;
+  Server::LocalServer other(OtherServer());
+  options_.server = other.Url();
+  Restart();
+  JoinAgain("Second", NationType::Ou);
+  ComeBackTo("");  // the progress file is this account's again
+
+  options_.server = other.Url();
+  Restart();
+  SkipToTitle();
+  TapAndConfirm("TitleUI::OnResetButton");
+  TickUntilShown("ContactUI");
+  ComeBackTo("");
+  EXPECT_EQ(Data().userID_g, first);
+  EXPECT_EQ(Counts(Data().myAchieve_g), Counts(progress));
 }
 
 TEST_F(AccountJourney, OddSettingsAndAnEditedDeviceAccountKeepTheirAccount) {

@@ -112,13 +112,21 @@ void SwitchTo(std::string_view userId) {
 }
 
 void Erase() {
+  Settings& settings = Settings::Instance();
+  Storage& storage = Storage::Instance();
+  const std::string erased = UserId();
+  // At the title, before this server has logged in, the progress file may still be another server's account's.
+  const std::string owner = settings.GetString(kProgressOwnerKey);
+  const bool progressIsErased = owner.empty() || owner == erased;
   // When this server has a key of its own, an older one is another server's.
   const bool olderKeyIsAnothers = !UsesOlderKey();
-  Settings::Instance().DeleteAllBut([olderKeyIsAnothers](std::string_view key) {
+  settings.DeleteAllBut([&](std::string_view key) {
+    if (key == kProgressOwnerKey) return !progressIsErased;
     if (key == kPlatformIdKey || key == kTypeKey) return olderKeyIsAnothers;
     return IsOwnKeyOfAnotherServer(key);
   });
-  Storage::Instance().Remove(kProgressFile);
+  if (progressIsErased) storage.Remove(kProgressFile);
+  if (!erased.empty()) storage.Remove(ShelvedProgressFile(erased));
 }
 
 }  // namespace Vask::StoredAccount
