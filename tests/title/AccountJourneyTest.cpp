@@ -169,6 +169,22 @@ TEST_F(AccountJourney, AFileLargerThanAnySaveIsSetAsideAndTheGameStarts) {
   EXPECT_EQ(fs::file_size(DataDir() / "settings.json.damaged"), kThreeGigabytes);
 }
 
+TEST_F(AccountJourney, AJoinBeyondWhatTheAddressMayCreateIsReportedWithItsCode) {
+  Server::Options crowded = OtherServer();
+  crowded.joins.burst = 0;
+  Server::LocalServer other(crowded);
+  options_.server = other.Url();
+  Stored().DeleteAll();
+  Restart();
+  TickUntilScene("SceneTitle");
+  Tap("TitleUI::OnGuestButton");
+  Tap("PopupControlUI::OnConfirmButton");
+  CreateAccount("Crowded", NationType::Ou);
+  TickUntil([] { return ShowsText(LocalText(DataMgr::TEXT_NETWORK_ERROR) + " : 22"); });
+  Shot("join-refused");
+  EXPECT_TRUE(ShowsText(LocalText(DataMgr::TEXT_ASK_RESTART_GAME)));
+}
+
 TEST_F(AccountJourney, ANewGuestIsRefusedATakenNameAndIsTheSameAtTheNextStart) {
   const std::string taken = Me().myNickName_;
   const std::string name = "관\"우'";
