@@ -85,7 +85,7 @@ TEST_F(Programs, ADataFolderThatCannotBeWrittenIsNamedInOneLine) {
   ExpectFailure("pilot --data-dir filled", "filled/server.db");
 }
 
-// Without a display, as above, the same failure shows no box and waits for nobody.
+// Above, without a display, the same failure shows no box and waits for nobody; on a desktop it says why in one.
 TEST_F(Programs, ASecondCopyStartedFromTheDesktopSaysWhyInABox) {
   const Platform::FolderStorage inUse(dir_ / "busy");
   const Outcome outcome =
