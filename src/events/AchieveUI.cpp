@@ -24,6 +24,8 @@ MyQuestData* FindQuest(int id, QuestType type) {
   return type == QuestType::DailyMission ? data.GetMyDayQuest(id) : data.GetMyAchieve(id);
 }
 
+bool IsClaimable(const MyQuestData& quest) { return !quest.bGetReward_ && IsGoalReached(quest); }
+
 /// A claimed step makes way for the next of its chain.
 bool IsSuperseded(const MyQuestData& quest) {
   return quest.bGetReward_ && quest.questInfo_ && quest.questInfo_->nextMissionId > 0;
@@ -37,6 +39,7 @@ void AchieveUI::Bind(Binder& layout) {
   layout.Field("noDayMissions_", noDayMissions_);
   layout.Field("dayMissionSlots_", dayMissionSlots_);
   layout.Field("achieveSlots_", achieveSlots_);
+  layout.Field("claimableNotice_", claimableNotice_);
 }
 
 void AchieveUI::OnCreate() {
@@ -71,6 +74,7 @@ void AchieveUI::ResetDayQuestList() {
     dayMissionSlots_[i]->SetActive(i < quests.size());
     if (i < quests.size()) dayMissionSlots_[i]->SetSlotControl(quests[i]);
   }
+  UpdateTabMark();
 }
 
 void AchieveUI::ResetAchieveList() {
@@ -83,6 +87,14 @@ void AchieveUI::ResetAchieveList() {
   std::stable_sort(shown.begin(), shown.end(),
                    [](const MyQuestData& a, const MyQuestData& b) { return a.currentProgress_ > b.currentProgress_; });
   achieveSlots_->SetCount(static_cast<int>(shown.size()));
+  UpdateTabMark();
+}
+
+void AchieveUI::UpdateTabMark() {
+  const std::vector<MyQuestData>& today = DataMgr::Instance().myAchieve_g.myDayQuestList_;
+  claimableNotice_->SetActive(
+      std::any_of(today.begin(), today.end(), IsClaimable) ||
+      std::any_of(displayAchieveQuestList_.begin(), displayAchieveQuestList_.end(), IsClaimable));
 }
 
 bool AchieveUI::IsHaveAchieve(MissionType categoryType) const {

@@ -41,12 +41,15 @@ class AchieveUI : public UIBase {
   void OnGetAchieve(const Reply& reply, int achievementID, QuestType achievementType);
   void FillAchieveSlot(Node& cell, int index);
   void UpdateRemainTime();
+  /// Lights the page's tab while a reward waits to be claimed.
+  void UpdateTabMark();
 
   Ref<Text> remainText_;
   Ref<Node> missionList_;
   Ref<Node> noDayMissions_;
   std::array<Ref<DayMissionSlotControl>, GameConstants::MAX_DAY_QUEST> dayMissionSlots_;
   Ref<RecyclingList> achieveSlots_;
+  Ref<Node> claimableNotice_;
 
   std::vector<MyQuestData> displayAchieveQuestList_;
   /// By quest, as any progress may move a quest to another cell while its claim is under way.

@@ -63,9 +63,9 @@ void RankTierUI::UpdateTier() {
   const auto& steps = data.g_pvpTierRwardExcel_;
   rankTierSlots_->SetCount(static_cast<int>(steps.size()));
   PlaceLadder();
-  if (std::any_of(steps.begin(), steps.end(), RankTierSlotUI::IsGetReady)) {
-    LobbyUI::Instance()->lobbyBattleUI_->rankRedDot_->SetActive(true);
-  }
+  // The marker follows the ladder, so that it goes out with the last reward claimed.
+  LobbyUI::Instance()->lobbyBattleUI_->rankRedDot_->SetActive(
+      std::any_of(steps.begin(), steps.end(), RankTierSlotUI::IsGetReady));
 }
 
 void RankTierUI::ShowStanding(const PvpTierEntity& tier) {

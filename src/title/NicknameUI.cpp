@@ -1,10 +1,14 @@
 #include "title/NicknameUI.h"
 
+#include <fmt/format.h>
+#include <utf8.h>
+
 #include "core/DataMgr.h"
 #include "core/SoundControl.h"
 #include "core/views/PicturePaths.h"
 #include "engine/base/Settings.h"
 #include "engine/controls/TextField.h"
+#include "engine/draw/Text.h"
 #include "engine/layout/Binder.h"
 #include "title/TitleUI.h"
 #include "title/account/StarterDeck.h"
@@ -29,12 +33,26 @@ void NicknameUI::Bind(Binder& layout) {
   layout.Field("titleUI_", titleUI_);
   layout.Field("nickNameInput_", nickNameInput_);
   layout.Field("nationIcon_", nationIcon_);
+  layout.Field("nickNameCountText_", nickNameCountText_);
   layout.Tap("OnConfirmButton", &NicknameUI::OnConfirmButton);
+  layout.Tap("OnNameChanged", &NicknameUI::OnNameChanged);
+}
+
+int NicknameUI::RefusalText(std::string_view name) {
+  const auto length = utf8::distance(name.begin(), utf8::find_invalid(name.begin(), name.end()));
+  return length < kShortestName || length > kLongestName ? DataMgr::TEXT_NICKNAME_LENGTH_DESC
+                                                         : DataMgr::TEXT_DONT_USE_NICKNAME;
 }
 
 void NicknameUI::ShowUI() {
   SetActive(true);
   nationIcon_->SetPicture(PicturePaths::NationEmblem(DataMgr::Instance().myInfo_g.myNation_));
+  OnNameChanged();
+}
+
+void NicknameUI::OnNameChanged() {
+  const std::string name = nickNameInput_->Value();
+  nickNameCountText_->SetText(fmt::format("{}/{}", utf8::distance(name.begin(), name.end()), kLongestName));
 }
 
 void NicknameUI::OnConfirmButton() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/ui/UIBase.h"
 
 namespace Vask {
@@ -9,6 +11,12 @@ class TitleUI;
 /// A new account's name, which only the server judges. Layout: Title/NicknameUI.
 class NicknameUI : public UIBase {
  public:
+  /// The lengths, in characters, that the server accepts; the field counts towards the longest.
+  static constexpr int kShortestName = 2;
+  static constexpr int kLongestName = 12;
+  /// Why a name that the server refused was refused: its length, or else its characters.
+  static int RefusalText(std::string_view name);
+
   void Bind(Binder& layout) override;
 
   using UIBase::ShowUI;
@@ -17,9 +25,11 @@ class NicknameUI : public UIBase {
 
  private:
   void OnConfirmButton();
+  void OnNameChanged();
 
   Ref<TitleUI> titleUI_;
   Ref<TextField> nickNameInput_;
+  Ref<Text> nickNameCountText_;
   Ref<Image> nationIcon_;
 };
 

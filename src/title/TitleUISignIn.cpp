@@ -189,7 +189,9 @@ void TitleUI::SendJoin(const std::string& nickName, int nation, PlatformType pla
 
 void TitleUI::OnJoin(const Reply& reply) {
   if (!reply.Ok()) {
-    const int why = reply.Result() == kNicknameTaken ? DataMgr::TEXT_SAME_NICKNAME : DataMgr::TEXT_DONT_USE_NICKNAME;
+    const int why = reply.Result() == kNicknameTaken
+                        ? DataMgr::TEXT_SAME_NICKNAME
+                        : NicknameUI::RefusalText(DataMgr::Instance().myInfo_g.myNickName_);
     popupUI_->ShowNotice(LocalText(why), PopupState::TitleConfirm);
     choiceNationUI_->nickNameUI_->ShowUI();
     return;

@@ -76,6 +76,8 @@ TEST_F(DrawTest, ABoxIsPaidOnceRevealedEntryByEntryAndKept) {
 
 TEST_F(DrawTest, TheTicketsBoundTheCountAndPayForIt) {
   OpenTicketDraw({.tickets = 125});
+  const auto chestLit = [] { return Lobby().GetNode().Find("ticketRedDot_")->IsActive(); };
+  EXPECT_TRUE(chestLit()) << "the chest tells of a draw that the tickets pay for";
   WatchMissions({MissionType::GotchaBoxFreeGetCnt});
   Tap("FreeGachaUI::OnMinusButton");
   EXPECT_EQ(TextOf("ticketText_"), "125/40");
@@ -95,6 +97,7 @@ TEST_F(DrawTest, TheTicketsBoundTheCountAndPayForIt) {
   ASSERT_EQ(Posts(&Api::generalGachaApi).size(), 1u);
   EXPECT_EQ(Posts(&Api::generalGachaApi)[0]["count"], "3");
   EXPECT_EQ(Me().gotchaTicketCnt_, 5);
+  EXPECT_FALSE(chestLit());
   EXPECT_EQ(Counted(MissionType::GotchaBoxFreeGetCnt), 3);
   SkipToGrid();
   const auto counts = TextsOf("countText_");

@@ -23,8 +23,10 @@ class AchieveUITest : public RewardsTest {
 
 TEST_F(AchieveUITest, ADailyMissionIsClaimedOnceAndCountsAsACompletedOne) {
   EXPECT_FALSE(IsShown("dayMissionSlots_/getButton_"));
+  EXPECT_FALSE(IsShown("missionTabMark"));
   Data().UpdateMissionProgress(MissionType::PvpPlayCnt, 7);
   EXPECT_EQ(Views("dayMissionSlots_/progressBar_/progressCntTxt_")[1].text, "2/2");
+  EXPECT_TRUE(IsShown("missionTabMark")) << "the tab tells of the reward";
 
   // A redraw in between does not free the button.
   auto& cell = *NodeOf("AchieveUI").GetAllInChildren<DayMissionSlotControl>()[1];

@@ -59,7 +59,21 @@ TEST_F(RankTierUITest, TheGaugeFollowsThePointsAndTheClaimsTheBestEver) {
   EXPECT_EQ(look(7), "shut 0 ");
   Stand(0);
   EXPECT_EQ(look(1), "open 0 get");  // the first step of the player's tier is always open
-  EXPECT_EQ(look(6), "shut 0 get");
+  EXPECT_EQ(look(6), "open 0 get");  // reached once, it stays open however the points fall
+  EXPECT_EQ(look(7), "shut 0 ");
+}
+
+TEST_F(RankTierUITest, TheMarkerGoesOutWithTheLastClaim) {
+  Tap("LobbyBattleUI::OnRankTierButton");
+  TapOn(Step(1));
+  Settle();
+  EXPECT_TRUE(IsShown("rankRedDot_")) << "five more steps wait";
+  for (int id = 2; id <= 6; ++id) {
+    TapOn(Step(id));
+    Settle();
+  }
+  EXPECT_EQ(MarksOf(Step(6)), "check");
+  EXPECT_FALSE(IsShown("rankRedDot_"));
 }
 
 TEST_F(RankTierUITest, ShowsThePlayersOwnTier) {

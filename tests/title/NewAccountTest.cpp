@@ -3,6 +3,7 @@
 #include "core/TableLoader.h"
 #include "core/views/BattleCardSlotControl.h"
 #include "engine/scene/Scenes.h"
+#include "title/NicknameUI.h"
 #include "title/ScriptedTitle.h"
 
 namespace Vask {
@@ -31,8 +32,9 @@ TEST_F(NewAccount, ARefusedNameComesBackWithItsNationAndTheAcceptedOneLogsIn) {
   server_.Answer(kJoin, R"({"result":2})");
   CreateAccount("?", NationType::Han);
   EXPECT_THAT(PreviewedDeck(), ElementsAre(163, 30, 168, 115, 156));
-  EXPECT_EQ(AwaitBoxText(), LocalText(DataMgr::TEXT_DONT_USE_NICKNAME));
+  EXPECT_EQ(AwaitBoxText(), LocalText(DataMgr::TEXT_NICKNAME_LENGTH_DESC));
   Back();
+  EXPECT_EQ(TextOf("nickNameCountText_"), "1/12");
 
   AnswerSoundly();
   Tap("NicknameUI::OnConfirmButton");
@@ -41,6 +43,19 @@ TEST_F(NewAccount, ARefusedNameComesBackWithItsNationAndTheAcceptedOneLogsIn) {
                                                       Pair("platformId", ""), Pair("platformType", "6")));
   EXPECT_EQ(server_.Posts(kLogin).at(0).at("platformId"), kGuestKey);
   EXPECT_EQ(StoredAccount::PlatformId(), kGuestKey);
+}
+
+TEST(NicknameRefusal, NamesTheRuleThatFailed) {
+  struct Case {
+    const char* name;
+    int text;
+  };
+  for (const auto& [name, text] :
+       {Case{"?", DataMgr::TEXT_NICKNAME_LENGTH_DESC}, Case{"Thirteen 1313", DataMgr::TEXT_NICKNAME_LENGTH_DESC},
+        Case{"Red<Hare", DataMgr::TEXT_DONT_USE_NICKNAME}, Case{" Cao Cao", DataMgr::TEXT_DONT_USE_NICKNAME},
+        Case{"夏侯惇夏侯惇夏侯惇夏侯惇", DataMgr::TEXT_DONT_USE_NICKNAME}}) {
+    EXPECT_EQ(NicknameUI::RefusalText(name), text) << name;  // twelve characters are not too long in any script
+  }
 }
 
 TEST_F(NewAccount, EveryScreenFitsInEveryLanguage) {

@@ -12,6 +12,9 @@ namespace {
 constexpr Vec2 kFolded{1, 0};
 constexpr Vec2 kUnfolded{1, 1};
 constexpr float kFoldSeconds = 0.2f;
+/// Words drawn on a plate that is nearly folded are squashed into a row of dots, so they show only while it is
+/// mostly open: they come in over the second half of the opening and go over the first half of the closing.
+constexpr float kWordsSeconds = kFoldSeconds / 2;
 /// Long enough to be read, as the player may want to act on it.
 constexpr float kTroubleSeconds = 5;
 
@@ -54,12 +57,18 @@ void TipMsgUI::ClearStorageTrouble() { Storage::Instance().ClearTrouble(); }
 void TipMsgUI::ShowMsg(std::string_view msg, float showTime) {
   SetActive(true);
   msgText_->SetText(msg);
+  Node& words = msgText_->GetNode();
+  words.CancelTweens();
+  words.SetAlpha(0);
+  Animate(words).Wait(kFoldSeconds - kWordsSeconds).FadeTo(1, kWordsSeconds);
   Fold(*this, kFolded, kUnfolded);
   CancelCall(&TipMsgUI::DisableUI);
   CallLater(showTime, &TipMsgUI::DisableUI);
 }
 
 void TipMsgUI::DisableUI() {
+  msgText_->GetNode().CancelTweens();
+  Animate(msgText_->GetNode()).FadeTo(0, kWordsSeconds);
   Fold(*this, kUnfolded, kFolded).Then([this] { SetActive(false); });
 }
 

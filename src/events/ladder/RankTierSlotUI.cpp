@@ -58,7 +58,8 @@ void RankTierSlotUI::ShowProgress(bool isFirstStep) {
   const bool isOwnTier = Me().pvpRankTier_ == tierInfo_->tier;
   const bool isPassed = Me().pvpRankTier_ >= tierInfo_->tier && beyond > 0;
   const bool isReached = isPassed || (isOwnTier && beyond == 0);
-  const bool isOpen = isReached || (isOwnTier && isFirstStep);
+  // A step once reached stays open, even when the points have since fallen below it.
+  const bool isOpen = isReached || (isOwnTier && isFirstStep) || Me().pvpRankTierHighPoint_ >= need;
 
   disableImg_->SetActive(!isOpen);
   lockImg_->SetPicture(isOpen ? "Icon/Unlock" : "Icon/Lock");

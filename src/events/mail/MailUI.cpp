@@ -11,6 +11,7 @@
 #include "core/net/Tokens.h"
 #include "core/ui/PopupControlUI.h"
 #include "core/util/TextFormat.h"
+#include "engine/controls/Button.h"
 #include "engine/controls/RecyclingList.h"
 #include "engine/layout/Binder.h"
 #include "lobby/LobbyUI.h"
@@ -83,6 +84,7 @@ const RewardEntity* FirstRewardOf(const MailData& mail) {
 void MailUI::Bind(Binder& layout) {
   ClosableScreen::Bind(layout);
   layout.Field("mailScrollControl_", mailScrollControl_);
+  layout.Field("allGetButton_", allGetButton_);
   layout.Field("cardDrawConfirmUI_", cardDrawConfirmUI_);
   layout.Field("drawResultUI_", drawResultUI_);
   layout.Tap("OnAllGetButton", &MailUI::OnAllGetButton);
@@ -102,7 +104,11 @@ void MailUI::OnMailList(const Reply& reply) {
   if (reply.Ok()) Lobby().ShowMailMarkers(!Mails().empty());
 }
 
-void MailUI::ResetScroll() { mailScrollControl_->Refill(static_cast<int>(Mails().size())); }
+void MailUI::ResetScroll() {
+  mailScrollControl_->Refill(static_cast<int>(Mails().size()));
+  // An empty box has nothing to claim, and its button says so by being out of reach.
+  allGetButton_->SetInteractable(!Mails().empty());
+}
 
 void MailUI::CountSecond() {
   for (MailData& mail : Mails()) mail.date_ = std::max<int64_t>(mail.date_, 1) - 1;

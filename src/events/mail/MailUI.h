@@ -41,6 +41,7 @@ class MailUI : public ClosableScreen {
   void Present(const MailData& mail, GotchaList received);
 
   Ref<RecyclingList> mailScrollControl_;
+  Ref<Button> allGetButton_;
   Ref<CardDrawConfirmUI> cardDrawConfirmUI_;
   Ref<CardDrawResultUI> drawResultUI_;
 

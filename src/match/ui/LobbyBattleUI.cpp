@@ -77,6 +77,7 @@ void LobbyBattleUI::Bind(Binder& layout) {
   layout.Field("levelPassLevelText_", levelPassLevelText_);
   layout.Field("ticketCntText_", ticketCntText_);
   layout.Field("ticketBar_", ticketBar_);
+  layout.Field("ticketRedDot_", ticketRedDot_);
   coopStamina_.Bind(layout, "coop");
   historyStamina_.Bind(layout, "history");
   BindButtons(layout);
@@ -144,6 +145,7 @@ void LobbyBattleUI::UpdateSeansonPassInfo() {
 
 void LobbyBattleUI::UpdateGotchaTicketInfo() {
   ShowProgress(*ticketCntText_, *ticketBar_, Me().gotchaTicketCnt_, DataMgr::Need_Gotcha_Ticket);
+  ticketRedDot_->SetActive(Me().gotchaTicketCnt_ >= DataMgr::Need_Gotcha_Ticket);
 }
 
 void LobbyBattleUI::OnPvpButton() {

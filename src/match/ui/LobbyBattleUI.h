@@ -89,6 +89,7 @@ class LobbyBattleUI : public UIBase {
   Ref<Text> levelPassLevelText_;
   Ref<Text> ticketCntText_;
   Ref<ProgressBar> ticketBar_;
+  Ref<Node> ticketRedDot_;
   StaminaGauge coopStamina_{Stamina::Kind::Coop};
   StaminaGauge historyStamina_{Stamina::Kind::History};
 

@@ -9,8 +9,9 @@ namespace Server {
 namespace {
 
 constexpr const char* kNobody = "0";
-constexpr std::array kComputerNames{"Iron Spear",  "Red Hare",   "Old Fox",     "River Ghost", "Jade Fan",
-                                    "Night Arrow", "Stone Lion", "White Crane", "Grey Wolf",   "Storm Drum"};
+/// The computer players' names in the text table, which gives them in the player's language.
+constexpr int kFirstComputerName = 13001;
+constexpr int kComputerNames = 20;
 /// The computer's rank points lie this near the player's.
 constexpr int kComputerPointSpread = 40;
 
@@ -85,7 +86,8 @@ Reply MeetComputer(Player& player, const Form& form) {
 
   Dice& dice = player.world.dice;
   const Team team = ComputerTeam(player);
-  Contender computer{.userId = kNobody, .nickName = kComputerNames.at(dice.Below(kComputerNames.size()))};
+  const int name = kFirstComputerName + dice.Below(kComputerNames);
+  Contender computer{.userId = kNobody, .nickName = player.world.tables.GetText(name, player.language)};
   computer.rankPoints = std::max(player.rankPoints + dice.Below(2 * kComputerPointSpread) - kComputerPointSpread, 0);
   std::transform(team.begin(), team.end(), computer.deck.begin(), [](const Card& card) { return card.general; });
   Face(player, computer, Seat::Stage::Met);

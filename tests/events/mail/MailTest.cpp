@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/input/Control.h"
 #include "events/mail/MailUI.h"
 #include "support/Accounts.h"
 #include "support/LobbyJourney.h"
@@ -45,6 +46,9 @@ class MailTest : public LobbyJourney {
   static std::string Mail(int id, int64_t seconds, std::string_view rewards = "") {
     return fmt::format(R"({{"mailID":{},"type":0,"content":"Gift","date":{},"rewards":[{}]}})", id, seconds, rewards);
   }
+  static bool CanClaimAll() {
+    return Lobby().GetNode().Find("allGetButton_")->Get<Engine::Control>()->IsInteractable();
+  }
   static std::vector<std::string> Counts() { return TextsOf("MailCell/rewardSlot_/cntText_"); }
   static int CardCount() {
     int count = 0;
@@ -72,9 +76,13 @@ TEST_F(MailTest, EachClaimPaysAndTheLastPutsOutTheMarkers) {
   EXPECT_EQ(Me().myToken_[0], 10);
   EXPECT_TRUE(ShowsText("Your mailbox is empty."));
   EXPECT_FALSE(IsShown("mailRedDot_") || IsShown("mailSubRedDot_"));
-  Tap("MailUI::OnAllGetButton");
+  EXPECT_FALSE(CanClaimAll());
+  Lobby().mailUI_->OnAllGetButton();
   Settle();
   EXPECT_TRUE(Posts(&Api::mailAllGainApi).empty());
+
+  ScriptMails(Mail(7, 60));
+  EXPECT_TRUE(CanClaimAll()) << "mail came while the box was open";
 }
 
 TEST_F(MailTest, ClaimAllTellsOfTheMoneyAndLeavesTheRest) {

@@ -1,3 +1,5 @@
+#include <utf8.h>
+
 #include "server/ServerTest.h"
 #include "server/match/Matchmaker.h"
 
@@ -117,6 +119,16 @@ TEST_F(Matches, TheComputerClosesTheMatchToPeople) {
   EXPECT_EQ(Search(ann, kDuel).String("matchID"), overtaken);
   bob.Call(&Api::matchAIUserInfoApi, {{"matchID", overtaken}});
   EXPECT_NE(Refused(ann, &Api::matchUserInfoApi, About(overtaken, bob)), 0);
+}
+
+TEST_F(Matches, TheComputerIsNamedInThePlayersLanguage) {
+  const GameClient ann = Searcher({.nickName = "Ann"});
+  Edit("Ann", [](Player& player) { player.language = Vask::LanguageType::Korean; });
+  const std::string alone = Search(ann, kDuel).String("matchID");
+  const std::u32string name =
+      utf8::utf8to32(ann.Call(&Api::matchAIUserInfoApi, {{"matchID", alone}}).String("nickName"));
+  ASSERT_FALSE(name.empty());
+  EXPECT_TRUE(std::ranges::all_of(name, [](char32_t c) { return c >= U'\uAC00' && c <= U'\uD7A3'; }));
 }
 
 TEST_F(Matches, ACoopEntryCostsStaminaThenGoldAndPaysByTheWave) {
