@@ -278,26 +278,53 @@ TEST_P(TwoPlayersOnAnyNetwork, ComeBackFromTheBackgroundAndSurrender) {
   ExpectDuelEnds(false);
 }
 
+/// Thirty quiet links from each of those addresses of the loopback network, as many machines would open them.
+void Gather(QuietCrowd& crowd, int fromAddress, int toAddress) {
+  for (int address = fromAddress; address < toAddress; ++address) {
+    crowd.Join(30, fmt::format("127.0.0.{}", address).c_str());
+  }
+}
+
+/// Both ends of every link of a crowd, and the rest.
+constexpr size_t kCrowdFiles = 4000;
+
 TEST_F(TwoPlayers, AMatchAmongSixHundredQuietLinksIsPlayedToItsEnd) {
-  // Both ends of every link, and the rest.
-  if (!AllowOpenFiles(4000)) GTEST_SKIP() << "the system allows too few open files for the crowd";
+  if (!AllowOpenFiles(kCrowdFiles)) GTEST_SKIP() << "the system allows too few open files for the crowd";
   Start(Quality::Good);
   QuietCrowd crowd(battlePort_);
-  const auto gather = [&](int fromAddress, int toAddress) {
-    for (int address = fromAddress; address < toAddress; ++address) {
-      crowd.Join(30, fmt::format("127.0.0.{}", address).c_str());
-    }
-  };
-  gather(10, 30);
+  Gather(crowd, 10, 30);
   Meet();
   const auto nextBossIsNamed = [&] { return HasHeard(*first_, 104) || HasHeard(*second_, 104); };
   PlayUntil([&] { return nextBossIsNamed() || IsOver(*first_); }, Players());
-  gather(30, 34);
+  Gather(crowd, 30, 34);
   PlayUntil([&] { return IsOver(*first_); }, {&*first_});
 
   // Beside the two players and the network's probe.
   EXPECT_EQ(crowd.Answered(), Server::BattleLimits().links - 3);
   ExpectDuelEnds(true);
+}
+
+TEST_F(TwoPlayers, PlayersWhoseLinksMadeWayInTheLobbyMeetAgain) {
+  if (!AllowOpenFiles(kCrowdFiles)) GTEST_SKIP() << "the system allows too few open files for the crowd";
+  Start(Quality::Good);
+  Meet();
+  Tap(*first_, "BattleUI::OnSerrenderButton");
+  Tap(*first_, "PopupControlUI::OnConfirmButton");
+  WaitFor("the end", 5, [&] { return IsOver(*first_) && IsOver(*second_); });
+  for (RemotePlayer* player : Players()) LeaveBattle(*player);
+
+  // Their links have been quiet since the battle, longer than any of the crowd's.
+  QuietCrowd crowd(battlePort_);
+  Gather(crowd, 10, 30);
+  const auto isClosed = [](const RemotePlayer& player) {
+    return player.Log().find("[CLIENT] OnClose") != std::string::npos;
+  };
+  EXPECT_FALSE(isClosed(*first_) || isClosed(*second_));
+  WaitFor("the links to close", 5, [&] { return isClosed(*first_) && isClosed(*second_); });
+
+  Meet();
+  Play(3, Players());
+  ExpectTrueMirrors();
 }
 
 TEST_F(TwoPlayers, OfTwoCastlesThatFallUnawareOfEachOtherTheLaterWins) {
