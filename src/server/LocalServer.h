@@ -3,6 +3,7 @@
 #include <string>
 
 #include "server/GameServer.h"
+#include "server/base/OpenFiles.h"
 #include "server/http/HttpFront.h"
 #include "server/match/BattleServer.h"
 
@@ -18,6 +19,8 @@ class LocalServer {
         http_(game_, options.address, options.port, options.http),
         url_(UrlOf(options.address, http_.Port())) {
     game_.SetBattlePort(battle_.Port());
+    // Or a crowd at both ports would run out of files before either reached its cap and made room.
+    AllowOpenFiles(options.battleLimits.links + options.http.mostLinks + kOwnFiles);
   }
 
   /// The base address, ending in "/".
@@ -26,6 +29,9 @@ class LocalServer {
   const BattleServer& Battle() const { return battle_; }
 
  private:
+  /// Beside the links: the database, the logs, the listening sockets and, in the game, its own files.
+  static constexpr size_t kOwnFiles = 256;
+
   GameServer game_;
   BattleServer battle_;
   HttpFront http_;

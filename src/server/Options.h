@@ -17,7 +17,7 @@ namespace Server {
 struct HttpLimits {
   /// From the connection to the last byte of its request.
   std::chrono::milliseconds requestDeadline{10'000};
-  /// Well below the usual 1,024 open files, which the battle server shares.
+  /// `LocalServer` lets the process open files for these and the battle server's links.
   size_t mostLinks = 512;
   /// Leaves a quarter to the others, and at `mostLinks` the oldest idle connection gives way, most likely one of the
   /// crowd's.

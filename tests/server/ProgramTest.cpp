@@ -7,6 +7,7 @@
 
 #include "server/ServerTest.h"
 #include "support/Disks.h"
+#include "support/QuietCrowd.h"
 #include "support/Siege.h"
 
 namespace Testing {
@@ -17,8 +18,9 @@ using namespace testing;
 /// A running `five-banners-server`.
 class ServerProcess {
  public:
-  ServerProcess(const std::filesystem::path& dataDir, std::string_view options)
-      : output_(popen(fmt::format("echo $$; exec '{}' --data-dir '{}' --battle-port 0 {} 2>&1",
+  /// `shell` runs before it, in the shell that starts it.
+  ServerProcess(const std::filesystem::path& dataDir, std::string_view options, std::string_view shell = "")
+      : output_(popen(fmt::format("echo $$; {} exec '{}' --data-dir '{}' --battle-port 0 {} 2>&1", shell,
                                   (ProgramDir() / "five-banners-server").string(), dataDir.string(), options)
                           .c_str(),
                       "r")),
@@ -36,6 +38,11 @@ class ServerProcess {
     return std::stoi(status.substr(status.find("VmHWM:") + std::string_view("VmHWM:").size())) / 1024;
   }
   std::string Url() const { return firstLine_.substr(firstLine_.find("http://")); }
+  /// From the line after the first, which only a server that has started writes.
+  int ReadBattlePort() {
+    const std::string line = ReadLine();
+    return std::stoi(line.substr(line.rfind(' ') + 1));
+  }
 
   /// Answers the exit status, or -1 if the signal was the end of it. Signal 0 only waits.
   int Stop(int signal) {
@@ -142,6 +149,27 @@ TEST(ServerProgram, UnderASiegeItAnswersPromptlyAndStaysSmall) {
   }
   if (kMemoryTellsWhatItHolds) {
     EXPECT_LT(server.PeakMegabytes(), kMostMegabytes);
+  }
+}
+
+TEST(ServerProgram, WithinTheUsualOpenFilesACrowdAtBothPortsLeavesRoomForPlayers) {
+  // Both ends of 1,200 links, and the rest.
+  if (!AllowOpenFiles(4000)) GTEST_SKIP() << "the system allows too few open files for the crowd";
+  constexpr auto kPrompt = std::chrono::seconds(2);
+  const TempDir dir;
+  ServerProcess server(dir.Path(), "--port 0", "ulimit -Sn 1024;");
+  QuietCrowd battleCrowd(server.ReadBattlePort());
+  for (int address = 10; address < 30; ++address) battleCrowd.Join(30, fmt::format("127.0.0.{}", address).c_str());
+  std::vector<std::string> from;
+  for (int address = 40; address < 50; ++address) from.push_back(fmt::format("127.0.0.{}", address));
+  const Siege siege(server.Port(), {.idleLinks = 600, .idleFrom = from});
+  siege.WaitUntilIdleLinksAreOpen();
+
+  GameClient player(server.Url());
+  for (int request = 0; request < 5; ++request) {
+    const auto start = std::chrono::steady_clock::now();
+    player.Call(&Api::serverStatusApi);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPrompt) << request;
   }
 }
 

@@ -11,7 +11,7 @@ struct BattleLimits {
   std::chrono::milliseconds patience = std::chrono::minutes(1);
   /// How long a link may go between two messages, its own or relayed to it: longer than a live match is ever quiet.
   std::chrono::milliseconds silence = std::chrono::minutes(15);
-  /// Well below the usual limit of open files, which the game server shares.
+  /// `LocalServer` lets the process open files for these and the game server's connections.
   size_t links = 512;
   /// Many times what the games on one machine, or behind one router, open at once.
   size_t linksFromOneAddress = 32;
