@@ -237,7 +237,7 @@ TEST_F(DrawTest, DropRatesShowTheTableAndBlankWhatItLacks) {
   Tap("ShopUI::OnGotchaInfoButton");
   Tick();
   EXPECT_EQ(TextOf("boxNameText_"), "Bronze Chest");
-  EXPECT_THAT(TextsOf("cntTexts_"), testing::IsSupersetOf({"12(2)", "3(1)", "0", "24(4)"}));
+  EXPECT_THAT(TextsOf("cntTexts_"), testing::IsSupersetOf({"12(6)", "3(1)", "0", "24(4)"}));
   EXPECT_THAT(TextsOf("ratesTexts_"), testing::IsSupersetOf({"100%", "0%", "1%", "5%"}));
   EXPECT_THAT(TextsOf("silverText_"), testing::IsSupersetOf({"+0", "+500", "+1,500"}));
   Back();

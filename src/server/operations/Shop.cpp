@@ -111,25 +111,34 @@ Reply PayTutorialReward(Player& player, const Form&) {
   return Reply{{"tutorialStep", 1}} + WalletView(player);
 }
 
-/// The most copies of any one general that the player will hold with these cards.
-int MostCopiesWith(const Player& player, const Haul& cards) {
+/// The most copies of any general but `other` that the player will hold with these cards.
+int MostCopiesBeside(const Player& player, const Haul& cards, int other) {
   int most = 0;
-  for (const Card& card : CardsOf(player)) most = std::max(most, card.copies);
+  for (const Card& card : CardsOf(player)) {
+    if (card.general != other) most = std::max(most, card.copies);
+  }
   for (const Stack& stack : cards) {
-    most = std::max(most, stack.copies + FindCard(player, stack.general).value_or(Card{}).copies);
+    if (stack.general != other) {
+      most = std::max(most, stack.copies + FindCard(player, stack.general).value_or(Card{}).copies);
+    }
   }
   return most;
 }
 
-/// The tutorial's general takes the place of a stack of the same grade, with enough copies for an upgrade, and to
-/// head the card list, where the tutorial points once it has sorted by copies.
+/// The tutorial's general takes the place of the drawn stack of her grade, copies and all, so that the box keeps to
+/// its drop table. The first box's figures let those copies pay for an upgrade and head the card list, where the
+/// tutorial points once it has sorted by copies; a player who came to it holding more of another card gets her
+/// topped up to lead.
 void AddTutorialCards(Player& player, Haul& cards) {
   const Lesson lesson = LessonOf(player);
   auto stack = std::ranges::find_if(cards, [&](const Stack& drawn) {
     return Known(player.world.tables.GetGeneral(drawn.general)).rank == lesson.grade;
   });
   if (stack == cards.end()) stack = cards.emplace(stack);
-  *stack = {kTutorialGeneral, std::max(MostCopiesWith(player, cards) + 1, lesson.copies)};
+  stack->general = kTutorialGeneral;
+  const int held = FindCard(player, kTutorialGeneral).value_or(Card{}).copies;
+  const int needed = std::max(MostCopiesBeside(player, cards, kTutorialGeneral) + 1, lesson.copies) - held;
+  stack->copies = std::max(stack->copies, needed);
   player.tutorial = TutorialStage::Done;
 }
 

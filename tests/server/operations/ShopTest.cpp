@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "server/ServerTest.h"
@@ -153,6 +155,34 @@ TEST_F(Shop, TheTutorialRewardPaysOnceForABoxAndAnUpgrade) {
   client.Call(&Api::generalGachaApi, BuyBox(0));
   EXPECT_EQ(client.Call(&Api::upgradeGeneralApi, {{"generalID", 18}}).Int("moneySilver"), 0);
   EXPECT_EQ(client.Login().Int("tutorialStep"), 1);
+}
+
+TEST_F(Shop, TheTutorialsBoxKeepsToItsDropTableWithItsGeneralLeadingTheCards) {
+  constexpr int kDaQiao = 18;
+  constexpr int kNormalGeneral = 1;
+  const int boxId = BoxOffer(0).productList[0].productValue;
+  const auto& lines = Tables().GetGachaDropBoxInfo(boxId)->gachaRateList;
+  // A newcomer gets what the box promises; one who already holds a pile of another card gets her topped up.
+  for (const auto& [name, held, honest] : {std::tuple{"Newcomer", 0, true}, {"Hoarder", 40, false}}) {
+    SCOPED_TRACE(name);
+    GameClient client = Enter({.nickName = name, .cards = {{kNormalGeneral, 1, held, 0}}});
+    client.Call(&Api::tutorialGainApi);
+    std::array<int, CardGrade::MAX> drawn{};
+    for (const JsonObject& card : client.Call(&Api::generalGachaApi, BuyBox(0)).Objects("generals")) {
+      drawn[GradeOf(card.Int("id"))] += card.Int("count");
+    }
+    EXPECT_EQ(drawn[CardGrade::Normal], lines[CardGrade::Normal].cnt);
+    EXPECT_EQ(drawn[CardGrade::Rare] == lines[CardGrade::Rare].cnt, honest);
+
+    std::multimap<int, int, std::greater<>> byCopies;
+    for (const JsonObject& card : client.Call(&Api::GeneralListApi).Objects("generals")) {
+      byCopies.emplace(card.Int("count"), card.Int("id"));
+    }
+    ASSERT_GE(byCopies.size(), 2u);
+    EXPECT_EQ(byCopies.begin()->second, kDaQiao);
+    EXPECT_GT(byCopies.begin()->first, std::next(byCopies.begin())->first);
+    EXPECT_EQ(client.Call(&Api::upgradeGeneralApi, {{"generalID", kDaQiao}}).Int("moneySilver"), 0);
+  }
 }
 
 }  // namespace

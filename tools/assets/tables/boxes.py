@@ -24,6 +24,7 @@ class Box:
     silver: int = 0
     gold: int = 0
     tier: int = NO_TIER
+    stack_sizes: tuple = STACK_SIZES
 
 
 def ticket_box(tier):
@@ -35,8 +36,12 @@ def random_card_box(grade):
     return Box(RANDOM_CARD_BOX + grade, grade, tuple(int(each == grade) for each in GRADES), 100 * (grade == LEGEND))
 
 
+# The bronze box is a newcomer's first: its normal cards come two of a general, so that its stack of three rare
+# cards is the largest, and the tutorial can point at it in a list sorted by copies.
+FIRST_BOX_STACK_SIZES = (2, *STACK_SIZES[1:])
+
 BOXES = [
-    Box(BRONZE_BOX, 0, (12, 3, 0, 1), legend_rate=1),
+    Box(BRONZE_BOX, 0, (12, 3, 0, 1), legend_rate=1, stack_sizes=FIRST_BOX_STACK_SIZES),
     Box(SILVER_BOX, 1, (24, 8, 1, 1), legend_rate=5, silver=500),
     Box(GOLD_BOX, 2, (48, 20, 4, 1), legend_rate=20, silver=1500),
     Box(LEGEND_BOX, 3, (60, 28, 8, 1), legend_rate=100, silver=4000),
@@ -61,7 +66,7 @@ def box_row(box):
 def drop_rates(box):
     def line(grade, count):
         rate = box.legend_rate if grade == LEGEND else 100 * (count > 0)
-        return element("GachaRate", dict(cnt=count, typeCnt=-(-count // STACK_SIZES[grade]), rate=rate))
+        return element("GachaRate", dict(cnt=count, typeCnt=-(-count // box.stack_sizes[grade]), rate=rate))
 
     return element("GachaBox", dict(id=box.id, silver=box.silver), "GachaRates", list(map(line, GRADES, box.cards)))
 
