@@ -68,7 +68,7 @@ class EveryScreen : public LobbyJourney {
     SetUpWith({.level = 12,
                .gold = 5000,
                .silver = 250'000,
-               .tickets = 12,
+               .tickets = 52,  // enough for a draw, which the chest tells of
                .tokens = {0, 150, 0, 0, 0, 200, 40},
                .cards = {{kCaoCao, 14, 99, 2}, {kXiahouDun, 1, 0, 0}},
                .mail = {1000020, 100000010, 5000040, 3000101},
