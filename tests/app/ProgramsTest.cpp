@@ -80,7 +80,7 @@ TEST_F(Programs, ADataFolderThatCannotBeWrittenIsNamedInOneLine) {
     const ReadOnlyFolder locked(dir_ / "locked");
     ExpectFailure("pilot --data-dir locked", "locked: ");
   }
-  if (!FullFileSystem::IsPossible()) GTEST_SKIP() << kCannotMount;
+  if (!FullFileSystem::IsPossible()) GTEST_SKIP() << kCannotFill;
   const FullFileSystem filled(dir_ / "filled");
   ExpectFailure("pilot --data-dir filled", "filled/server.db");
 }

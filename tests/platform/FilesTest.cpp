@@ -1,3 +1,7 @@
+#include <fstream>
+#include <iterator>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/files/FolderAssets.h"
@@ -127,12 +131,32 @@ TEST(FolderStorage, AFailedWriteLeavesTheOldContentAndTheFirstOfARunIsReported) 
     EXPECT_TRUE(storage.Exists("save"));
   }
 
-  if (!Testing::FullFileSystem::IsPossible()) GTEST_SKIP() << kCannotMount;
+  if (!Testing::FullFileSystem::IsPossible()) GTEST_SKIP() << Testing::kCannotFill;
   EXPECT_TRUE(storage.Write("save", "old"));
   storage.ClearTrouble();
   const Testing::FullFileSystem full(dir.Path());
   EXPECT_FALSE(failedWrite());
   EXPECT_EQ(storage.PendingTrouble(), Full) << "on a disk that is really full";
+}
+
+TEST(FullFileSystem, HoldsEveryFileOfItsFolderAndLeavesNoMountBehind) {
+  if (!Testing::FullFileSystem::IsPossible()) GTEST_SKIP() << Testing::kCannotFill;
+  const TempDir dir;
+  constexpr int kFiles = 40;  // each takes a page of its own however small it is
+  for (int file = 0; file < kFiles; ++file) WriteFile(dir / fmt::format("file{}", file), "x");
+  const auto mounted = [&dir] {
+    std::ifstream mounts("/proc/thread-self/mountinfo");
+    const std::string all{std::istreambuf_iterator<char>(mounts), {}};
+    return all.find(" " + dir.Path().string() + " ") != std::string::npos;
+  };
+  {
+    const Testing::FullFileSystem full(dir.Path());
+    EXPECT_TRUE(mounted());
+    EXPECT_EQ(ReadFile(dir / fmt::format("file{}", kFiles - 1)), "x");
+    EXPECT_FALSE(FolderStorage(dir.Path()).Write("more", "y"));
+  }
+  EXPECT_FALSE(mounted());
+  EXPECT_FALSE(fs::exists(dir / "more"));
 }
 
 TEST(FolderStorage, RefusesAFolderThatIsInUseOrCannotBeWritten) {

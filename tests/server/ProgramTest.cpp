@@ -196,7 +196,7 @@ TEST(ServerProgram, ADataFolderThatCannotBeWrittenIsNamed) {
     const ReadOnlyFolder locked(dir / "locked");
     ExpectFailure(dir / "locked", "--port 0", "locked: ");
   }
-  if (!FullFileSystem::IsPossible()) GTEST_SKIP() << kCannotMount;
+  if (!FullFileSystem::IsPossible()) GTEST_SKIP() << kCannotFill;
   const FullFileSystem filled(dir / "filled");
   ExpectFailure(dir / "filled", "--port 0", "filled/server.db");
 }

@@ -18,6 +18,9 @@ namespace Testing {
 namespace fs = std::filesystem;
 namespace {
 
+/// The room of a full file system beside its files' pages, which its folders take.
+constexpr std::size_t kFolderRoom = 1 << 16;
+
 void Check(bool done, const char* what) {
   if (!done) throw std::system_error(Platform::LastError(), what);
 }
@@ -83,19 +86,29 @@ FullFileSystem::FullFileSystem(fs::path folder) : folder_(std::move(folder)) {
   LeaveTheSharedMounts();
   const TempDir copies;
   fs::copy(folder_, copies.Path(), fs::copy_options::recursive);
+  // The file system hands out whole pages, so that even a file of one byte takes one.
+  const std::uintmax_t page = static_cast<std::uintmax_t>(sysconf(_SC_PAGESIZE));
   std::uintmax_t bytes = 0;
   for (const auto& file : fs::recursive_directory_iterator(copies.Path())) {
-    if (file.is_regular_file()) bytes += file.file_size();
+    if (file.is_regular_file()) bytes += (file.file_size() + page - 1) / page * page;
   }
-  constexpr std::uintmax_t kRoom = 1 << 16;  // for the folders and the last pages of the files
-  const std::string options = fmt::format("size={},mode=0755", bytes + kRoom);
+  const std::string options = fmt::format("size={},mode=0755", bytes + kFolderRoom);
   Check(mount("tmpfs", folder_.c_str(), "tmpfs", 0, options.c_str()) == 0, "cannot mount a file system");
-  fs::copy(copies.Path(), folder_, fs::copy_options::recursive);
+  try {
+    Fill(copies.Path());
+  } catch (...) {
+    umount2(folder_.c_str(), MNT_DETACH);
+    throw;
+  }
+}
+
+void FullFileSystem::Fill(const fs::path& copies) {
+  fs::copy(copies, folder_, fs::copy_options::recursive);
 
   // A file without a name holds the rest of the room and shows in no listing.
   filler_.emplace(open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
   Check(static_cast<bool>(*filler_), "cannot fill the file system");
-  const std::string block(kRoom, 'x');
+  const std::string block(kFolderRoom, 'x');
   for (std::size_t size = block.size(); size > 0; size /= 2) {
     while (write(filler_->Number(), block.data(), size) == static_cast<ssize_t>(size)) {
     }

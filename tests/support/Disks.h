@@ -30,9 +30,14 @@ class ReadOnlyFolder {
 /// Why a test that needs a mount of its own is skipped.
 inline constexpr const char* kCannotMount = "root ignores permissions, and here it may not mount a folder of its own";
 
+/// Why a test that fills a small file system of its own is skipped.
+inline constexpr const char* kCannotFill =
+    "filling a file system of its own needs root and leave to mount, and here it lacks one";
+
 /// Puts a small file system of its own on a folder, for the calling thread and the programs it starts, with copies of
 /// the folder's files, and fills it to the last byte. Files opened before go on as they were; once it is destroyed the
-/// folder is as it was, and nothing written meanwhile is kept. Throws when it cannot be mounted.
+/// folder is as it was, and nothing written meanwhile is kept. Throws when it cannot be mounted or filled, and then
+/// leaves no mount behind.
 class FullFileSystem {
  public:
   /// False unless root may mount here.
@@ -44,6 +49,9 @@ class FullFileSystem {
   FullFileSystem& operator=(const FullFileSystem&) = delete;
 
  private:
+  /// Copies the files back onto the mounted file system and takes up the rest of its room.
+  void Fill(const std::filesystem::path& copies);
+
   std::filesystem::path folder_;
   std::optional<Platform::Descriptor> filler_;
 };

@@ -59,7 +59,7 @@ class SavingTrouble : public Testing::LobbyJourney {
 
 TEST_F(SavingTrouble, AFullDiskIsToldOfOnceAndPlayGoesOnAsBefore) {
   PlayThrough([] { return std::make_shared<Testing::FullDisk>(); }, TipMsgUI::kFullStorageText);
-  if (!Testing::FullFileSystem::IsPossible()) GTEST_SKIP() << Testing::kCannotMount;
+  if (!Testing::FullFileSystem::IsPossible()) GTEST_SKIP() << Testing::kCannotFill;
   PlayThrough([this] { return std::make_shared<Testing::FullFileSystem>(DataDir()); }, TipMsgUI::kFullStorageText);
 }
 
