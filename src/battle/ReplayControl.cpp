@@ -1,11 +1,13 @@
 #include "battle/ReplayControl.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>
 
 #include "battle/ui/BattleUI.h"
 #include "core/DataMgr.h"
+#include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "match/CmdHandler.h"
 
@@ -32,11 +34,15 @@ void ReplayControl::Record() {
 
 std::optional<ReplayControl::Opponent> ReplayControl::RecordedOpponent() {
   const std::string stored = Settings::Instance().GetString(kOpponentKey);
-  const size_t space = stored.find(' ');
-  if (space == std::string::npos || space + 1 == stored.size()) return std::nullopt;
-  Opponent opponent{.name = stored.substr(space + 1)};
-  const auto [end, error] = std::from_chars(stored.data(), stored.data() + space, opponent.nation);
-  if (error != std::errc{} || end != stored.data() + space || !IsNation(opponent.nation)) return std::nullopt;
+  if (stored.empty()) return std::nullopt;
+  const std::string_view text = stored;
+  const size_t space = std::min(text.find(' '), text.size());
+  Opponent opponent{.name = std::string(text.substr(std::min(space + 1, text.size())))};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + space, opponent.nation);
+  if (opponent.name.empty() || error != std::errc{} || end != text.data() + space || !IsNation(opponent.nation)) {
+    Log::Warning("{}: \"{}\" names no opponent, and the replay draws one", kOpponentKey, stored);
+    return std::nullopt;
+  }
   return opponent;
 }
 

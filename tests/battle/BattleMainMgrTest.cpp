@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
+#include "battle/ReplayControl.h"
 #include "battle/SpawnWatch.h"
+#include "battle/ui/BattleUI.h"
 #include "core/files/LocalFiles.h"
 #include "engine/base/Random.h"
+#include "engine/base/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "match/CmdHandler.h"
 #include "support/Paths.h"
@@ -232,6 +235,23 @@ TEST_F(BattleMainMgrTest, AnOnlineBattleLeavesTheReplayFileAlone) {
   StartQuiet();
   Battle().GameOver(true);
   EXPECT_FALSE(Data().LoadReplay());
+}
+
+TEST_F(BattleMainMgrTest, AReplayNamesTheOpponentThatItsBattleStoredOrNoneItCannotRead) {
+  StartQuiet();
+  Battle().GameOver(true);
+  const std::optional<ReplayControl::Opponent> recorded = ReplayControl::RecordedOpponent();
+  ASSERT_TRUE(recorded);
+  EXPECT_EQ(recorded->name, BattleUI::Instance()->EnemyName());
+  EXPECT_EQ(recorded->nation, Data().pickEnemyNation_g);
+
+  for (const char* stored : {"", "3", "3 ", "Grey Wolf", "x Grey Wolf", "3x Grey Wolf", "5 Grey Wolf", "-1 Grey Wolf",
+                             "99999999999 Grey Wolf"}) {
+    Settings::Instance().SetString("ReplayOpponent", stored);
+    EXPECT_FALSE(ReplayControl::RecordedOpponent()) << stored;
+  }
+  Settings::Instance().SetString("ReplayOpponent", "4 Grey  Wolf");
+  EXPECT_EQ(ReplayControl::RecordedOpponent()->name, "Grey  Wolf");
 }
 
 // Each gain of SP saves the progress, and the disk is waited for only at the start, at each wave's end and at the end.
