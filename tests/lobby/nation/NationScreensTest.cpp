@@ -93,8 +93,9 @@ TEST_F(NationScreensTest, TheUprisingsShowTheirLeadersAndLocks) {
                 {Kills("type", 0, 0, 30), Kills("type", 0, 1, 50), Kills("type", 0, 2, 20), Kills("type", 1, 2, 1),
                  Kills("type", 1, 3, 1), Kills("type", 1, 4, 1), Kills("type", 5, 0, 9), Kills("type", 2, 5, 9)});
   EXPECT_THAT(Texts("killRateTexts_"), ElementsAre("50.0%", "33.33%", "0.0%", "0.0%", "0.0%"));
-  EXPECT_THAT(Pictures(*Lobby().nationSuppressUI_, "nationFlags_"),
-              testing::IsSupersetOf({"Nation/Emblem1", "Nation/Emblem2"}));
+  const std::vector<std::string> flags = Pictures(*Lobby().nationSuppressUI_, "nationFlags_");
+  ASSERT_GE(flags.size(), 2u);
+  EXPECT_THAT(std::vector(flags.begin(), flags.begin() + 2), ElementsAre("Nation/Emblem1", "Nation/Emblem2"));
   EXPECT_EQ(Views("nationFlags_").size(), 2u);  // an uprising that nobody has fought is led by none
   EXPECT_TRUE(CanTap("NationSuppressUI::OnStartSuppressButton", 3));
   EXPECT_FALSE(CanTap("NationSuppressUI::OnStartSuppressButton", 4));
