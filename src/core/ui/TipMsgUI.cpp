@@ -12,9 +12,9 @@ namespace {
 constexpr Vec2 kFolded{1, 0};
 constexpr Vec2 kUnfolded{1, 1};
 constexpr float kFoldSeconds = 0.2f;
-/// Words drawn on a plate that is nearly folded are squashed into a row of dots, so they show only while it is
-/// mostly open: they come in over the second half of the opening and go over the first half of the closing.
-constexpr float kWordsSeconds = kFoldSeconds / 2;
+/// Words drawn on a plate that is half folded are squashed into a row of dots, so they show only while it is nearly
+/// open: they come in over the last quarter of the opening and go over the first quarter of the closing.
+constexpr float kWordsSeconds = kFoldSeconds / 4;
 /// Long enough to be read, as the player may want to act on it.
 constexpr float kTroubleSeconds = 5;
 

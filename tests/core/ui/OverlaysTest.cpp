@@ -26,6 +26,28 @@ TEST_F(Overlays, ASecondToastStaysForItsOwnFullTime) {
   EXPECT_FALSE(TipMsgUI::Instance()->IsActive());
 }
 
+TEST_F(Overlays, AToastsWordsShowOnlyOnAPlateThatIsNearlyOpen) {
+  // Words drawn on a half-folded plate are squashed into a row of dots.
+  const auto expectNoDots = [this](float seconds) {
+    float brightest = 0;
+    for (int tick = 0; tick < seconds * 60; ++tick) {
+      const Node& plate = TipMsgUI::Instance()->GetNode();
+      const float words = plate.Find("msgText_")->Alpha();
+      if (plate.IsActive() && words > 0) {
+        EXPECT_GE(plate.Scale().y, 0.5f) << "at tick " << tick;
+      }
+      brightest = std::max(brightest, words);
+      Tick();
+    }
+    EXPECT_EQ(brightest, 1.0f);
+  };
+  ShowToast("First");
+  expectNoDots(1.1f);
+  ShowToast("While it folds away");
+  expectNoDots(1.5f);
+  EXPECT_FALSE(TipMsgUI::Instance()->IsActive());
+}
+
 TEST_F(Overlays, AFadeReplacesTheOneUnderWayAndOnlyAClearCurtainIsHidden) {
   EnterScene(R"(<Include src="Core/FadeControlUI"/>)");
   const Node& panel = *Root().Find("fadePanel");
