@@ -2,6 +2,7 @@
 
 #include "board/BoardTest.h"
 #include "board/Bullet.h"
+#include "board/effects/NumberEffects.h"
 #include "board/enemies/EnemyMotion.h"
 #include "core/effects/FxPool.h"
 #include "core/effects/ObjectPool.h"
@@ -56,8 +57,9 @@ TEST_F(BattleLookTest, EveryKindStepsAsItWalksAndStandsStillWhenItStops) {
   }
 }
 
-TEST_F(BattleLookTest, AHitFlashesAndADeathFadesOutWhereSmokeRises) {
+TEST_F(BattleLookTest, AHitFlashesAndADeathFadesOutWhereSmokeRisesAndNoneOfItDrawsOnTheGamesGenerator) {
   Begin(BattleKind::Practice);
+  Random game = Random::Game();
   for (const EnemyType type : kTypes) {
     EnemyBase& enemy = Spawn(type, 0);
     const Node& body = Body(enemy);
@@ -76,6 +78,7 @@ TEST_F(BattleLookTest, AHitFlashesAndADeathFadesOutWhereSmokeRises) {
     int darkTicks = 0;
     for (int tick = 0; tick < 30; ++tick) {
       enemy.HitDamge(0, false, nullptr);
+      DamageNumberEffect::Show(enemy.Position(), tick, tick % 2 == 0);
       Tick();
       darkTicks += FlashOf(enemy) == 0 ? 1 : 0;
     }
@@ -92,6 +95,8 @@ TEST_F(BattleLookTest, AHitFlashesAndADeathFadesOutWhereSmokeRises) {
     TickSeconds(0.2f);
     EXPECT_FALSE(dying);
   }
+  // Without a unit on the field nothing else draws on it, so a look that did would show here.
+  EXPECT_EQ(game.Range(0, 1'000'000), Random::Game().Range(0, 1'000'000));
 }
 
 TEST_F(BattleLookTest, ABulletTrailsLightOnlyInFlight) {
