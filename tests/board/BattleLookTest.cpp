@@ -57,23 +57,36 @@ TEST_F(BattleLookTest, EveryKindStepsAsItWalksAndStandsStillWhenItStops) {
   }
 }
 
+// The flash, the fall and the fade come on top of the sizes that each kind keeps: its own, the pulse of a hit on the
+// greater two, and the size that it grows to as it dies.
 TEST_F(BattleLookTest, AHitFlashesAndADeathFadesOutWhereSmokeRisesAndNoneOfItDrawsOnTheGamesGenerator) {
+  struct Kind {
+    EnemyType type;
+    float own, pulse, death;
+  };
+  constexpr std::array kKinds{Kind{EnemyType::Normal, 0.9f, 0.9f, 1.3f}, Kind{EnemyType::MiddleBoss, 0.4f, 0.45f, 0.6f},
+                              Kind{EnemyType::Boss, 0.5f, 0.55f, 0.7f}};
   Begin(BattleKind::Practice);
   Random game = Random::Game();
-  for (const EnemyType type : kTypes) {
-    EnemyBase& enemy = Spawn(type, 0);
+  for (const Kind& kind : kKinds) {
+    EnemyBase& enemy = Spawn(kind.type, 0);
     const Node& body = Body(enemy);
     const Vec2 rest = body.Position();
+    const auto size = [&enemy] { return enemy.GetNode().Scale().x; };
     Tick();
     EXPECT_EQ(FlashOf(enemy), 0);
+    EXPECT_FLOAT_EQ(size(), kind.own);
 
     enemy.HitDamge(0, false, nullptr);
     Tick();
     EXPECT_GT(FlashOf(enemy), 0.3f);
     EXPECT_GT(body.Position().y, rest.y) << "it jolts";
-    TickSeconds(0.2f);
+    float largest = size();
+    for (int tick = 0; tick < 12; ++tick, Tick()) largest = std::max(largest, size());
+    EXPECT_NEAR(largest, kind.pulse, 0.005f);
     EXPECT_EQ(FlashOf(enemy), 0);
     EXPECT_EQ(body.Position(), rest);
+    EXPECT_FLOAT_EQ(size(), kind.own);
 
     int darkTicks = 0;
     for (int tick = 0; tick < 30; ++tick) {
@@ -92,6 +105,8 @@ TEST_F(BattleLookTest, AHitFlashesAndADeathFadesOutWhereSmokeRisesAndNoneOfItDra
     Tick(6);
     ASSERT_TRUE(dying);
     EXPECT_LT(enemy.GetNode().Alpha(), 0.7f) << "it fades as it swells";
+    EXPECT_GT(size(), kind.own + 0.6f * (kind.death - kind.own));
+    EXPECT_LT(size(), kind.death);
     TickSeconds(0.2f);
     EXPECT_FALSE(dying);
   }
