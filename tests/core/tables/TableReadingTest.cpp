@@ -235,9 +235,12 @@ TEST_F(TableReadingTest, ABossRecordNeedsItsBossInTheBossAndTheGeneralTable) {
   const std::string missing =
       "ZVOL_WaveTable.xml, line 2, column 34: the boss 9 of the enemies 5 needs a row in the "
       "boss and the general table";
-  EXPECT_THAT(Error(), EndsWith(missing));
+  const std::string generals = Testing::ReadFile(File("ZVOL_GeneralExcel.csv"));
+  AddRow("ZVOL_GeneralExcel.csv", {{"id", "9"}});
+  EXPECT_THAT(Error(), EndsWith(missing)) << "a general that is no boss";
+  Write("ZVOL_GeneralExcel.csv", generals);
   AddRow("ZVOL_BossExcel.csv", {{"id", "9"}, {"useSkillId", "1"}});
-  EXPECT_THAT(Error(), EndsWith(missing));
+  EXPECT_THAT(Error(), EndsWith(missing)) << "a boss that is no general";
   AddRow("ZVOL_GeneralExcel.csv", {{"id", "9"}});
   EXPECT_EQ(Error(), "no error");
 }
