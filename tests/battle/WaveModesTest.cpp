@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "battle/SpawnWatch.h"
@@ -160,13 +161,29 @@ TEST_F(WaveModesTest, CoopWalksItsRecordsToVictory) {
 }
 
 TEST_F(WaveModesTest, CoopSkipsBossesThatTheTablesLack) {
-  StartWith(BattleKind::CoopPractice, {{.startHp_ = 100}, {.bossType_ = 2}, {.startHp_ = 200, .waveEndType_ = 2}});
-  Data().g_bossExcel = {};
-  WatchUntil([] { return Battle().bGameOver_; });
-  EXPECT_TRUE(Battle().bWinPlayer_);
-  EXPECT_EQ(Battle().resultWaveCnt_, 2);
-  EXPECT_THAT(Each(Boss, &Spawn::hp), IsEmpty());
-  EXPECT_THAT(Each(Normal, &Spawn::hp), SizeIs(20));
+  constexpr int kNoGeneral = 999;
+  BossEntity boss = *Data().GetBoss(kBossGeneral);
+  boss.id = kNoGeneral;
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"no boss row", [] { Data().g_bossExcel = {}; }},
+      {"no general",
+       [&boss] {
+         Data().g_bossExcel = Table<BossEntity>({boss});
+         WaveEnemyInfo enemies = *Data().GetWaveEnemyInfo(kEnemies);
+         enemies.bossGeneralId_ = kNoGeneral;
+         Data().g_waveEnemyTable = Table<WaveEnemyInfo>({enemies});
+       }},
+  };
+  for (const auto& [lack, breakTables] : cases) {
+    SCOPED_TRACE(lack);
+    StartWith(BattleKind::CoopPractice, {{.startHp_ = 100}, {.bossType_ = 2}, {.startHp_ = 200, .waveEndType_ = 2}});
+    breakTables();
+    WatchUntil([] { return Battle().bGameOver_; });
+    EXPECT_TRUE(Battle().bWinPlayer_);
+    EXPECT_EQ(Battle().resultWaveCnt_, 2);
+    EXPECT_THAT(Each(Boss, &Spawn::hp), IsEmpty());
+    EXPECT_THAT(Each(Normal, &Spawn::hp), SizeIs(20));
+  }
 }
 
 TEST_F(WaveModesTest, ANationBattleIsWonWhenItsLastWaveBegins) {
