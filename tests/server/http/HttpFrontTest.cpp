@@ -1,3 +1,7 @@
+#include <asio/connect.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
 #include <fmt/format.h>
 
 #include "server/ServerTest.h"
@@ -67,6 +71,29 @@ TEST_F(HttpFront, IdleConnectionsBeyondTheCapsMakeWayForRealRequests) {
   }
 }
 
+TEST_F(HttpFront, ARequestThatHasBegunOutlastsAChurnOfIdleConnectionsAtTheCap) {
+  constexpr int kCap = 8;
+  httpLimits_.mostLinksPerAddress = kCap;
+  Restart();
+  const std::string form = "platformType=6&platformId=x&language=0";
+  const std::string head = fmt::format("POST /account/login HTTP/1.1\r\nContent-Length: {}\r\n\r\n", form.size());
+  asio::io_context context;
+  asio::ip::tcp::socket player(context);
+  player.connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(Port())});
+  // On a slow network the body may come a while after the head: the oldest connection is this one.
+  asio::write(player, asio::buffer(head + form.substr(0, form.size() / 2)));
+  {
+    const Siege siege(Port(), {.idleLinks = 3 * kCap});
+    siege.WaitUntilIdleLinksAreOpen();
+    std::this_thread::sleep_for(milliseconds(300));
+  }
+  asio::write(player, asio::buffer(form.substr(form.size() / 2)));
+  std::string reply;
+  std::error_code end;
+  asio::read(player, asio::dynamic_buffer(reply), end);
+  EXPECT_THAT(reply, AllOf(StartsWith("HTTP/1.1 200 OK"), EndsWith(R"("{\"result\":1}")")));
+}
+
 TEST_F(HttpFront, ASlowClientIsClosedAtTheDeadlineOfItsRequest) {
   httpLimits_.requestDeadline = milliseconds(400);
   Restart();
@@ -102,6 +129,8 @@ TEST_F(HttpFront, EachKindOfRequestGetsItsAnswer) {
       {"POST /account/login HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=x\r\n\r\n", "HTTP/1.1 404"},
       {"POST /account/login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 411"},
       {"POST /account/login HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", "HTTP/1.1 400"},
+      {"POST /account/login HTTP/1.1\r\nContent-Length: -1\r\n\r\nab", "HTTP/1.1 400"},
+      {"POST /account/login HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\nab", "HTTP/1.1 400"},
       {"POST /account/login HTTP/1.1\r\n Folded: header\r\n\r\n", "HTTP/1.1 400"},
       {"GET /account/login HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
       {"GET /nothing.png HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
