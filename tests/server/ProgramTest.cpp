@@ -116,7 +116,6 @@ void ExpectFailure(const std::filesystem::path& folder, std::string_view options
 }
 
 TEST(ServerProgram, UnderASiegeItAnswersPromptlyAndStaysSmall) {
-  constexpr auto kPrompt = std::chrono::seconds(2);
   constexpr int kMostMegabytes = 100;
   constexpr auto kSiegeTime = std::chrono::milliseconds(1500);
   const TempDir dir;
@@ -131,21 +130,9 @@ TEST(ServerProgram, UnderASiegeItAnswersPromptlyAndStaysSmall) {
 
   const Siege siege(server.Port(), {.idleLinks = 300, .slowClients = 20, .headerBytes = 50 << 20});
   siege.WaitUntilIdleLinksAreOpen();
-  const std::pair<const char*, std::function<void()>> requests[] = {
-      {"status", [&] { player.Call(&Api::serverStatusApi); }},
-      {"login", [&] { player.Login(); }},
-      {"draw",
-       [&] {
-         player.Call(&Api::generalGachaApi, {{"productID", 1000}, {"shopID", 0}, {"count", 1}});
-       }},
-  };
   for (const auto end = std::chrono::steady_clock::now() + kSiegeTime;
        std::chrono::steady_clock::now() < end || !siege.HeaderBlockIsDone();) {
-    for (const auto& [name, request] : requests) {
-      const auto start = std::chrono::steady_clock::now();
-      request();
-      EXPECT_LT(std::chrono::steady_clock::now() - start, kPrompt) << name;
-    }
+    ExpectPromptAnswers(player);
   }
   if (kMemoryTellsWhatItHolds) {
     EXPECT_LT(server.PeakMegabytes(), kMostMegabytes);

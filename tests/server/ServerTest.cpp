@@ -6,6 +6,22 @@
 
 namespace Testing {
 
+void ExpectPromptAnswers(GameClient& player) {
+  const std::pair<const char*, std::function<void()>> requests[] = {
+      {"status", [&] { player.Call(&Api::serverStatusApi); }},
+      {"login", [&] { player.Login(); }},
+      {"draw",
+       [&] {
+         player.Call(&Api::generalGachaApi, {{"productID", 1000}, {"shopID", 0}, {"count", 1}});
+       }},
+  };
+  for (const auto& [name, request] : requests) {
+    const auto start = std::chrono::steady_clock::now();
+    request();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPrompt) << name;
+  }
+}
+
 void ServerTest::Restart() {
   server_.emplace(Server::Options{.dataDir = dir_.Path(),
                                   .assets = AssetDir(),

@@ -19,6 +19,11 @@ using Vask::JsonObject;
 
 constexpr int kLoggedInElsewhere = 10;
 constexpr int kMalformed = 20;
+/// What a player may wait for an answer, whatever else reaches the server.
+constexpr std::chrono::seconds kPrompt{2};
+
+/// Sends a status request, a login and a draw, and expects each to be answered within `kPrompt`.
+void ExpectPromptAnswers(GameClient& player);
 
 /// The real server on loopback, with the shipped tables, a seed, and a clock that stands at 18:00 in a time zone nine
 /// hours ahead of UTC.

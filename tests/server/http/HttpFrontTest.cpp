@@ -14,28 +14,14 @@ using namespace testing;
 using SteadyClock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-/// What a player may wait for an answer, whatever else reaches the server.
-constexpr milliseconds kPrompt{2000};
 constexpr int kDrawTickets = 1000;
 
 class HttpFront : public ServerTest {
  protected:
-  /// A status request, a login and a draw are each answered within `kPrompt`.
+  /// For a new player each time.
   void ExpectPromptAnswers() {
     GameClient player = Enter({.nickName = fmt::format("Player{}", players_++), .tickets = kDrawTickets});
-    const std::pair<const char*, std::function<void()>> requests[] = {
-        {"status", [&] { player.Call(&Api::serverStatusApi); }},
-        {"login", [&] { player.Login(); }},
-        {"draw",
-         [&] {
-           player.Call(&Api::generalGachaApi, {{"productID", 1000}, {"shopID", 0}, {"count", 1}});
-         }},
-    };
-    for (const auto& [name, request] : requests) {
-      const SteadyClock::time_point start = SteadyClock::now();
-      request();
-      EXPECT_LT(SteadyClock::now() - start, kPrompt) << name;
-    }
+    Testing::ExpectPromptAnswers(player);
   }
 
   /// Waits, within bounds, for the idle connections that the server closes to be seen closed.
