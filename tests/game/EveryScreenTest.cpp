@@ -270,6 +270,8 @@ class EveryScreen : public LobbyJourney {
   static constexpr int kXiahouDun = 56;
 };
 
+// One table of every tour, a line to each stop, is easier to read than its pieces apart.
+// NOLINTNEXTLINE(readability-function-size)
 std::map<Tour, std::vector<Stop>> EveryScreen::Tours() {
   const Step back = [this] { Back(); };
   const Step close = [this] { CloseScreens(); };

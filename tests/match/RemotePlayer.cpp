@@ -27,7 +27,7 @@ RemotePlayer::RemotePlayer(const Guest& guest, std::vector<std::string> options)
 
 JsonObject RemotePlayer::Ask(const std::string& command) {
   program_->WriteLine(command);
-  const JsonObject answer(program_->ReadLine());
+  JsonObject answer(program_->ReadLine());
   if (!answer.Bool("ok")) throw std::runtime_error(command + ": " + answer.String("error"));
   return answer;
 }

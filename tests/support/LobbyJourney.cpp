@@ -115,6 +115,7 @@ std::vector<LobbyJourney::Fields> LobbyJourney::Posts(Operation operation) const
 testing::AssertionResult LobbyJourney::PostedInOrder(const std::vector<Operation>& operations,
                                                      const std::vector<Operation>& among) const {
   std::vector<std::string> expected;
+  expected.reserve(operations.size());
   std::vector<std::string> sent;
   for (const Operation operation : operations) expected.push_back(Data().ApiUrl(operation));
   for (const Post& post : posts_) {

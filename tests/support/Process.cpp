@@ -17,6 +17,7 @@ namespace Testing {
 Process::Process(std::string_view program, std::vector<std::string> arguments, const std::filesystem::path& logFile) {
   arguments.insert(arguments.begin(), ProgramDir() / program);
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
 

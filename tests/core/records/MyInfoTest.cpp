@@ -33,6 +33,7 @@ TEST_F(MyInfoTest, ANewCardStartsAtItsGradesClassAndRaisesTheCriticalDamage) {
 TEST_F(MyInfoTest, TheTierRisesAtItsThresholdNeverFallsAndEndsAtTheTop) {
   EXPECT_EQ(MyInfo::GetEnemyRankTier(5000), 0) << "a missing row ends the climb";
   std::vector<PvpTierEntity> tiers;
+  tiers.reserve(20);
   for (int tier = 0; tier < 20; ++tier)
     tiers.push_back({.id = 50 - tier, .tier = tier, .tierNeedPoint = 100 * (tier + 1)});
   data_.g_pvpTierExcel_ = Table(tiers);
