@@ -25,7 +25,6 @@
 namespace Vask {
 namespace {
 
-constexpr int kBotNames = 20;
 constexpr float kIntroAt = 0.5f;
 constexpr float kDuelOpensAt = 7;
 
@@ -172,7 +171,8 @@ void BattleUI::ShowPlayers() {
   DataMgr& data = DataMgr::Instance();
   // Outside a match, the stored name is that of an earlier opponent.
   const bool named = IsMatchedBattle() && !data.enemyNickName_.empty();
-  enemyName_ = named ? data.enemyNickName_ : LocalText(DataMgr::TEXT_BOT_NAME_1 + Random::Game().Range(0, kBotNames));
+  enemyName_ = named ? data.enemyNickName_
+                     : LocalText(DataMgr::TEXT_BOT_NAME_1 + Random::Game().Range(0, DataMgr::BOT_NAME_CNT));
   // A replay shows the opponent of the battle it repeats; the draw above stays, so that the draws after it do too.
   const std::optional<ReplayControl::Opponent> recorded =
       data.bReplayMode_g ? ReplayControl::RecordedOpponent() : std::nullopt;

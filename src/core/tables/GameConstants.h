@@ -30,6 +30,10 @@ struct GameConstants {
 
   // Account and passes
   static constexpr int MAX_ACCOUNT_LEVEL = 20;
+  /// A name's length in characters (code points), which the server and the name field count alike.
+  static constexpr int MIN_NICKNAME_LENGTH = 2;
+  static constexpr int MAX_NICKNAME_LENGTH = 12;
+  static constexpr int BOT_NAME_CNT = 20;  ///< names of computer players, from text 13001 on
   static constexpr int MAX_SEASON_PASS_LEVEL = 35;
   static constexpr int MAX_SEASON_PASS_POINT_IN_LEVEL = 10;
   static constexpr int MAX_LEVEL_PASS_LEVEL = 20;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <utf8.h>
 
+#include "core/tables/GameConstants.h"
 #include "server/base/Secrets.h"
 #include "server/operations/Routes.h"
 #include "server/operations/Views.h"
@@ -12,8 +13,8 @@
 namespace Server {
 namespace {
 
-constexpr size_t kShortestName = 2;
-constexpr size_t kLongestName = 12;
+constexpr size_t kShortestName = Vask::GameConstants::MIN_NICKNAME_LENGTH;
+constexpr size_t kLongestName = Vask::GameConstants::MAX_NICKNAME_LENGTH;
 
 /// Characters that cannot be seen or that steer the text around them, as the marks of rich text do.
 bool IsBarredFromNames(char32_t c) {

@@ -1,6 +1,7 @@
 // From the search for an opponent to the start of a match.
 #include <algorithm>
 
+#include "core/tables/GameConstants.h"
 #include "server/operations/Routes.h"
 #include "server/operations/Views.h"
 #include "server/rules/Seats.h"
@@ -10,8 +11,8 @@ namespace {
 
 constexpr const char* kNobody = "0";
 /// The computer players' names in the text table, which gives them in the player's language.
-constexpr int kFirstComputerName = 13001;
-constexpr int kComputerNames = 20;
+constexpr int kFirstComputerName = 13001;  // the client's TEXT_BOT_NAME_1
+constexpr int kComputerNames = Vask::GameConstants::BOT_NAME_CNT;
 /// The computer's rank points lie this near the player's.
 constexpr int kComputerPointSpread = 40;
 
