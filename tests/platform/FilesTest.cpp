@@ -139,6 +139,25 @@ TEST(FolderStorage, AFailedWriteLeavesTheOldContentAndTheFirstOfARunIsReported) 
   EXPECT_EQ(storage.PendingTrouble(), Full) << "on a disk that is really full";
 }
 
+// A disk that fills during a battle: the flush at the end of a round must not tell the player a second time.
+TEST(FolderStorage, AFlushBetweenDeferredWritesThatFailEndsNoRunOfFailures) {
+  using enum Engine::Storage::Trouble;
+  const TempDir dir;
+  FolderStorage storage(dir.Path());
+  storage.DeferFlushes(true);
+  EXPECT_TRUE(storage.Write("save", "old"));
+  {
+    const Testing::FullDisk full(4);
+    EXPECT_FALSE(storage.Write("save", "far too long"));
+    EXPECT_EQ(storage.PendingTrouble(), Full);
+    storage.ClearTrouble();
+    EXPECT_TRUE(storage.Flush());
+    EXPECT_FALSE(storage.Write("save", "far too long"));
+    EXPECT_EQ(storage.PendingTrouble(), None) << "once is enough";
+  }
+  EXPECT_EQ(storage.Read("save"), "old");
+}
+
 TEST(FullFileSystem, HoldsEveryFileOfItsFolderAndLeavesNoMountBehind) {
   if (!Testing::FullFileSystem::IsPossible()) GTEST_SKIP() << Testing::kCannotFill;
   const TempDir dir;

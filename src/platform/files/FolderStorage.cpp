@@ -113,6 +113,8 @@ bool FolderStorage::Flush() {
   // A failed flush is not tried again: the kernel has dropped what it could not write, and a second try would pass.
   unflushed_.clear();
   ++diskFlushes_;
+  // Flushing what was saved before is no save that succeeds: after a failed one the next may fail the same way.
+  if (!error) return true;
   return Note(fmt::format("{}", fmt::join(names, ", ")), error);
 }
 
