@@ -4,6 +4,7 @@
 #include "battle/SpawnWatch.h"
 #include "battle/ui/BattleUI.h"
 #include "core/files/LocalFiles.h"
+#include "core/net/Outcomes.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Scenes.h"
@@ -288,6 +289,19 @@ TEST_F(BattleMainMgrTest, AMinuteOfBattleWaitsForTheDiskAtItsMilestonesAlone) {
   const int afterTheEnd = storage.DiskFlushes();
   Data().UpdateMissionProgress(MissionType::StoryStageGetSp, 1);
   EXPECT_EQ(storage.DiskFlushes(), afterTheEnd + 1) << "outside a battle each save waits for the disk";
+}
+
+// A lost connection restarts the game from its logo in the middle of a battle, which then never ends.
+TEST_F(BattleMainMgrTest, ABattleLeftBeforeItsEndPutsItsSavesOnTheDiskAndDefersNoMore) {
+  const Platform::FolderStorage& storage = Devices().storage;
+  StartQuiet();
+  ASSERT_TRUE(storage.FlushesDeferred());
+  Data().UpdateMissionProgress(MissionType::StoryStageGetSp, 1);
+  const int beforeLeaving = storage.DiskFlushes();
+  Outcomes::RestartGame();
+  Tick();
+  EXPECT_FALSE(storage.FlushesDeferred());
+  EXPECT_EQ(storage.DiskFlushes(), beforeLeaving + 1) << "the save that waited";
 }
 
 }  // namespace
