@@ -4,6 +4,7 @@
 #include "core/ui/NestedScrollManager.h"
 #include "core/util/TextFormat.h"
 #include "engine/base/Settings.h"
+#include "engine/draw/Text.h"
 
 namespace Testing {
 namespace {
@@ -97,8 +98,9 @@ TEST_F(CardDetail, TheResultComparesTheCardBeforeAndAfterWhateverWasPreviewedAnd
 
 TEST_F(CardDetail, TheResultNamesItsRowsAsTheDetailDoes) {
   constexpr int kKongRong = 49;  // yields SP, and so shows a cooldown where others show their attack speed
-  Enter({.silver = kRich, .cards = {{kGuanYu, 7, 50, 0}, {kKongRong, 3, 50, 0}}});
-  for (const int general : {kGuanYu, kKongRong}) {
+  constexpr int kJiLing = 67;    // his attack is a share of the damage, whose words are the longest value
+  Enter({.silver = kRich, .cards = {{kGuanYu, 7, 50, 0}, {kKongRong, 3, 50, 0}, {kJiLing, 3, 50, 0}}});
+  for (const int general : {kGuanYu, kKongRong, kJiLing}) {
     SCOPED_TRACE(general);
     OpenCard(general);
     const std::vector<std::string> titles = TextsOf("infoSlotTitleTexts_");
@@ -109,6 +111,11 @@ TEST_F(CardDetail, TheResultNamesItsRowsAsTheDetailDoes) {
     EXPECT_EQ(rows[1], titles[1]);
     EXPECT_EQ(rows[2], titles[2]);
     EXPECT_EQ(rows[2] == LocalText(DataMgr::TEXT_SKILL_COOL_TIME), general == kKongRong);
+    for (const Text* value : Detail().GetNode().GetAllInChildren<Text>()) {
+      const std::string& name = value->GetNode().Name();
+      if (name != "upgradePrveStatText_" && name != "upgradeAfterStatText_") continue;
+      EXPECT_EQ(value->LineCount(), 1) << value->GetText();  // a value broken in two reads as two
+    }
     Tap("CardDeckInfoUI::OnCloseUpgradeResult");
     Back();
   }
