@@ -82,6 +82,7 @@ TEST_F(DuelTest, TheBossSwallowsItsBoardAndTheNextRoundIsHarder) {
   KillAll(kMine);
   Watch(1);
   EXPECT_TRUE(Mode().bBossState_) << "one boss still stands";
+  const int flushes = Devices().storage.DiskFlushes();
   KillAll(kNet);
   const int beaten = tick_;
   const size_t before = Spawns().size();
@@ -89,6 +90,7 @@ TEST_F(DuelTest, TheBossSwallowsItsBoardAndTheNextRoundIsHarder) {
 
   EXPECT_NEAR(tick_ - beaten, 7.1 * 60, 1.5);
   EXPECT_EQ(bossesBeaten(), 1);
+  EXPECT_EQ(Devices().storage.DiskFlushes(), flushes + 1) << "the round's end puts its reports on the disk, once";
   EXPECT_FALSE(silenced.bSilent_);
   EXPECT_EQ(Duel().roundTime_, 3);
   EXPECT_EQ(Spawns().back().hp, 101 + 101 + 50);
