@@ -141,6 +141,7 @@ TEST_F(WaveModesTest, CoopWalksItsRecordsToVictory) {
                                        {.bossType_ = 1, .startHp_ = 200, .increaseHp_ = 2},
                                        {.bossType_ = 2, .startHp_ = 300},
                                        {.startHp_ = 9000, .increaseHp_ = 4, .waveEndType_ = 2}});
+  const int flushes = Devices().storage.DiskFlushes();
   WatchUntilBosses();
   Watch(1);
   EXPECT_THAT(Each(MiddleBoss, &Spawn::hp), ElementsAre(1000));
@@ -158,6 +159,7 @@ TEST_F(WaveModesTest, CoopWalksItsRecordsToVictory) {
   EXPECT_EQ(Battle().resultWaveCnt_, 3);
   EXPECT_EQ(waves(), 3);
   EXPECT_EQ(bosses(), 1);
+  EXPECT_EQ(Devices().storage.DiskFlushes() - flushes, waves()) << "each wave's end puts its reports on the disk";
 }
 
 TEST_F(WaveModesTest, CoopSkipsBossesThatTheTablesLack) {
