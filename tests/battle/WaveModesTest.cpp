@@ -188,6 +188,32 @@ TEST_F(WaveModesTest, CoopSkipsBossesThatTheTablesLack) {
   }
 }
 
+TEST_F(WaveModesTest, AStageBossThatTheTablesLackCountsAsDone) {
+  constexpr int kNoGeneral = 999;
+  const Table<BossEntity> bosses = Data().g_bossExcel;
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"no boss rows", [] { Data().g_bossExcel = {}; }},
+      {"one boss row", [&bosses] { Data().g_bossExcel = Table<BossEntity>({*bosses.Find(1)}); }},
+      {"no general",
+       [&bosses] {
+         Data().g_bossExcel = bosses;
+         WaveEnemyInfo enemies = *Data().GetWaveEnemyInfo(kEnemies);
+         enemies.bossGeneralId_ = kNoGeneral;
+         Data().g_waveEnemyTable = Table<WaveEnemyInfo>({enemies});
+       }},
+  };
+  for (const auto& [lack, breakTables] : cases) {
+    SCOPED_TRACE(lack);
+    StartWith(BattleKind::History, {Repeating(2, 0)});
+    breakTables();
+    WatchUntil([] { return Mode().bBossState_ || Battle().bGameOver_; });
+    EXPECT_EQ(Mode().enemyIndex_, 22) << "each lane's boss takes its number";
+    for (const PlayerState side : kBothSides) KillAll(side);
+    EXPECT_TRUE(Battle().bGameOver_);
+    EXPECT_TRUE(Battle().bWinPlayer_);
+  }
+}
+
 TEST_F(WaveModesTest, ANationBattleIsWonWhenItsLastWaveBegins) {
   WaveInfo record = Repeating(3, 2);
   record.moveSpeedUpValue_ = 0.9f;

@@ -15,7 +15,6 @@
 namespace Vask {
 namespace {
 
-constexpr int kBossCount = 5;
 constexpr int kBossSound = 20008;
 
 }  // namespace
@@ -94,7 +93,7 @@ float BattleGameModeBase::EnemySpeed(bool fast) {
 
 int BattleGameModeBase::DrawEnemyClass() { return Random::Game().Range(EnemyClass::First, EnemyClass::Last + 1); }
 
-int BattleGameModeBase::DrawBossId() { return Random::Game().Range(1, kBossCount + 1); }
+int BattleGameModeBase::DrawBossId() { return Random::Game().Range(1, BossEntity::kDrawnCount + 1); }
 
 void BattleGameModeBase::ReleaseSilencedUnits() {
   for (const PlayerState side : kBothSides) {

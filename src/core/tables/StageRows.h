@@ -8,6 +8,9 @@
 
 /// A boss of the one-against-one rounds.
 struct BossEntity {
+  /// A boss drawn by chance is one of the rows 1 to this.
+  static constexpr int kDrawnCount = 5;
+
   int id = 0;
   int nameLocalId = 0;
   int descLocalId = 0;

@@ -245,5 +245,21 @@ TEST_F(TableReadingTest, ABossRecordNeedsItsBossInTheBossAndTheGeneralTable) {
   EXPECT_EQ(Error(), "no error");
 }
 
+TEST_F(TableReadingTest, StageWavesNeedTheirBossGeneralAndEveryBossThatADrawCanGive) {
+  Write("ZVOL_WaveTable.xml",
+        "<WaveList><Stages>\n<Stage id='3'><Waves><Wave enemyId='5'/></Waves></Stage></Stages></WaveList>");
+  AddRow("ZVOL_WaveEnemyExcel.csv", {{"id", "5"}, {"bossGeneralId", "9"}});
+  EXPECT_EQ(Error(), "no error") << "waves that no stage plays";
+  AddRow("ZVOL_StageStoryExcel.csv", {{"Id", "1"}, {"WaveId", "3"}});
+  EXPECT_THAT(Error(),
+              EndsWith("ZVOL_WaveTable.xml, line 2, column 2: the boss 9 of the stage waves 3 needs a row in the "
+                       "general table"));
+  AddRow("ZVOL_GeneralExcel.csv", {{"id", "9"}});
+  for (const char* id : {"1", "2", "3", "5"}) AddRow("ZVOL_BossExcel.csv", {{"id", id}, {"useSkillId", "1"}});
+  EXPECT_THAT(Error(), EndsWith("line 2, column 2: the stage waves 3 need the bosses 1 to 5 in the boss table"));
+  AddRow("ZVOL_BossExcel.csv", {{"id", "4"}, {"useSkillId", "1"}});
+  EXPECT_EQ(Error(), "no error");
+}
+
 }  // namespace
 }  // namespace Vask

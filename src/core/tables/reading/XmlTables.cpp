@@ -1,5 +1,6 @@
 #include "core/tables/reading/XmlTables.h"
 
+#include <algorithm>
 #include <set>
 
 #include <fmt/format.h>
@@ -100,6 +101,29 @@ void CheckBosses(const WaveInfo& wave, const Element& element, const GameTables&
   }
 }
 
+/// Whether a general or a history stage plays these waves.
+bool PlayedAsStage(int stageWaveId, const GameTables& tables) {
+  const auto plays = [stageWaveId](const auto& stage) { return stage.WaveId == stageWaveId; };
+  return std::ranges::any_of(tables.g_stageGeneralExcel, plays) || std::ranges::any_of(tables.g_stageStoryExcel, plays);
+}
+
+/// A stage ends with a boss on each lane: the general of its first record's enemies, in a boss row drawn by chance.
+/// One the tables lack would hold the stage for ever.
+void CheckStageBosses(const StageWaveInfo& stage, const Element& element, const GameTables& tables) {
+  if (stage.waveList_.empty() || !PlayedAsStage(stage.id_, tables)) return;
+  const WaveEnemyInfo* enemies = tables.GetWaveEnemyInfo(stage.waveList_.front().enemyId_);
+  if (enemies != nullptr && tables.GetGeneral(enemies->bossGeneralId_) == nullptr) {
+    throw element.Error(fmt::format("the boss {} of the stage waves {} needs a row in the general table",
+                                    enemies->bossGeneralId_, stage.id_));
+  }
+  for (int id = 1; id <= BossEntity::kDrawnCount; ++id) {
+    if (tables.GetBoss(id) == nullptr) {
+      throw element.Error(fmt::format("the stage waves {} need the bosses 1 to {} in the boss table", stage.id_,
+                                      BossEntity::kDrawnCount));
+    }
+  }
+}
+
 WaveInfo ReadWave(const Element& element, const GameTables& tables) {
   WaveInfo wave;
   element.Read({{"bossType", wave.bossType_},
@@ -126,6 +150,7 @@ StageWaveInfo ReadStage(const Element& element, const GameTables& tables) {
                 {"backgoundIndex", stage.backgoundIndex_}});
   stage.waveList_ =
       element.ReadRows("Waves", "Wave", [&tables](const Element& wave) { return ReadWave(wave, tables); });
+  CheckStageBosses(stage, element, tables);
   return stage;
 }
 
