@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/files/FolderStorage.h"
 #include "support/Disks.h"
@@ -34,6 +35,17 @@ class Programs : public Test {
                                 dir_.Path().string(), ProgramDir().string(), command)
                         .c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / "out"), ReadFile(dir_ / "err")};
+  }
+
+  /// A display of its own: xvfb-run's search for a free one races with every other test run that starts one at the
+  /// same moment, and a loser runs on the winner's display, which may close under it. Each process starts its search
+  /// at a number of its own.
+  static std::string OnADisplay(std::string_view screen) {
+    constexpr int kFirstDisplay = 100;
+    constexpr int kDisplaysApart = 10;
+    constexpr int kStarts = 400;
+    return fmt::format("xvfb-run -a -n {} -s '-screen 0 {}'", kFirstDisplay + getpid() % kStarts * kDisplaysApart,
+                       screen);
   }
 
   /// Makes a folder of the shipped assets with another first scene.
@@ -88,9 +100,8 @@ TEST_F(Programs, ADataFolderThatCannotBeWrittenIsNamedInOneLine) {
 // Above, without a display, the same failure shows no box and waits for nobody; on a desktop it says why in one.
 TEST_F(Programs, ASecondCopyStartedFromTheDesktopSaysWhyInABox) {
   const Platform::FolderStorage inUse(dir_ / "busy");
-  const Outcome outcome =
-      Run(fmt::format("timeout 60 xvfb-run -a -s '-screen 0 800x600x24' '{}' five-banners --data-dir busy",
-                      (FixtureDir() / "close_failure_box.sh").string()));
+  const Outcome outcome = Run(fmt::format("timeout 60 {} '{}' five-banners --data-dir busy", OnADisplay("800x600x24"),
+                                          (FixtureDir() / "close_failure_box.sh").string()));
   // The status is xvfb-run's, which now and then fails to tidy up after itself.
   EXPECT_THAT(outcome.out, HasSubstr("a box")) << outcome.err;
   EXPECT_THAT(outcome.out, HasSubstr("the game ended with 1"));
@@ -119,9 +130,8 @@ TEST_F(Programs, TheGameTakesRealInputInAResizedWindowAndClosesCleanly) {
                             <Image picture="Logo/FiveBanners"/><Text text="Five Banners" bottom="200"/>
                             <Button name="Corner" size="120 120" left="0" top="0"/>
                           </Canvas></Scene>)");
-  const Outcome outcome =
-      Run(fmt::format("timeout 120 xvfb-run -a -s '-screen 0 1280x800x24' '{}' five-banners assets .",
-                      (FixtureDir() / "drive_window.sh").string()));
+  const Outcome outcome = Run(fmt::format("timeout 120 {} '{}' five-banners assets .", OnADisplay("1280x800x24"),
+                                          (FixtureDir() / "drive_window.sh").string()));
   EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
   EXPECT_THAT(outcome.out, HasSubstr("405x720"));
 }
