@@ -1,6 +1,7 @@
 #include "platform/FailureBox.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -49,7 +50,10 @@ std::string Wrapped(std::string_view text) {
 void ShowFailureBox(std::string_view title, std::string_view reason) {
   if (!HasDisplay()) return;
   // What it answers does not matter: the terminal, where there is one, has the reason too.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), Wrapped(reason).c_str(), nullptr);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), Wrapped(reason).c_str(), nullptr) !=
+      0) {
+    std::fprintf(stderr, "the box could not be shown: %s\n", SDL_GetError());
+  }
 }
 
 }  // namespace Platform
