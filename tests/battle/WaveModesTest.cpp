@@ -188,6 +188,32 @@ TEST_F(WaveModesTest, CoopSkipsBossesThatTheTablesLack) {
   }
 }
 
+TEST_F(WaveModesTest, CoopPassesOverRecordsWhoseEnemiesTheTablesLack) {
+  constexpr int kNoEnemies = 404;
+  const struct {
+    const char* lack;
+    std::vector<WaveInfo> records;
+    std::size_t normals;
+  } cases[] = {
+      {"a record in the middle",
+       {{.startHp_ = 100}, {.enemyId_ = kNoEnemies, .startHp_ = 7}, {.startHp_ = 200, .waveEndType_ = 2}},
+       20},
+      {"the victory record", {{.startHp_ = 100}, {.enemyId_ = kNoEnemies, .waveEndType_ = 2}}, 10},
+      {"after bosses", {{.bossType_ = 2}, {.enemyId_ = kNoEnemies}, {.startHp_ = 200, .waveEndType_ = 2}}, 10},
+  };
+  for (const auto& [lack, records, normals] : cases) {
+    SCOPED_TRACE(lack);
+    StartWith(BattleKind::CoopPractice, records);
+    WatchUntil([] { return Mode().bBossState_ || Battle().bGameOver_; });
+    for (const PlayerState side : kBothSides) KillAll(side);
+    WatchUntil([] { return Battle().bGameOver_; });
+    EXPECT_TRUE(Battle().bWinPlayer_);
+    EXPECT_EQ(Battle().resultWaveCnt_, 1) << "a record passed over is no wave";
+    EXPECT_THAT(Each(Normal, &Spawn::hp), SizeIs(normals));
+    EXPECT_THAT(Each(Normal, &Spawn::hp), Not(Contains(7)));
+  }
+}
+
 TEST_F(WaveModesTest, AStageBossThatTheTablesLackCountsAsDone) {
   constexpr int kNoGeneral = 999;
   const Table<BossEntity> bosses = Data().g_bossExcel;

@@ -62,11 +62,24 @@ bool BattleGameModeWave::FinishWave() {
   ++totalWaveIndex_;
   ShowWaveCnt(0);
   BattleMainMgr::FlushSaves();
-  const int ending = currentWaveInfo_->waveEndType_;
-  if (ending != kNextRecord && ending != kFirstRecord) return true;
+  if (!MovesOn(currentWaveInfo_->waveEndType_)) return true;
+  // A record whose enemies the tables lack would end the waves for good, so it is passed over as its ending says;
+  // the table check refuses such a record.
+  for (std::size_t passed = 0; passed < currentStageWaveInfo_->waveList_.size(); ++passed) {
+    FollowRecord();
+    if (LoadEnemies()) return true;
+    const int ending = currentWaveInfo_->waveEndType_;
+    if (ending == kVictory) BattleMainMgr::Instance()->GameOver(true);
+    if (!MovesOn(ending)) return false;
+  }
+  return false;
+}
 
+bool BattleGameModeWave::MovesOn(int ending) { return ending == kNextRecord || ending == kFirstRecord; }
+
+void BattleGameModeWave::FollowRecord() {
   const std::vector<WaveInfo>& records = currentStageWaveInfo_->waveList_;
-  waveIndex_ = ending == kNextRecord ? waveIndex_ + 1 : 0;
+  waveIndex_ = currentWaveInfo_->waveEndType_ == kNextRecord ? waveIndex_ + 1 : 0;
   if (waveIndex_ == records.size()) {
     Log::Error("The waves of {} run off their end; they start over", currentStageWaveInfo_->id_);
     waveIndex_ = 0;
@@ -74,7 +87,6 @@ bool BattleGameModeWave::FinishWave() {
   currentWaveInfo_ = &records[waveIndex_];
   bBossAppearCompleted = false;
   spawnIndex_ = 0;
-  return LoadEnemies();
 }
 
 void BattleGameModeWave::SetBossCompleted(bool bPlayer) {

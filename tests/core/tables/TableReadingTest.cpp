@@ -151,6 +151,7 @@ TEST_F(TableReadingTest, ReadsXmlByExactNamesAndLeavesWhatIsAbsentAtZero) {
   Write("ZVOL_WaveTable.xml", R"(<WaveList><Stages>
       <Stage id="1" waveDelayTime="2.5"><Waves><Wave startHp="10"/><Wave startHp="20"/></Waves></Stage>
       <Stage id="1"/></Stages></WaveList>)");
+  AddRow("ZVOL_WaveEnemyExcel.csv", {{"id", "0"}});
   Write("SoundTable.xml", R"(<SoundList><Sounds><Sound id="1"/><sound id="2" type="1"/></Sounds></SoundList>)");
   Write("ZVOL_ShopTable.xml", R"(<ShopList><Shops><Shop id="5" category="4" condition="1">
       <Products><Product value="7" productValue="8"/></Products></Shop></Shops></ShopList>)");
@@ -227,10 +228,12 @@ TEST_F(TableReadingTest, AFaultNamesItsFileLineAndColumn) {
   EXPECT_THAT(Error(), EndsWith("ZVOL_GeneralExcel.csv, line 2, column 6: rank must be 0 to 3"));
 }
 
-TEST_F(TableReadingTest, ABossRecordNeedsItsBossInTheBossAndTheGeneralTable) {
+TEST_F(TableReadingTest, ARecordNeedsItsEnemiesAndABossRecordItsBossInTheBossAndTheGeneralTable) {
   Write("ZVOL_WaveTable.xml",
         "<WaveList><Stages><Stage><Waves>\n<Wave bossType='1' enemyId='5'/><Wave bossType='2' enemyId='5'/>"
         "</Waves></Stage></Stages></WaveList>");
+  EXPECT_THAT(Error(),
+              EndsWith("ZVOL_WaveTable.xml, line 2, column 2: the enemies 5 need a row in the wave enemy table"));
   AddRow("ZVOL_WaveEnemyExcel.csv", {{"id", "5"}, {"bossGeneralId", "9"}});
   const std::string missing =
       "ZVOL_WaveTable.xml, line 2, column 34: the boss 9 of the enemies 5 needs a row in the "

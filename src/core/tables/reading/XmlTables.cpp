@@ -90,10 +90,13 @@ CardGrowthInfo ReadCardGrowth(const Element& element) {
   return growth;
 }
 
-/// A boss record whose boss the tables lack would hold its battle for ever.
-void CheckBosses(const WaveInfo& wave, const Element& element, const GameTables& tables) {
+/// A record whose enemies, or whose boss, the tables lack would hold its battle for ever.
+void CheckEnemies(const WaveInfo& wave, const Element& element, const GameTables& tables) {
   const WaveEnemyInfo* enemies = tables.GetWaveEnemyInfo(wave.enemyId_);
-  if (wave.bossType_ != WaveInfo::kBosses || enemies == nullptr) return;
+  if (enemies == nullptr) {
+    throw element.Error(fmt::format("the enemies {} need a row in the wave enemy table", wave.enemyId_));
+  }
+  if (wave.bossType_ != WaveInfo::kBosses) return;
   const int boss = enemies->bossGeneralId_;
   if (tables.GetBoss(boss) == nullptr || tables.GetGeneral(boss) == nullptr) {
     throw element.Error(fmt::format("the boss {} of the enemies {} needs a row in the boss and the general table", boss,
@@ -135,7 +138,7 @@ WaveInfo ReadWave(const Element& element, const GameTables& tables) {
                 {"middleBossSpawnCnt", wave.middleBossSpawnCnt_},
                 {"waveCnt", wave.waveCnt_},
                 {"ruleType", wave.ruleType_}});
-  CheckBosses(wave, element, tables);
+  CheckEnemies(wave, element, tables);
   return wave;
 }
 
