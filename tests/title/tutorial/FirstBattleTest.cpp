@@ -38,6 +38,8 @@ class FirstBattle : public TutorialJourney, public testing::WithParamInterface<R
     TableLoader::UseLanguage(GetParam().language);
   }
 
+  /// The guide's bubble fades out and back in between some messages, so her tutorial's own state tells when it ends.
+  static bool InTutorial() { return Data().isTutorialMode_g; }
   static PlayGameControl& Board() { return *PlayGameControl::Instance(); }
   static const GeneralData& LessonCard() { return Board().myGeneralDeck[PlayGameControl::TutorialDeckIndex()]; }
 
@@ -59,7 +61,7 @@ class FirstBattle : public TutorialJourney, public testing::WithParamInterface<R
     } else {
       DoAsPointed();
     }
-    TickUntil([&] { return !IsGuided() || Message() != message; });
+    TickUntil([&] { return !InTutorial() || Message() != message; });
     return isMerge;
   }
 
@@ -120,9 +122,9 @@ class FirstBattle : public TutorialJourney, public testing::WithParamInterface<R
 TEST_P(FirstBattle, IsWonByTheLessonWithoutWaitingOnABoss) {
   FollowTutorial();
   TickUntilScene("SceneBattle");
-  TickUntil([] { return Data().isTutorialMode_g; });
+  TickUntil(InTutorial);
   int merges = 0;
-  while (IsGuided() && !HasFatalFailure()) {
+  while (InTutorial() && !HasFatalFailure()) {
     merges += ReadAndAct() ? 1 : 0;
   }
   EXPECT_EQ(merges, 1);
