@@ -230,8 +230,10 @@ TEST_F(WaveModesTest, AStageBossThatTheTablesLackCountsAsDone) {
   };
   for (const auto& [lack, breakTables] : cases) {
     SCOPED_TRACE(lack);
-    StartWith(BattleKind::History, {Repeating(2, 0)});
+    // The tables break before the battle starts, as the mode keeps the rows that it reads then.
+    EnterWith(BattleKind::History, {Repeating(2, 0)});
     breakTables();
+    StartWatching();
     WatchUntil([] { return Mode().bBossState_ || Battle().bGameOver_; });
     EXPECT_EQ(Mode().enemyIndex_, 22) << "each lane's boss takes its number";
     for (const PlayerState side : kBothSides) KillAll(side);
