@@ -86,6 +86,30 @@ TEST_F(SettingsTest, AValueThatCannotBeReadIsDroppedAndTheRestStays) {
   EXPECT_EQ(std::distance(fs::directory_iterator(DataDir()), {}), 1) << "nothing is set aside";
 }
 
+/// A list that holds a list, and so on, `depth` deep.
+std::string Nested(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST_F(SettingsTest, AByteOrderMarkOrAValueNestedDeeperThanAnySaveCostsOnlyItself) {
+  const std::string kept = "[[{\"a\" :\n [1, \"]\"]}], " + Nested(62) + "]";  // 64 deep, as it came
+  const std::string file = R"({"id": "precious", "kept": )" + kept + R"(, "deep": )" + Nested(65) + R"(, "deeper": )" +
+                           Nested(100'000) + R"(, "count": 7})";
+  for (const std::string& text : {"\xEF\xBB\xBF" + file, file}) {
+    Testing::WriteFile(DataDir() / Settings::kFileName, text);
+    Restart();
+    Settings& settings = Settings::Instance();
+    EXPECT_EQ(settings.GetString("id"), "precious");
+    EXPECT_EQ(settings.GetInt("count"), 7);
+    for (const char* dropped : {"kept", "deep", "deeper"}) EXPECT_FALSE(settings.Has(dropped)) << dropped;
+
+    settings.SetInt("new", 1);
+    const std::string written = Testing::ReadFile(DataDir() / Settings::kFileName);
+    EXPECT_THAT(written, testing::HasSubstr("\"kept\": " + kept + ",\n"));
+    EXPECT_EQ(nlohmann::json::parse(written).dump(),
+              nlohmann::json::parse(R"({"id": "precious", "count": 7, "new": 1, "kept": )" + kept + "}").dump());
+    EXPECT_EQ(std::distance(fs::directory_iterator(DataDir()), {}), 1) << "nothing is set aside";
+  }
+}
+
 // Replays and online matches depend on these draws never changing.
 TEST(RandomTest, ASeedFixesTheDrawsAndRangesHold) {
   Random random(42);

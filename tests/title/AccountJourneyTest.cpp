@@ -169,6 +169,26 @@ TEST_F(AccountJourney, AFileLargerThanAnySaveIsSetAsideAndTheGameStarts) {
   EXPECT_EQ(fs::file_size(DataDir() / "settings.json.damaged"), kThreeGigabytes);
 }
 
+TEST_F(AccountJourney, AByteOrderMarkOrAValueNestedTensOfThousandsDeepKeepsTheKey) {
+  constexpr size_t kDeep = 40'000;
+  const std::string userId = Data().userID_g;
+  const fs::path file = DataDir() / Settings::kFileName;
+  const std::string byteOrderMark = "\xEF\xBB\xBF";
+  const std::string deep = R"("later": )" + std::string(kDeep, '[') + std::string(kDeep, ']') + ", ";
+  for (const auto& [front, member] : {std::pair{byteOrderMark, std::string()}, {std::string(), deep}}) {
+    std::string text = nlohmann::json::parse(Testing::ReadFile(file)).dump();
+    Testing::WriteFile(file, front + text.insert(1, member));
+    ComeBackTo("");
+    EXPECT_EQ(Data().userID_g, userId);
+    Stored().SetInt("edited", Stored().GetInt("edited") + 1);
+    EXPECT_LT(fs::file_size(file), 4'000) << "what the game keeps, and no more";
+    EXPECT_FALSE(nlohmann::json::parse(Testing::ReadFile(file)).contains("later"));
+    for (const fs::directory_entry& entry : fs::directory_iterator(DataDir())) {
+      EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("damaged")));
+    }
+  }
+}
+
 TEST_F(AccountJourney, AJoinBeyondWhatTheAddressMayCreateIsReportedWithItsCode) {
   Server::Options crowded = OtherServer();
   crowded.joins.burst = 0;

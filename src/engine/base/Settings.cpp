@@ -1,11 +1,13 @@
 #include "engine/base/Settings.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -43,7 +45,65 @@ std::optional<Settings::Value> ReadValue(const Json& value) {
   return {};  // true, false, null, a list or an object
 }
 
-std::string ToText(const Json& file) { return file.dump(2, ' ', false, Json::error_handler_t::replace); }
+/// Deeper than any value that the game writes, which nests a few levels at most. Printing or even holding a value
+/// costs more the deeper it nests, and a value tens of thousands deep would cost gigabytes.
+constexpr size_t kDeepestValue = 64;
+
+/// Checks that one value is JSON, nested no deeper than `kDeepestValue`, without building it: only a value that is
+/// one scalar is kept, as the game may read it. A list or an object is kept by its caller as the text it came in.
+class ValueCheck {
+ public:
+  enum class Outcome { Json, TooDeep, NoJson };
+
+  static std::pair<Outcome, Json> Of(std::string_view text) {
+    ValueCheck check;
+    const bool read = Json::sax_parse(text.begin(), text.end(), &check);
+    if (check.tooDeep_) return {Outcome::TooDeep, nullptr};
+    return {read ? Outcome::Json : Outcome::NoJson, std::move(check.scalar_)};
+  }
+
+  bool null() { return Scalar(nullptr); }
+  bool boolean(bool value) { return Scalar(value); }
+  bool number_integer(Json::number_integer_t value) { return Scalar(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Scalar(value); }
+  bool number_float(Json::number_float_t value, const Json::string_t&) { return Scalar(value); }
+  bool string(Json::string_t& value) { return Scalar(std::move(value)); }
+  bool binary(Json::binary_t&) { return true; }  // only the binary formats hold one
+  bool key(Json::string_t&) { return true; }
+  bool start_object(size_t) { return Open(); }
+  bool start_array(size_t) { return Open(); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  bool Scalar(Json value) {
+    if (depth_ == 0) scalar_ = std::move(value);
+    return true;
+  }
+  bool Open() {
+    tooDeep_ = ++depth_ > kDeepestValue;
+    return !tooDeep_;
+  }
+  bool Close() {
+    --depth_;
+    return true;
+  }
+
+  size_t depth_ = 0;
+  bool tooDeep_ = false;
+  Json scalar_;
+};
+
+/// The file's text, as an editor may have saved it: some put a byte-order mark in front.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
+
+/// On one line. A text that is not UTF-8 can come only from the game, and is mended rather than lost with the file.
+std::string JsonText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 constexpr std::string_view kSpace = " \t\r\n";
 
@@ -125,11 +185,10 @@ Settings::Settings(Storage& storage) : storage_(storage) {
 }
 
 bool Settings::Load(std::string_view text) {
-  const std::optional<std::vector<Member>> members = MembersOf(text);
+  const std::optional<std::vector<Member>> members = MembersOf(WithoutByteOrderMark(text));
   if (!members) return false;
   for (const auto& [keyText, valueText] : *members) {
     const Json key = Json::parse(keyText, nullptr, false);
-    const Json value = Json::parse(valueText, nullptr, false);
     if (!key.is_string()) {
       Log::Warning("{}: a key that cannot be read is dropped with its value", kFileName);
       continue;
@@ -139,23 +198,35 @@ bool Settings::Load(std::string_view text) {
     values_.erase(name);
     unread_.erase(name);
     // No value is logged: it may be the key to an account.
-    if (value.is_discarded()) {
+    const auto [outcome, scalar] = ValueCheck::Of(valueText);
+    if (outcome == ValueCheck::Outcome::TooDeep) {
+      Log::Warning("{}: the value of \"{}\" is nested deeper than {}, and is dropped", kFileName, name, kDeepestValue);
+    } else if (outcome == ValueCheck::Outcome::NoJson) {
       Log::Warning("{}: the value of \"{}\" cannot be read, and is dropped", kFileName, name);
-    } else if (std::optional<Value> read = ReadValue(value)) {
+    } else if (std::optional<Value> read = ReadValue(scalar)) {
       values_[name] = std::move(*read);
     } else {
       Log::Warning("{}: the value of \"{}\" is not one that the game reads, and is left as it is", kFileName, name);
-      unread_[name] = ToText(value);
+      unread_[name] = std::string(valueText.substr(0, valueText.find_last_not_of(kSpace) + 1));
     }
   }
   return true;
 }
 
 void Settings::Save() {
-  auto file = Json::object();
-  for (const auto& [key, text] : unread_) file[key] = Json::parse(text);
-  for (const auto& entry : values_) std::visit([&](const auto& value) { file[entry.first] = value; }, entry.second);
-  storage_.Write(kFileName, ToText(file) + '\n');
+  // Each value as JSON text, in the order of the keys. A value that the game does not read goes back as it came, which
+  // costs no more than its length.
+  std::map<std::string_view, std::string> texts;
+  for (const auto& [key, text] : unread_) texts[key] = text;
+  for (const auto& [key, value] : values_) {
+    texts[key] = std::visit([](const auto& held) { return JsonText(held); }, value);
+  }
+  std::string file = "{";
+  for (const auto& [key, text] : texts) {
+    file += fmt::format("{}\n  {}: {}", file.size() > 1 ? "," : "", JsonText(key), text);
+  }
+  file += texts.empty() ? "}\n" : "\n}\n";
+  storage_.Write(kFileName, file);
 }
 
 int Settings::GetInt(std::string_view key, int fallback) const {
