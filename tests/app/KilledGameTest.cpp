@@ -234,8 +234,8 @@ void ExpectNothingLost(const fs::path& data, const Guest& guest, Expected& expec
     EXPECT_THAT(file.path().filename().string(), Not(HasSubstr("damaged")));
   }
   const nlohmann::json settings = nlohmann::json::parse(ReadFile(data / "settings.json"));
-  EXPECT_EQ(settings.at("UserID"), guest.userId);
   // Under the built-in server's name once it has logged the key in.
+  EXPECT_EQ(settings.value("UserID@built-in", settings.value("UserID", "")), guest.userId);
   EXPECT_EQ(settings.value("PlatformId@built-in", settings.value("PlatformId", "")), guest.platformId);
   const float music = settings.value("OptionBgm", 1.0f);
   EXPECT_THAT(music, AnyOf(expected.music, expected.musicUnderWay.value_or(-1)));

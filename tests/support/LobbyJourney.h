@@ -51,6 +51,9 @@ class LobbyJourney : public Journey {
   testing::AssertionResult PostedInOrder(const std::vector<Operation>& operations,
                                          const std::vector<Operation>& among = {}) const;
   void ForgetPosts() { posts_.clear(); }
+  /// Records and scripts the requests of the game as it runs now. The lobby's arrival does so by itself; a test that
+  /// sends from the title calls it there.
+  void ListenToQueue();
 
   /// While it holds them, requests queue up and none goes out.
   static void HoldRequests(bool hold);
@@ -73,7 +76,6 @@ class LobbyJourney : public Journey {
   };
 
   void ComeToRest();
-  void ListenToQueue();
 
   std::map<std::string, std::string> scripts_;  ///< by path
   std::vector<Post> posts_;

@@ -55,9 +55,10 @@ class AccountJourney : public SettingsJourney {
     WaitForLobby();
     CloseScreens();
   }
-  /// Starts the game on a server that does not know the stored key, and makes an account there.
-  std::string MakeAccountOn(Server::LocalServer& server) {
-    options_.server = server.Url();
+  /// Starts the game on a server (empty: the built-in one) that does not know the stored key, and makes an account
+  /// there.
+  std::string MakeAccountOn(const std::string& server) {
+    options_.server = server;
     Restart();
     TickUntil([] { return CanTap("ChoiceNationUI::OnSelectNationButton"); }, kPatience * 2);
     CreateAccount("Second", NationType::Ou);
@@ -81,7 +82,7 @@ TEST_F(AccountJourney, AnAccountMadeOnAnotherServerLeavesTheKeyToThisOne) {
   Testing::RememberGuest(first);  // as an older game kept it, for whichever server
   Server::LocalServer other(OtherServer());
 
-  const std::string second = MakeAccountOn(other);
+  const std::string second = MakeAccountOn(other.Url());
   EXPECT_NE(second, first.userId);
   EXPECT_THAT(Data().myAchieve_g.myAchieveQuestList_, Each(Field(&MyQuestData::currentProgress_, 0)));
 
@@ -121,6 +122,27 @@ TEST_F(AccountJourney, AResetAtTheTitleOfAnotherServerLeavesThisAccountsProgress
   ComeBackTo("");
   EXPECT_EQ(Data().userID_g, first);
   EXPECT_EQ(Counts(Data().myAchieve_g), Counts(progress));
+}
+
+TEST_F(AccountJourney, AResetAtTheTitleOfTheServerOfAnOlderKeySendsItsOwnUserIdAfterALoginElsewhere) {
+  Server::LocalServer other(OtherServer());
+  const Testing::Guest older = Testing::SeedAccount(other.Game(), {.nickName = "Older"});
+  Stored().DeleteAll();
+  Testing::RememberGuest(older);  // as an older game kept it, made on the other server
+  const std::string here = MakeAccountOn("");
+  EXPECT_NE(here, older.userId);
+
+  options_.server = other.Url();
+  Restart();
+  SkipToTitle();
+  ForgetPosts();
+  ListenToQueue();
+  TapAndConfirm("TitleUI::OnResetButton");
+  TickUntilShown("ContactUI");
+  ASSERT_EQ(Posts(&Api::initUserDataApi).size(), 1u);
+  EXPECT_EQ(Posts(&Api::initUserDataApi)[0].at("userID"), older.userId);
+  ComeBackTo("");
+  EXPECT_EQ(Data().userID_g, here) << "the reset was the other server's alone";
 }
 
 TEST_F(AccountJourney, OddSettingsAndAnEditedDeviceAccountKeepTheirAccount) {

@@ -15,8 +15,9 @@ using Engine::Storage;
 constexpr std::string_view kTypeKey = "PlatformType";
 constexpr std::string_view kPlatformIdKey = "PlatformId";
 constexpr std::string_view kUserIdKey = "UserID";
-/// The user id whose mission progress the progress file holds.
-constexpr std::string_view kProgressOwnerKey = "UserID";
+/// The user id whose mission progress the progress file holds. An older game kept it under the bare `kUserIdKey`,
+/// which is also the older key's user id: a login on another server overwrote it there.
+constexpr std::string_view kProgressOwnerKey = "ProgressOwner";
 constexpr std::string_view kProgressFile = "/achieve.dat";
 constexpr std::string_view kBuiltInServer = "built-in";
 constexpr char kServerMark = '@';
@@ -62,6 +63,11 @@ void ClaimOlderKey() {
   settings.Delete(kTypeKey);
 }
 
+std::string ProgressOwner() {
+  const Settings& settings = Settings::Instance();
+  return settings.GetString(settings.Has(kProgressOwnerKey) ? kProgressOwnerKey : kUserIdKey);
+}
+
 /// Where an absent account's progress waits. The id is the server's text, so it is spelt in hexadecimal.
 std::string ShelvedProgressFile(std::string_view userId) {
   std::string name = "/achieve-";
@@ -105,9 +111,11 @@ void SwitchTo(std::string_view userId) {
   ClaimOlderKey();
   settings.SetString(OwnKey(kUserIdKey), userId);
   // In this order, an interruption at any point is made good by the next login.
-  const std::string previous = settings.GetString(kProgressOwnerKey);
+  const std::string previous = ProgressOwner();
   if (!previous.empty() && previous != userId) MoveFile(kProgressFile, ShelvedProgressFile(previous));
   settings.SetString(kProgressOwnerKey, userId);
+  // The bare user id serves an older key that waits for its server; with none, it has no more use.
+  if (!settings.Has(kPlatformIdKey)) settings.Delete(kUserIdKey);
   MoveFile(ShelvedProgressFile(userId), kProgressFile);
 }
 
@@ -116,13 +124,16 @@ void Erase() {
   Storage& storage = Storage::Instance();
   const std::string erased = UserId();
   // At the title, before this server has logged in, the progress file may still be another server's account's.
-  const std::string owner = settings.GetString(kProgressOwnerKey);
+  const std::string owner = ProgressOwner();
   const bool progressIsErased = owner.empty() || owner == erased;
+  if (!progressIsErased) settings.SetString(kProgressOwnerKey, owner);
   // When this server has a key of its own, an older one is another server's.
   const bool olderKeyIsAnothers = !UsesOlderKey();
+  const bool olderKeyWaits = olderKeyIsAnothers && settings.Has(kPlatformIdKey);
   settings.DeleteAllBut([&](std::string_view key) {
     if (key == kProgressOwnerKey) return !progressIsErased;
     if (key == kPlatformIdKey || key == kTypeKey) return olderKeyIsAnothers;
+    if (key == kUserIdKey) return olderKeyWaits;
     return IsOwnKeyOfAnotherServer(key);
   });
   if (progressIsErased) storage.Remove(kProgressFile);
