@@ -1,7 +1,9 @@
 #include <filesystem>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/ui/TipMsgUI.h"
 #include "engine/base/Log.h"
 #include "engine/device/WallClock.h"
 #include "engine/input/Input.h"
@@ -170,6 +172,28 @@ TEST_F(AccountJourney, OddSettingsAndAnEditedDeviceAccountKeepTheirAccount) {
       EXPECT_THAT(file.path().filename().string(), Not(HasSubstr("damaged")));
     }
   }
+}
+
+TEST_F(AccountJourney, ADamagedOrLostDeviceAccountIsMadeGoodFromTheStoredKey) {
+  Link();
+  const std::string userId = Data().userID_g;
+  const fs::path deviceAccount = DataDir() / DeviceAccount::kFileName;
+  const fs::path aside = DataDir() / fmt::format("{}.damaged", DeviceAccount::kFileName);
+  const std::string id = Testing::ReadFile(deviceAccount);
+  for (const std::string& damaged : {id.substr(0, id.size() / 2), std::string(), std::string("not an id at all")}) {
+    Testing::WriteFile(deviceAccount, damaged);
+    ComeBackTo("");
+    EXPECT_EQ(Data().userID_g, userId);
+    EXPECT_EQ(StoredAccount::PlatformId(), id);
+    EXPECT_EQ(Testing::ReadFile(deviceAccount), id);
+    EXPECT_EQ(Testing::ReadFile(aside), damaged);
+    EXPECT_EQ(Toast(), LocalText(TipMsgUI::kDamagedFileText));
+    fs::remove(aside);
+  }
+  fs::remove(deviceAccount);
+  ComeBackTo("");
+  EXPECT_EQ(Data().userID_g, userId);
+  EXPECT_EQ(Testing::ReadFile(deviceAccount), id);
 }
 
 TEST_F(AccountJourney, AFileLargerThanAnySaveIsSetAsideAndTheGameStarts) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/device/Storage.h"
+#include "title/account/StoredAccount.h"
 
 namespace Vask::DeviceAccount {
 namespace {
@@ -35,6 +36,12 @@ std::optional<std::string> IdIn(std::string_view text) {
   return id;
 }
 
+/// The id that signed in last, which the settings keep as the key to this server's account.
+std::optional<std::string> StoredId() {
+  if (!IsGameService(StoredAccount::Type())) return std::nullopt;  // a guest's key is the server's, and no id of ours
+  return IdIn(StoredAccount::PlatformId());
+}
+
 std::optional<std::string> LoadOrCreateId() {
   Storage& storage = Storage::Instance();
   if (storage.Exists(kFileName)) {
@@ -45,7 +52,8 @@ std::optional<std::string> LoadOrCreateId() {
       return std::nullopt;  // it cannot be read just now, but may still hold the key to an account
     }
   }
-  std::string id = NewId();
+  // A new id would replace the stored key, and with it the account.
+  std::string id = StoredId().value_or(NewId());
   if (!storage.Write(kFileName, id)) return std::nullopt;
   return id;
 }
