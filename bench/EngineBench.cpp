@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/layout/Template.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "platform/files/FolderStorage.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -49,5 +52,22 @@ void TickOverIdleNodes(benchmark::State& state) {
   for ([[maybe_unused]] auto round : state) Runtime::Instance().Tick();
 }
 BENCHMARK(TickOverIdleNodes)->Unit(benchmark::kMicrosecond);
+
+// Shown: a start reads the settings and a change writes them, beside a value nested as deep as the argument.
+void SettingsBesideADeepValue(benchmark::State& state) {
+  const auto depth = static_cast<size_t>(state.range(0));
+  const Testing::TempDir folder;
+  Platform::FolderStorage storage(folder.Path());
+  storage.DeferFlushes(true);  // the disk's time is not the reader's
+  const std::string file = R"({"id": "precious", "later": )" + std::string(depth, '[') + std::string(depth, ']') + "}";
+  Log::SetLevel("error");  // each start warns of the value it drops
+  for ([[maybe_unused]] auto round : state) {
+    storage.Write(Settings::kFileName, file);
+    Settings settings(storage);
+    settings.SetInt("edited", 1);
+  }
+  Log::SetLevel("info");
+}
+BENCHMARK(SettingsBesideADeepValue)->Arg(40'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
