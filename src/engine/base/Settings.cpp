@@ -53,13 +53,13 @@ constexpr size_t kDeepestValue = 64;
 /// one scalar is kept, as the game may read it. A list or an object is kept by its caller as the text it came in.
 class ValueCheck {
  public:
-  enum class Outcome { Json, TooDeep, NoJson };
+  enum class Outcome { Sound, TooDeep, NoJson };
 
   static std::pair<Outcome, Json> Of(std::string_view text) {
     ValueCheck check;
     const bool read = Json::sax_parse(text.begin(), text.end(), &check);
     if (check.tooDeep_) return {Outcome::TooDeep, nullptr};
-    return {read ? Outcome::Json : Outcome::NoJson, std::move(check.scalar_)};
+    return {read ? Outcome::Sound : Outcome::NoJson, std::move(check.scalar_)};
   }
 
   bool null() { return Scalar(nullptr); }

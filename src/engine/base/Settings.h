@@ -44,8 +44,8 @@ class Settings : public Service<Settings> {
 
   Storage& storage_;
   std::map<std::string, Value, std::less<>> values_;
-  /// The values that this game cannot hold, as JSON text, such as a later version's or one spoilt by an edit. They
-  /// read as absent and are written back as they came, until their key is set or deleted.
+  /// The values that this game cannot hold, as the bytes of JSON text they came in, such as a later version's or one
+  /// spoilt by an edit. They read as absent and are written back as they came, until their key is set or deleted.
   std::map<std::string, std::string, std::less<>> unread_;
 };
 

@@ -126,6 +126,7 @@ void Erase() {
   // At the title, before this server has logged in, the progress file may still be another server's account's.
   const std::string owner = ProgressOwner();
   const bool progressIsErased = owner.empty() || owner == erased;
+  // Under its own key: an older file keeps it under the bare user id, which may go with the older key.
   if (!progressIsErased) settings.SetString(kProgressOwnerKey, owner);
   // When this server has a key of its own, an older one is another server's.
   const bool olderKeyIsAnothers = !UsesOlderKey();
