@@ -27,7 +27,8 @@ TEST_F(SettingsTest, ValuesSurviveARestartInAFileOfTheOwnerAlone) {
 }
 
 TEST_F(SettingsTest, ADamagedFileIsSetAsideAndNotOverwritten) {
-  for (const std::string damaged : {R"({"id": "precious)", "[1]", R"({"id": "precious", "a": [1})", R"({"a": 1} 2)"}) {
+  for (const std::string damaged : {R"({"id": "precious)", "[1]", R"({"id": "precious", "a": [1})", R"({"a": 1} 2)",
+                                    "\xEF\xBB\xBF{\"id\": \"precious\",}", "{\"id\": \"precious\" // mine\n}"}) {
     Testing::WriteFile(DataDir() / Settings::kFileName, damaged);
     Restart();
     EXPECT_FALSE(Settings::Instance().Has("id"));
