@@ -91,7 +91,7 @@ TEST_F(SettingsTest, AValueThatCannotBeReadIsDroppedAndTheRestStays) {
 std::string Nested(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 TEST_F(SettingsTest, AByteOrderMarkOrAValueNestedDeeperThanAnySaveCostsOnlyItself) {
-  const std::string kept = "[[{\"a\" :\n [1, \"]\"]}], " + Nested(62) + "]";  // 64 deep, as it came
+  const std::string kept = "[[{\"a\" :\n [1, \"]\"]}], " + Nested(63) + "]";  // 64 deep, as it came
   const std::string file = R"({"id": "precious", "kept": )" + kept + R"(, "deep": )" + Nested(65) + R"(, "deeper": )" +
                            Nested(100'000) + R"(, "count": 7})";
   for (const std::string& text : {"\xEF\xBB\xBF" + file, file}) {
@@ -100,7 +100,7 @@ TEST_F(SettingsTest, AByteOrderMarkOrAValueNestedDeeperThanAnySaveCostsOnlyItsel
     Settings& settings = Settings::Instance();
     EXPECT_EQ(settings.GetString("id"), "precious");
     EXPECT_EQ(settings.GetInt("count"), 7);
-    for (const char* dropped : {"kept", "deep", "deeper"}) EXPECT_FALSE(settings.Has(dropped)) << dropped;
+    for (const char* absent : {"kept", "deep", "deeper"}) EXPECT_FALSE(settings.Has(absent)) << absent;
 
     settings.SetInt("new", 1);
     const std::string written = Testing::ReadFile(DataDir() / Settings::kFileName);
