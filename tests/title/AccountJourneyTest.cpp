@@ -194,6 +194,20 @@ TEST_F(AccountJourney, ADamagedOrLostDeviceAccountIsMadeGoodFromTheStoredKey) {
   ComeBackTo("");
   EXPECT_EQ(Data().userID_g, userId);
   EXPECT_EQ(Testing::ReadFile(deviceAccount), id);
+
+  // On a server that keeps no key yet, the key to another server's account makes it good: the id is one for all.
+  Testing::WriteFile(deviceAccount, id.substr(0, id.size() / 2));
+  Server::LocalServer other(OtherServer());
+  options_.server = other.Url();
+  Restart();
+  SkipToTitle();
+  TickUntil([] { return CanTap("TitleUI::OnGoogleButton"); });
+  Tap("TitleUI::OnGoogleButton");
+  TickUntil([] { return CanTap("ChoiceNationUI::OnSelectNationButton"); }, kPatience * 2);
+  EXPECT_EQ(Testing::ReadFile(deviceAccount), id);
+  ComeBackTo("");
+  EXPECT_EQ(Data().userID_g, userId);
+  EXPECT_EQ(StoredAccount::PlatformId(), id);
 }
 
 TEST_F(AccountJourney, AFileLargerThanAnySaveIsSetAsideAndTheGameStarts) {

@@ -229,6 +229,13 @@ void Settings::Save() {
   storage_.Write(kFileName, file);
 }
 
+std::vector<std::string> Settings::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(values_.size());
+  for (const auto& entry : values_) keys.push_back(entry.first);
+  return keys;
+}
+
 int Settings::GetInt(std::string_view key, int fallback) const {
   const auto found = values_.find(key);
   if (found == values_.end()) return fallback;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/base/Service.h"
 
@@ -22,6 +23,8 @@ class Settings : public Service<Settings> {
   explicit Settings(Storage& storage);
 
   bool Has(std::string_view key) const { return values_.contains(key); }
+  /// The keys of the values that it holds, in order.
+  std::vector<std::string> Keys() const;
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;

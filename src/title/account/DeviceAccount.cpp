@@ -36,10 +36,13 @@ std::optional<std::string> IdIn(std::string_view text) {
   return id;
 }
 
-/// The id that signed in last, which the settings keep as the key to this server's account.
+/// The id that signed in before, as the settings keep it for the key to an account: this server's, or else another
+/// server's, since the id is one for all of them.
 std::optional<std::string> StoredId() {
-  if (!IsGameService(StoredAccount::Type())) return std::nullopt;  // a guest's key is the server's, and no id of ours
-  return IdIn(StoredAccount::PlatformId());
+  for (const std::string& key : StoredAccount::SignInIds()) {
+    if (std::optional<std::string> id = IdIn(key)) return id;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> LoadOrCreateId() {

@@ -104,6 +104,24 @@ void SetPlatformId(std::string_view platformId) {
   Settings::Instance().SetString(OwnKey(kPlatformIdKey), platformId);
 }
 
+std::vector<std::string> SignInIds() {
+  const Settings& settings = Settings::Instance();
+  std::vector<std::string> ids;
+  const auto add = [&](std::string_view typeKey, std::string_view idKey) {
+    const auto type = static_cast<PlatformType>(settings.GetInt(typeKey, static_cast<int>(PlatformType::Guest)));
+    if (IsGameService(type) && !settings.GetString(idKey).empty()) ids.push_back(settings.GetString(idKey));
+  };
+  add(ReadKey(kTypeKey), ReadKey(kPlatformIdKey));
+  add(kTypeKey, kPlatformIdKey);  // an older key that waits for another server
+  for (const std::string& key : settings.Keys()) {
+    const size_t mark = key.find(kServerMark);
+    if (mark != std::string::npos && key.substr(0, mark) == kPlatformIdKey) {
+      add(fmt::format("{}{}", kTypeKey, key.substr(mark)), key);
+    }
+  }
+  return ids;
+}
+
 std::string UserId() { return Settings::Instance().GetString(ReadKey(kUserIdKey)); }
 
 void SwitchTo(std::string_view userId) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vask {
 
@@ -25,6 +26,9 @@ void SetType(PlatformType type);
 
 std::string PlatformId();
 void SetPlatformId(std::string_view platformId);
+/// The platform ids of a game service's sign-in that are kept for any server, this one's first. Such a sign-in is the
+/// same on every server.
+std::vector<std::string> SignInIds();
 
 /// The id of the account on this server.
 std::string UserId();
