@@ -231,11 +231,26 @@ TEST_F(BattleMainMgrTest, AReplayRepeatsTheCommandsAndCountsForNothing) {
   TickUntilShown("ResultUI");
 }
 
-TEST_F(BattleMainMgrTest, AnOnlineBattleLeavesTheReplayFileAlone) {
-  UseOnlinePeer(kOtherDeck);
-  StartQuiet();
-  Battle().GameOver(true);
+TEST_F(BattleMainMgrTest, AnOnlineBattleLeavesTheKeptReplayAndItsOpponentAlone) {
+  const auto battle = [this](bool online) {
+    if (online) UseOnlinePeer(kOtherDeck);
+    StartQuiet();
+    Battle().GameOver(true);
+  };
+  battle(true);
   EXPECT_FALSE(Data().LoadReplay());
+  EXPECT_FALSE(ReplayControl::RecordedOpponent());
+
+  battle(false);
+  const std::string kept = ReadFile(DataDir() / "replay.dat");
+  const std::optional<ReplayControl::Opponent> opponent = ReplayControl::RecordedOpponent();
+  ASSERT_TRUE(opponent);
+  battle(true);
+  EXPECT_EQ(ReadFile(DataDir() / "replay.dat"), kept);
+  const std::optional<ReplayControl::Opponent> named = ReplayControl::RecordedOpponent();
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->name, opponent->name);
+  EXPECT_EQ(named->nation, opponent->nation);
 }
 
 TEST_F(BattleMainMgrTest, AReplayNamesTheOpponentThatItsBattleStoredOrNoneItCannotRead) {
