@@ -18,9 +18,9 @@ namespace {
 constexpr std::string_view kOpponentKey = "ReplayOpponent";
 
 /// Writes the replay's file and the opponent it names at one place, since either without the other would name the
-/// wrong opponent.
+/// wrong opponent. A file that cannot be written keeps the replay before, and so its opponent.
 void Keep(const DataMgr& data) {
-  data.SaveReplay();
+  if (!data.SaveReplay()) return;
   Settings::Instance().SetString(kOpponentKey,
                                  fmt::format("{} {}", data.pickEnemyNation_g, BattleUI::Instance()->EnemyName()));
 }

@@ -9,6 +9,7 @@
 #include "engine/base/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "match/CmdHandler.h"
+#include "support/Disks.h"
 #include "support/Paths.h"
 
 namespace Testing {
@@ -231,7 +232,8 @@ TEST_F(BattleMainMgrTest, AReplayRepeatsTheCommandsAndCountsForNothing) {
   TickUntilShown("ResultUI");
 }
 
-TEST_F(BattleMainMgrTest, AnOnlineBattleLeavesTheKeptReplayAndItsOpponentAlone) {
+// Neither an online battle nor one whose replay cannot be written changes the kept replay or the opponent it names.
+TEST_F(BattleMainMgrTest, TheKeptReplayAndItsOpponentChangeTogetherOrNotAtAll) {
   const auto battle = [this](bool online) {
     if (online) UseOnlinePeer(kOtherDeck);
     StartQuiet();
@@ -245,12 +247,23 @@ TEST_F(BattleMainMgrTest, AnOnlineBattleLeavesTheKeptReplayAndItsOpponentAlone) 
   const std::string kept = ReadFile(DataDir() / "replay.dat");
   const std::optional<ReplayControl::Opponent> opponent = ReplayControl::RecordedOpponent();
   ASSERT_TRUE(opponent);
+  const auto expectKept = [&](const char* after) {
+    EXPECT_EQ(ReadFile(DataDir() / "replay.dat"), kept) << after;
+    const std::optional<ReplayControl::Opponent> named = ReplayControl::RecordedOpponent();
+    ASSERT_TRUE(named) << after;
+    EXPECT_EQ(named->name, opponent->name) << after;
+    EXPECT_EQ(named->nation, opponent->nation) << after;
+  };
   battle(true);
-  EXPECT_EQ(ReadFile(DataDir() / "replay.dat"), kept);
-  const std::optional<ReplayControl::Opponent> named = ReplayControl::RecordedOpponent();
-  ASSERT_TRUE(named);
-  EXPECT_EQ(named->name, opponent->name);
-  EXPECT_EQ(named->nation, opponent->nation);
+  expectKept("an online battle");
+
+  StartQuiet();
+  Data().pickEnemyNation_g = (opponent->nation + 1) % NationType::MAX;  // another opponent, whatever the name drawn
+  {
+    const FullDisk full;
+    Battle().GameOver(true);
+  }
+  expectKept("a replay that could not be written");
 }
 
 TEST_F(BattleMainMgrTest, AReplayNamesTheOpponentThatItsBattleStoredOrNoneItCannotRead) {
@@ -318,6 +331,7 @@ TEST_F(BattleMainMgrTest, ABattleLeftBeforeItsEndPutsItsSavesOnTheDiskAndDefersN
   EXPECT_FALSE(storage.FlushesDeferred());
   EXPECT_EQ(storage.DiskFlushes(), beforeLeaving + 1) << "the save that waited";
 }
+
 
 }  // namespace
 }  // namespace Testing
