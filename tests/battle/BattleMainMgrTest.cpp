@@ -5,6 +5,7 @@
 #include "battle/ui/BattleUI.h"
 #include "core/files/LocalFiles.h"
 #include "core/net/Outcomes.h"
+#include "engine/Runtime.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Scenes.h"
@@ -332,6 +333,15 @@ TEST_F(BattleMainMgrTest, ABattleLeftBeforeItsEndPutsItsSavesOnTheDiskAndDefersN
   EXPECT_EQ(storage.DiskFlushes(), beforeLeaving + 1) << "the save that waited";
 }
 
+// Once a game has asked to quit, the system may end it at any moment, before its battle is left.
+TEST_F(BattleMainMgrTest, AGameThatQuitsInTheMiddleOfABattlePutsItsSavesOnTheDisk) {
+  const Platform::FolderStorage& storage = Devices().storage;
+  StartQuiet();
+  Data().UpdateMissionProgress(MissionType::StoryStageGetSp, 1);
+  const int beforeQuitting = storage.DiskFlushes();
+  Engine::Runtime::Instance().Quit();
+  EXPECT_EQ(storage.DiskFlushes(), beforeQuitting + 1);
+}
 
 }  // namespace
 }  // namespace Testing
