@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <benchmark/benchmark.h>
 
 #include "core/DataMgr.h"
@@ -24,7 +26,8 @@ BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
 void ReportAKill(benchmark::State& state) {
   const Testing::TempDir dir;
   Platform::FolderStorage storage(dir.Path());
-  storage.DeferFlushes(state.range(0) == 1);
+  std::optional<Engine::Storage::DeferralScope> battle;
+  if (state.range(0) == 1) battle.emplace(storage);
   DataMgr data;
   const GameTables tables = LoadGameTables(Testing::AssetDir());
   for (const MissionEntity& mission : tables.g_missionExcel) {

@@ -105,9 +105,14 @@ void BattleMainMgr::ReportMission(MissionType type, int amount) {
   if (!data.bReplayMode_g) data.UpdateMissionProgress(type, amount);
 }
 
+void BattleMainMgr::DeferFlushes() {
+  deferral_.emplace();
+  currentGameMode_->roundEnded.Subscribe(this, &BattleMainMgr::FlushSaves);
+}
+
 void BattleMainMgr::FlushSaves() { Storage::Instance().Flush(); }
 
-void BattleMainMgr::StopDeferringFlushes() { Storage::Instance().DeferFlushes(false); }
+void BattleMainMgr::StopDeferringFlushes() { deferral_.reset(); }
 
 void BattleMainMgr::OnFixedStep() {
   if (bGameOver_) return;
@@ -131,7 +136,7 @@ void BattleMainMgr::WaitForBothSides() {
 void BattleMainMgr::StartBattle() {
   if (bStart_ || bGameOver_) return;
   bStart_ = true;
-  Storage::Instance().DeferFlushes(true);
+  DeferFlushes();
   SocketNetworkManager::Instance().enemySpwanWaitTime_ = 0;
   netPlayerCastleHp_ = DataMgr::MAX_CASTLE_HP;
   ResetLocalCastle();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/Prelude.h"
 #include "core/tables/GameConstants.h"
 #include "core/tables/GameTypes.h"
+#include "engine/device/Storage.h"
 
 struct BossEntity;
 struct GeneralEntity;
@@ -45,9 +47,6 @@ class BattleMainMgr : public Component, public SceneInstance<BattleMainMgr> {
   static int GetRand(bool bPlayer, int min, int max);
   /// Counts a deed of this battle for the missions, unless it is a replay.
   static void ReportMission(MissionType type, int amount = 1);
-  /// Puts what the battle has saved on the disk: at its start, at the end of each round and at its end. In between a
-  /// save replaces its file without waiting for the disk, since a battle saves its progress at every gain of SP.
-  static void FlushSaves();
   bool IsCoopLayout() const { return gameModeType_ == ModeType::Co_opMode; }
 
   /// Does nothing once the battle runs or has ended.
@@ -113,6 +112,11 @@ class BattleMainMgr : public Component, public SceneInstance<BattleMainMgr> {
   void ReadStageRow();
   void CountPlayTime();
   void WatchPeer();
+  /// From here to the end a save replaces its file without waiting for the disk, since a battle saves its progress at
+  /// every gain of SP. The disk is waited for at the start, at the end of each round or wave, and when the battle ends
+  /// or is left.
+  void DeferFlushes();
+  void FlushSaves();
   /// After the saves of the tick that ended the battle, each save waits for the disk again.
   void StopDeferringFlushes();
 
@@ -140,6 +144,7 @@ class BattleMainMgr : public Component, public SceneInstance<BattleMainMgr> {
   std::vector<Ref<Node>> playerGround_;
   std::vector<Ref<Node>> netPlayerGround_;
   float playTimer_ = 0;
+  std::optional<Storage::DeferralScope> deferral_;  ///< from the battle's start to its end
 };
 
 }  // namespace Vask

@@ -17,6 +17,14 @@ namespace {
 /// "3 IronLotus": the nation, then the name. One key, so that the end of a battle writes the settings once.
 constexpr std::string_view kOpponentKey = "ReplayOpponent";
 
+/// Writes the replay's file and the opponent it names at one place, since either without the other would name the
+/// wrong opponent. A file that cannot be written keeps the replay before, and so its opponent.
+void Keep(const DataMgr& data) {
+  if (!data.SaveReplay()) return;
+  Settings::Instance().SetString(kOpponentKey,
+                                 fmt::format("{} {}", data.pickEnemyNation_g, BattleUI::Instance()->EnemyName()));
+}
+
 }  // namespace
 
 void ReplayControl::StartBattle() {
@@ -26,10 +34,8 @@ void ReplayControl::StartBattle() {
 void ReplayControl::Record() {
   DataMgr& data = DataMgr::Instance();
   data.replayInfo_g.replayCmdList_ = CmdHandler::Instance()->cmdListForSave_;
-  if (data.bPvpMode_g) return;
-  data.SaveReplay();
-  Settings::Instance().SetString(kOpponentKey,
-                                 fmt::format("{} {}", data.pickEnemyNation_g, BattleUI::Instance()->EnemyName()));
+  // The kept replay is that of the last battle that was not online, with its opponent.
+  if (!data.bPvpMode_g) Keep(data);
 }
 
 std::optional<ReplayControl::Opponent> ReplayControl::RecordedOpponent() {

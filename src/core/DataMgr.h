@@ -97,7 +97,8 @@ class DataMgr : public GameTables, public TextIds, public RunSingleton<DataMgr> 
   // The local files. A load that answers false has changed nothing; a file that it cannot read is set aside.
   void SaveAchieve() const;
   bool LoadAchieve();
-  void SaveReplay() const;
+  /// False when the file could not be written, and then holds the replay before.
+  bool SaveReplay() const;
   bool LoadReplay();
 
   // The player

@@ -56,9 +56,9 @@ void DataMgr::SaveAchieve() const { Engine::Storage::Instance().Write(kAchieveFi
 
 bool DataMgr::LoadAchieve() { return Load(kAchieveFile, DecodeAchieve, myAchieve_g); }
 
-void DataMgr::SaveReplay() const {
+bool DataMgr::SaveReplay() const {
   Engine::Log::Debug("Save~~!! : {}", kReplayFile);
-  Engine::Storage::Instance().Write(kReplayFile, EncodeReplay(replayInfo_g));
+  return Engine::Storage::Instance().Write(kReplayFile, EncodeReplay(replayInfo_g));
 }
 
 bool DataMgr::LoadReplay() {

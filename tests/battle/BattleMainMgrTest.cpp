@@ -5,10 +5,12 @@
 #include "battle/ui/BattleUI.h"
 #include "core/files/LocalFiles.h"
 #include "core/net/Outcomes.h"
+#include "engine/Runtime.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "match/CmdHandler.h"
+#include "support/Disks.h"
 #include "support/Paths.h"
 
 namespace Testing {
@@ -231,11 +233,38 @@ TEST_F(BattleMainMgrTest, AReplayRepeatsTheCommandsAndCountsForNothing) {
   TickUntilShown("ResultUI");
 }
 
-TEST_F(BattleMainMgrTest, AnOnlineBattleLeavesTheReplayFileAlone) {
-  UseOnlinePeer(kOtherDeck);
-  StartQuiet();
-  Battle().GameOver(true);
+// Neither an online battle nor one whose replay cannot be written changes the kept replay or the opponent it names.
+TEST_F(BattleMainMgrTest, TheKeptReplayAndItsOpponentChangeTogetherOrNotAtAll) {
+  const auto battle = [this](bool online) {
+    if (online) UseOnlinePeer(kOtherDeck);
+    StartQuiet();
+    Battle().GameOver(true);
+  };
+  battle(true);
   EXPECT_FALSE(Data().LoadReplay());
+  EXPECT_FALSE(ReplayControl::RecordedOpponent());
+
+  battle(false);
+  const std::string kept = ReadFile(DataDir() / "replay.dat");
+  const std::optional<ReplayControl::Opponent> opponent = ReplayControl::RecordedOpponent();
+  ASSERT_TRUE(opponent);
+  const auto expectKept = [&](const char* after) {
+    EXPECT_EQ(ReadFile(DataDir() / "replay.dat"), kept) << after;
+    const std::optional<ReplayControl::Opponent> named = ReplayControl::RecordedOpponent();
+    ASSERT_TRUE(named) << after;
+    EXPECT_EQ(named->name, opponent->name) << after;
+    EXPECT_EQ(named->nation, opponent->nation) << after;
+  };
+  battle(true);
+  expectKept("an online battle");
+
+  StartQuiet();
+  Data().pickEnemyNation_g = (opponent->nation + 1) % NationType::MAX;  // another opponent, whatever the name drawn
+  {
+    const FullDisk full;
+    Battle().GameOver(true);
+  }
+  expectKept("a replay that could not be written");
 }
 
 TEST_F(BattleMainMgrTest, AReplayNamesTheOpponentThatItsBattleStoredOrNoneItCannotRead) {
@@ -302,6 +331,16 @@ TEST_F(BattleMainMgrTest, ABattleLeftBeforeItsEndPutsItsSavesOnTheDiskAndDefersN
   Tick();
   EXPECT_FALSE(storage.FlushesDeferred());
   EXPECT_EQ(storage.DiskFlushes(), beforeLeaving + 1) << "the save that waited";
+}
+
+// Once a game has asked to quit, the system may end it at any moment, before its battle is left.
+TEST_F(BattleMainMgrTest, AGameThatQuitsInTheMiddleOfABattlePutsItsSavesOnTheDisk) {
+  const Platform::FolderStorage& storage = Devices().storage;
+  StartQuiet();
+  Data().UpdateMissionProgress(MissionType::StoryStageGetSp, 1);
+  const int beforeQuitting = storage.DiskFlushes();
+  Engine::Runtime::Instance().Quit();
+  EXPECT_EQ(storage.DiskFlushes(), beforeQuitting + 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include <sys/wait.h>
@@ -91,8 +92,9 @@ TEST_F(MissionProgressTest, AProcessKilledWhileSavingLeavesTheOldProgressOrTheNe
     const pid_t game = fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
-      alarm(10);                              // in case the test itself dies
-      storage_.DeferFlushes(round % 2 == 1);  // as in a battle
+      alarm(10);  // in case the test itself dies
+      std::optional<Engine::Storage::DeferralScope> battle;
+      if (round % 2 == 1) battle.emplace(storage_);  // as in a battle
       data_.UpdateMissionProgress(kKills, 1);
       close(started[1]);
       while (true) data_.UpdateMissionProgress(kKills, 1);

@@ -83,21 +83,30 @@ TEST(FolderStorage, AFileLargerThanAnySaveIsSetAsideUnread) {
 TEST(FolderStorage, DeferredWritesReplaceTheirFilesAtOnceAndWaitForTheDiskTogether) {
   const TempDir dir;
   FolderStorage storage(dir.Path());
-  storage.DeferFlushes(true);
-  for (const char* bytes : {"first", "second"}) {
-    storage.Write("a", bytes);
-    storage.Write("b", bytes);
-  }
-  EXPECT_EQ(ReadFile(dir / "a"), "second");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 2) << "no draft is left behind";
-  EXPECT_EQ(storage.DiskFlushes(), 0);
-  EXPECT_TRUE(storage.Flush());
-  EXPECT_TRUE(storage.Flush());
-  EXPECT_EQ(storage.DiskFlushes(), 1) << "once for both, and not again for nothing";
+  {
+    const Engine::Storage::DeferralScope outer(storage);
+    for (const char* bytes : {"first", "second"}) {
+      storage.Write("a", bytes);
+      storage.Write("b", bytes);
+    }
+    EXPECT_EQ(ReadFile(dir / "a"), "second");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 2) << "no draft is left behind";
+    EXPECT_EQ(storage.DiskFlushes(), 0);
+    EXPECT_TRUE(storage.Flush());
+    EXPECT_TRUE(storage.Flush());
+    EXPECT_EQ(storage.DiskFlushes(), 1) << "once for both, and not again for nothing";
 
-  storage.Write("a", "third");
-  storage.DeferFlushes(false);
-  storage.Write("b", "third");
+    storage.Write("a", "third");
+    {
+      const Engine::Storage::DeferralScope inner(storage);
+      storage.Write("b", "third");
+    }
+    EXPECT_TRUE(storage.FlushesDeferred());
+    EXPECT_EQ(storage.DiskFlushes(), 1) << "the end of a scope within another flushes nothing";
+  }
+  EXPECT_FALSE(storage.FlushesDeferred());
+  EXPECT_EQ(storage.DiskFlushes(), 2) << "the end of the last scope flushes both";
+  storage.Write("b", "fourth");
   EXPECT_EQ(storage.DiskFlushes(), 3);
 }
 
@@ -144,7 +153,7 @@ TEST(FolderStorage, AFlushBetweenDeferredWritesThatFailEndsNoRunOfFailures) {
   using enum Engine::Storage::Trouble;
   const TempDir dir;
   FolderStorage storage(dir.Path());
-  storage.DeferFlushes(true);
+  const Engine::Storage::DeferralScope deferral(storage);
   EXPECT_TRUE(storage.Write("save", "old"));
   {
     const Testing::FullDisk full(4);

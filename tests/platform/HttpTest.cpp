@@ -97,24 +97,48 @@ TEST_F(Http, LoopbackNeverGoesThroughAProxy) {
   unsetenv("http_proxy");
 }
 
-TEST_F(Http, ASilentServerIsGivenUpOnAfterHalfAMinute) {
-  const Testing::Listener silent;
-  CurlHttpClient::Clock::time_point now{};
-  CurlHttpClient client(std::chrono::seconds(30), [&now] { return now; });
-  client.Get(fmt::format("http://127.0.0.1:{}/", silent.Port()), Collect());
-  for (int look = 0; look < 50; ++look) {  // time enough for the request to go out, and none on the clock
-    client.Deliver();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+// The test's clock moves half a second at each look. A silent server never answers; a dripping one sends its headers
+// and then a byte of its body every ten seconds, which keeps it from ever being silent for long.
+TEST_F(Http, ASilentServerIsGivenUpOnAfterHalfAMinuteAndADrippingOneAfterFortySeconds) {
+  constexpr auto kDrip = std::chrono::seconds(10);
+  const struct {
+    bool drips;
+    const char* why;
+    int milliseconds;
+  } cases[] = {{false, "does not answer", 30'000}, {true, "in time", 40'000}};
+  for (const auto& [drips, why, milliseconds] : cases) {
+    replies_.clear();
+    Testing::Listener server;
+    CurlHttpClient::Clock::time_point now{};
+    CurlHttpClient client({}, [&now] { return now; });
+    const auto letThrough = [&client] {  // time enough for the bytes to go, and none on the clock
+      for (int look = 0; look < 50; ++look) {
+        client.Deliver();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+    };
+    client.Get(fmt::format("http://127.0.0.1:{}/", server.Port()), Collect());
+    letThrough();
+    if (drips) {
+      server.Accept();
+      EXPECT_THAT(server.Read(), testing::StartsWith("GET / "));
+      server.Write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
+      letThrough();
+    }
+    const auto asked = now;
+    while (replies_.empty() && now - asked < std::chrono::minutes(2)) {
+      now += std::chrono::milliseconds(500);
+      if (drips && (now - asked) % kDrip == CurlHttpClient::Clock::duration::zero()) {
+        server.Write("x");
+        letThrough();
+      }
+      client.Deliver();
+    }
+    ASSERT_THAT(replies_, testing::SizeIs(1)) << why;
+    EXPECT_THAT(replies_[0].error, HasSubstr(why));
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - asked).count();
+    EXPECT_THAT(waited, testing::AllOf(testing::Gt(milliseconds), testing::Le(milliseconds + 1'000))) << why;
   }
-  const auto asked = now;
-  while (replies_.empty() && now - asked < std::chrono::minutes(1)) {
-    now += std::chrono::milliseconds(500);
-    client.Deliver();
-  }
-  ASSERT_THAT(replies_, testing::SizeIs(1));
-  EXPECT_THAT(replies_[0].error, HasSubstr("does not answer"));
-  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - asked).count();
-  EXPECT_THAT(waited, testing::AllOf(testing::Gt(30'000), testing::Le(31'000)));
 }
 
 }  // namespace

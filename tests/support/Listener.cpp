@@ -36,6 +36,12 @@ Listener::Listener() : socket_(NewSocket()) {
 
 void Listener::Accept() { peer_.emplace(Check(accept(socket_.Number(), nullptr, nullptr))); }
 
+bool Listener::AcceptIfWaiting() {
+  const std::optional<int> waiting = TakeWaiting();
+  if (waiting) peer_.emplace(*waiting);
+  return waiting.has_value();
+}
+
 std::optional<int> Listener::TakeWaiting() {
   pollfd waiting{.fd = socket_.Number(), .events = POLLIN};
   if (Check(poll(&waiting, 1, 0)) == 0) return std::nullopt;

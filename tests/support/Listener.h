@@ -17,6 +17,8 @@ class Listener {
 
   /// Takes the next connection in place of the present one.
   void Accept();
+  /// Takes a connection that is waiting in place of the present one, if there is one, without waiting.
+  bool AcceptIfWaiting();
   /// Gives the caller the socket of a connection that is waiting, if there is one.
   std::optional<int> TakeWaiting();
   void Write(std::string_view bytes);

@@ -29,6 +29,8 @@ class BattleGameModeBase : public Component {
 
   virtual void StartBattle(int /*stageWaveId*/) {}
   virtual void EndBattle() {}
+  /// Raised at the end of each round or wave, once its deeds are counted.
+  Event<> roundEnded;
   /// The SP that a board gains when an enemy of its own is killed or gets through.
   virtual int GetGainSp(EnemyType) const { return 0; }
   virtual int GetRoundIndex() const { return 0; }

@@ -202,7 +202,7 @@ void BattleGameModePvp::ClearBossStage() {
   }
   passedOn_.Clear();
   ReleaseSilencedUnits();
-  BattleMainMgr::FlushSaves();
+  roundEnded.Raise();
   PickNextBoss();
 }
 

@@ -61,7 +61,7 @@ Routine BattleGameModeWave::WaveCoroutine() {
 bool BattleGameModeWave::FinishWave() {
   ++totalWaveIndex_;
   ShowWaveCnt(0);
-  BattleMainMgr::FlushSaves();
+  roundEnded.Raise();
   if (!MovesOn(currentWaveInfo_->waveEndType_)) return true;
   // A record whose enemies the tables lack would end the waves for good, so it is passed over as its ending says;
   // the table check refuses such a record.

@@ -71,7 +71,7 @@ Routine RepeatingWaveMode::WaveCoroutine() {
     spawnIndex_ = 0;
     ++totalWaveIndex_;
     ShowWaveCnt(currentWaveInfo_->waveCnt_);
-    BattleMainMgr::FlushSaves();
+    roundEnded.Raise();
   }
   BeginLastWave();
 }

@@ -36,14 +36,23 @@ class Storage : public Service<Storage> {
   /// Moves a damaged file to a name of its own, where nothing overwrites it, and reports that.
   virtual void SetAside(std::string_view name) = 0;
 
-  /// A battle saves several times a second, and a frame cannot wait for the disk each time. While flushes are deferred,
-  /// a write still replaces its file by rename, so that a killed game keeps the old content or the new, but reaches
-  /// the disk only at the next `Flush`. Ending the deferral flushes.
-  void DeferFlushes(bool defer) {
-    deferred_ = defer;
-    if (!defer) Flush();
-  }
-  bool FlushesDeferred() const { return deferred_; }
+  /// While one lives, flushes are deferred: a write still replaces its file by rename, so that a killed program keeps
+  /// the old content or the new, but reaches the disk only at the next `Flush`. For one who saves several times a
+  /// second, where waiting for the disk each time would cost too much. Scopes nest; the end of the last one flushes.
+  class DeferralScope {
+   public:
+    explicit DeferralScope(Storage& storage = Instance()) : storage_(storage) { ++storage_.deferrals_; }
+    ~DeferralScope() {
+      if (--storage_.deferrals_ == 0) storage_.Flush();
+    }
+    DeferralScope(const DeferralScope&) = delete;
+    DeferralScope& operator=(const DeferralScope&) = delete;
+
+   private:
+    Storage& storage_;
+  };
+
+  bool FlushesDeferred() const { return deferrals_ > 0; }
 
   /// The latest trouble reported, until the player has been shown it.
   Trouble PendingTrouble() const { return trouble_; }
@@ -59,7 +68,7 @@ class Storage : public Service<Storage> {
 
  private:
   Trouble trouble_ = Trouble::None;
-  bool deferred_ = false;
+  int deferrals_ = 0;  ///< the scopes alive
 };
 
 }  // namespace Engine

@@ -43,7 +43,8 @@ CURLM* OpenLibrary() {
 /// One request, from its start until its reply is delivered.
 class CurlHttpClient::Transfer {
  public:
-  Transfer(CURLM* multi, const std::string& url, Handler handler) : multi_(multi), handler_(std::move(handler)) {
+  Transfer(CURLM* multi, const std::string& url, Handler handler, Clock::time_point now)
+      : multi_(multi), handler_(std::move(handler)), lastLook_(now) {
     if (!Engine::IsWebAddress(url)) {
       Fail("not an http or https address");
       return;
@@ -92,11 +93,16 @@ class CurlHttpClient::Transfer {
     }
   }
 
-  void GiveUpIfStalled(Clock::duration patience, Clock::time_point now) {
+  void GiveUpIfOverdue(const HttpPatience& patience, Clock::time_point now) {
     const auto moved = Get<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T) + Get<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
     const auto waited = std::min<Clock::duration>(now - std::exchange(lastLook_, now), kLongestCountedWait);
     stalled_ = std::exchange(moved_, moved) == moved ? stalled_ + waited : Clock::duration::zero();
-    if (stalled_ > patience) Fail("the server does not answer");
+    taken_ += waited;
+    if (stalled_ > patience.silence) {
+      Fail("the server does not answer");
+    } else if (taken_ > patience.whole) {
+      Fail("the server does not finish its answer in time");
+    }
   }
 
  private:
@@ -133,11 +139,12 @@ class CurlHttpClient::Transfer {
   curl_off_t moved_ = -1;
   Clock::time_point lastLook_;
   Clock::duration stalled_{};
+  Clock::duration taken_{};  ///< since the start, counted as `stalled_` is
   bool tooLong_ = false;
   bool over_ = false;
 };
 
-CurlHttpClient::CurlHttpClient(std::chrono::milliseconds patience, std::function<Clock::time_point()> now)
+CurlHttpClient::CurlHttpClient(HttpPatience patience, std::function<Clock::time_point()> now)
     : patience_(patience), now_(std::move(now)), multi_(OpenLibrary()) {}
 
 CurlHttpClient::~CurlHttpClient() {
@@ -153,7 +160,7 @@ void CurlHttpClient::Post(const std::string& url, const Engine::Form& form, Hand
 void CurlHttpClient::Get(const std::string& url, Handler handler) { Start(url, std::move(handler)); }
 
 CurlHttpClient::Transfer& CurlHttpClient::Start(const std::string& url, Handler handler) {
-  return transfers_.emplace_back(multi_, url, std::move(handler));
+  return transfers_.emplace_back(multi_, url, std::move(handler), now_());
 }
 
 void CurlHttpClient::Deliver() {
@@ -180,7 +187,7 @@ bool CurlHttpClient::Advance() {
   }
   const Clock::time_point now = now_();
   for (Transfer& transfer : transfers_) {
-    if (!transfer.IsOver()) transfer.GiveUpIfStalled(patience_, now);
+    if (!transfer.IsOver()) transfer.GiveUpIfOverdue(patience_, now);
   }
   return !std::all_of(transfers_.begin(), transfers_.end(), std::mem_fn(&Transfer::IsOver));
 }

@@ -8,14 +8,21 @@
 
 namespace Platform {
 
+/// How long a transfer may take before it fails, by the time that the HTTP client's clock tells.
+struct HttpPatience {
+  /// Without any progress.
+  std::chrono::milliseconds silence = std::chrono::seconds(30);
+  /// From its start, however its bytes come: a server that drips its reply renews no deadline, and the one who waits
+  /// for it hears of the failure well within the minute.
+  std::chrono::milliseconds whole = std::chrono::seconds(40);
+};
+
 /// The HTTP client on libcurl's multi interface. Its transfers move on whenever the main thread delivers or waits.
 class CurlHttpClient : public Engine::HttpClient {
  public:
   using Clock = std::chrono::steady_clock;
 
-  /// A transfer fails when it has made no progress for as long as `patience`, by the time that `now` tells.
-  explicit CurlHttpClient(std::chrono::milliseconds patience = std::chrono::seconds(30),
-                          std::function<Clock::time_point()> now = &Clock::now);
+  explicit CurlHttpClient(HttpPatience patience = {}, std::function<Clock::time_point()> now = &Clock::now);
   ~CurlHttpClient() override;
 
   void Post(const std::string& url, const Engine::Form& form, Handler handler) override;
@@ -24,7 +31,7 @@ class CurlHttpClient : public Engine::HttpClient {
 
   /// Blocks until every transfer has ended. The replies wait for `Deliver`.
   void Settle();
-  /// Takes the time by which stalls are measured from `now` from here on.
+  /// Takes the time by which the patience is measured from `now` from here on.
   void UseClock(std::function<Clock::time_point()> now) { now_ = std::move(now); }
 
  private:
@@ -34,7 +41,7 @@ class CurlHttpClient : public Engine::HttpClient {
   /// False once no transfer is running.
   bool Advance();
 
-  std::chrono::milliseconds patience_;
+  HttpPatience patience_;
   std::function<Clock::time_point()> now_;
   void* multi_;
   std::list<Transfer> transfers_;

@@ -189,32 +189,63 @@ TEST_F(Requests, AHandlerEndsWithItsScreenAndTheQueueWithItsScene) {
 /// is read, so that half a minute passes in a moment.
 class SilentServer : public Testing::FrameTest {
  protected:
+  using Clock = Platform::CurlHttpClient::Clock;
+
   void SetUp() override {
-    options_.server = fmt::format("http://127.0.0.1:{}", silent_.Port());
+    options_.server = fmt::format("http://127.0.0.1:{}", server_.Port());
     FrameTest::SetUp();
-    Devices().http.UseClock([this] { return clock_ += std::chrono::milliseconds(500); });
+    Devices().http.UseClock([this] {
+      clock_ += std::chrono::milliseconds(500);
+      Answer();
+      return clock_;
+    });
   }
 
-  Platform::CurlHttpClient::Clock::time_point clock_;
+  /// What the server does at each look at the clock.
+  virtual void Answer() {}
 
- private:
-  Testing::Listener silent_;
+  /// A request that the server leaves unanswered fails, and the restart question comes after that many seconds.
+  void ExpectTheRestartQuestionAfter(int seconds) {
+    const Testing::Deadline deadline(std::chrono::seconds(20));
+    Screen screen;
+    const auto asked = clock_;
+    Request(&Api::mailListApi)
+        .Holding(screen.busy)
+        .OnFailure([&screen] { ++screen.failures; })
+        .Send(&screen, &Screen::OnThing, "never");
+    Tick(2);
+    EXPECT_EQ(screen.failures, 1);
+    EXPECT_FALSE(screen.busy);
+    EXPECT_THAT(TextOf("msgScroll_/content/msgText_"), testing::EndsWith(LocalText(DataMgr::TEXT_ASK_RESTART_GAME)));
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(clock_ - asked).count();
+    EXPECT_THAT(waited, testing::AllOf(testing::Gt(seconds * 1'000), testing::Le(seconds * 1'000 + 3'000)));
+  }
+
+  Testing::Listener server_;
+  Clock::time_point clock_;
 };
 
-TEST_F(SilentServer, ARequestLeftWithoutAnAnswerForHalfAMinuteOffersTheRestart) {
-  const Testing::Deadline deadline(std::chrono::seconds(20));
-  Screen screen;
-  const auto asked = clock_;
-  Request(&Api::mailListApi)
-      .Holding(screen.busy)
-      .OnFailure([&screen] { ++screen.failures; })
-      .Send(&screen, &Screen::OnThing, "never");
-  Tick(2);
-  EXPECT_EQ(screen.failures, 1);
-  EXPECT_FALSE(screen.busy);
-  EXPECT_THAT(TextOf("msgScroll_/content/msgText_"), testing::EndsWith(LocalText(DataMgr::TEXT_ASK_RESTART_GAME)));
-  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(clock_ - asked).count();
-  EXPECT_THAT(waited, testing::AllOf(testing::Gt(30'000), testing::Le(33'000)));
+TEST_F(SilentServer, ARequestLeftWithoutAnAnswerForHalfAMinuteOffersTheRestart) { ExpectTheRestartQuestionAfter(30); }
+
+/// One that sends the headers of its reply at once and then a byte of its body every ten seconds.
+class DrippingServer : public SilentServer {
+ protected:
+  void Answer() override {
+    constexpr auto kDrip = std::chrono::seconds(10);
+    if (!answering_) {
+      answering_ = server_.AcceptIfWaiting();
+      if (answering_) server_.Write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
+    } else if (clock_.time_since_epoch() % kDrip == Clock::duration::zero()) {
+      server_.Write("x");
+    }
+  }
+
+ private:
+  bool answering_ = false;
+};
+
+TEST_F(DrippingServer, ARequestWhoseReplyDripsOffersTheRestartWellWithinTheMinute) {
+  ExpectTheRestartQuestionAfter(40);
 }
 
 }  // namespace
