@@ -58,7 +58,7 @@ void SettingsBesideADeepValue(benchmark::State& state) {
   const auto depth = static_cast<size_t>(state.range(0));
   const Testing::TempDir folder;
   Platform::FolderStorage storage(folder.Path());
-  storage.DeferFlushes(true);  // the disk's time is not the reader's
+  const Storage::DeferralScope deferred(storage);  // the disk's time is not the reader's
   const std::string file = R"({"id": "precious", "later": )" + std::string(depth, '[') + std::string(depth, ']') + "}";
   Log::SetLevel("error");  // each start warns of the value it drops
   for ([[maybe_unused]] auto round : state) {
