@@ -25,8 +25,6 @@ namespace {
 using asio::ip::tcp;
 using SteadyClock = std::chrono::steady_clock;
 
-/// An oversized body is read on this far, and answered as a form too long; a longer one is answered at once.
-constexpr size_t kMostDrainedBytes = 1 << 20;
 constexpr size_t kReadBytes = 4096;
 /// After its reply a link is read on, and what comes is dropped, so that closing it on unread bytes does not
 /// lose the reply.
@@ -38,7 +36,14 @@ constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr const char* kReplyType = "application/json; charset=utf-8";
 constexpr const char* kPictureType = "application/octet-stream";
 
-enum class Status { Ok = 200, BadRequest = 400, NotFound = 404, LengthRequired = 411, HeadersTooLarge = 431 };
+enum class Status {
+  Ok = 200,
+  BadRequest = 400,
+  NotFound = 404,
+  LengthRequired = 411,
+  ContentTooLarge = 413,
+  HeadersTooLarge = 431,
+};
 
 std::string_view ReasonOf(Status status) {
   switch (status) {
@@ -46,6 +51,7 @@ std::string_view ReasonOf(Status status) {
     case Status::BadRequest: return "Bad Request";
     case Status::NotFound: return "Not Found";
     case Status::LengthRequired: return "Length Required";
+    case Status::ContentTooLarge: return "Content Too Large";
     case Status::HeadersTooLarge: return "Request Header Fields Too Large";
   }
   return "";
@@ -79,7 +85,7 @@ struct Link {
   bool open = true;
 
   std::array<char, kReadBytes> bytes{};
-  /// The header block as it comes, then the part of the body that a form may have.
+  /// The header block as it comes, then the body.
   std::string received;
   std::optional<RequestHead> head;
   size_t bodyLeft = 0;
@@ -245,17 +251,16 @@ void HttpFront::Listener::Take(const LinkPtr& link, std::string_view bytes) {
   if (link->head) return TakeBody(link, bytes);
   const size_t searched = link->received.size();
   link->received += bytes;
-  const size_t headEnd = HeadEnd(link->received, searched);
-  if (headEnd == 0) {
-    if (link->received.size() > limits_.mostHeaderBytes) Refuse(link, Status::HeadersTooLarge);
-    return;
+  HeadReading reading = ReadHead(link->received, searched, limits_.mostHeaderBytes);
+  switch (reading.progress) {
+    case HeadProgress::Partial: return;
+    case HeadProgress::Malformed: return Refuse(link, Status::BadRequest);
+    case HeadProgress::TooLarge: return Refuse(link, Status::HeadersTooLarge);
+    case HeadProgress::Whole: break;
   }
-  if (headEnd > limits_.mostHeaderBytes) return Refuse(link, Status::HeadersTooLarge);
-  const std::string rest = link->received.substr(headEnd);
-  link->received.resize(headEnd);
-  link->head = ReadRequestHead(link->received);
+  const std::string rest = link->received.substr(reading.end);
   link->received.clear();
-  if (!link->head) return Refuse(link, Status::BadRequest);
+  link->head = std::move(reading.head);
   TakeHead(link);
   if (link->stage == Link::Stage::Receiving) TakeBody(link, rest);
 }
@@ -264,8 +269,10 @@ void HttpFront::Listener::TakeHead(const LinkPtr& link) {
   const RequestHead& head = *link->head;
   if (head.method == "POST" && game_.Offers(head.path) && !head.multipart) {
     if (head.coded) return Refuse(link, Status::LengthRequired);
+    // No form is that long, so neither the client's time nor the server's is spent on sending it.
+    if (head.contentLength > Form::kMostBytes) return Refuse(link, Status::ContentTooLarge);
     link->bodyLeft = head.contentLength;
-    if (head.expectsContinue && head.contentLength > 0 && head.contentLength <= kMostDrainedBytes) {
+    if (head.expectsContinue && head.contentLength > 0) {
       // So short that the socket takes it at once.
       std::error_code ignored;
       asio::write(link->socket, asio::buffer(kContinue), ignored);
@@ -280,10 +287,8 @@ void HttpFront::Listener::TakeHead(const LinkPtr& link) {
 void HttpFront::Listener::TakeBody(const LinkPtr& link, std::string_view bytes) {
   bytes = bytes.substr(0, link->bodyLeft);
   link->bodyLeft -= bytes.size();
-  // Enough of an oversized body is kept for `Form` to refuse it.
-  link->received.append(bytes.substr(0, Form::kMostBytes + 1 - std::min(link->received.size(), Form::kMostBytes + 1)));
-  if (link->head->contentLength > kMostDrainedBytes) link->received.resize(Form::kMostBytes + 1, '&');
-  if (link->bodyLeft == 0 || link->head->contentLength > kMostDrainedBytes) Answer(link);
+  link->received += bytes;
+  if (link->bodyLeft == 0) Answer(link);
 }
 
 void HttpFront::Listener::Answer(const LinkPtr& link) {
