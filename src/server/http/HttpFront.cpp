@@ -83,6 +83,9 @@ struct Link {
   const std::string client;
   Stage stage = Stage::Receiving;
   bool open = true;
+  /// Counts the deadlines set and lifted, so that one whose expiry was already on its way when it was set again or
+  /// lifted closes nothing.
+  uint64_t deadlines = 0;
 
   std::array<char, kReadBytes> bytes{};
   /// The header block as it comes, then the body.
@@ -233,9 +236,8 @@ void HttpFront::Listener::Drop(const LinkPtr& link) {
 
 void HttpFront::Listener::CloseAt(const LinkPtr& link, std::chrono::milliseconds wait) {
   link->timer.expires_after(wait);
-  link->timer.async_wait([this, link](const std::error_code& error) {
-    // A wait that had already ended when the timer was set again must not close the link.
-    if (!error && link->timer.expiry() <= SteadyClock::now()) Drop(link);
+  link->timer.async_wait([this, link, deadline = ++link->deadlines](const std::error_code& error) {
+    if (!error && deadline == link->deadlines) Drop(link);
   });
 }
 
@@ -293,6 +295,8 @@ void HttpFront::Listener::TakeBody(const LinkPtr& link, std::string_view bytes) 
 
 void HttpFront::Listener::Answer(const LinkPtr& link) {
   link->stage = Link::Stage::Answering;
+  // The game commits what it takes, so its reply must not be lost to a deadline that ran out meanwhile.
+  ++link->deadlines;
   link->timer.cancel();
   std::error_code error;
   const tcp::endpoint local = link->socket.local_endpoint(error);
