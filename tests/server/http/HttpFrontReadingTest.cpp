@@ -84,6 +84,9 @@ TEST_F(HttpFrontReading, ARequestThatTheGameHasTakenIsAnsweredWhenItsDeadlineRun
     if (const std::string name = fmt::format("Racer{}", i); HasJoined(name)) joined.push_back(name);
   }
   EXPECT_EQ(joined, answered);
+  // A join taken once its deadline has run out meets that expiry on its way, as a rule: a front that let the expiry
+  // close it answers none of them. With none taken, the race was not run at all.
+  if (answered.empty()) GTEST_SKIP() << "no join came whole before its deadline ran out, so none raced it";
 }
 
 }  // namespace
