@@ -103,7 +103,9 @@ std::optional<std::string_view> ResourceOf(std::string_view method, std::string_
     if (!StartsWithLetters(target, scheme)) continue;
     const std::string_view rest = target.substr(scheme.size());
     const size_t authorityEnd = rest.find_first_of("/?");
-    if (authorityEnd == 0) return std::nullopt;
+    // The host that the target names stands for the Host header, and is held to the same.
+    const std::string_view authority = rest.substr(0, authorityEnd);
+    if (authority.empty() || !IsHost(authority)) return std::nullopt;
     if (authorityEnd == std::string_view::npos || rest[authorityEnd] == '?') return kRoot;
     return rest.substr(authorityEnd);
   }

@@ -127,6 +127,8 @@ std::vector<Case> MalformedCases() {
       {Asking("x"), kMalformed},
       {Asking("*"), kMalformed},
       {Asking("http:///x"), kMalformed},
+      {Asking("http://"), kMalformed},
+      {Asking("http://user@a/x"), kMalformed},
       {Asking("ftp://a/x"), kMalformed},
       // A host that is missing, repeated or no host.
       {Asking("/", ""), kMalformed},
