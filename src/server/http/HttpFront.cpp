@@ -31,8 +31,9 @@ constexpr size_t kReadBytes = 4096;
 /// After its reply a link is read on, and what comes is dropped, so that closing it on unread bytes does not
 /// lose the reply.
 constexpr std::chrono::seconds kLinger{1};
-/// Requests take turns in the `GameServer`; a second thread reads the next form meanwhile.
-constexpr size_t kAnswerers = 2;
+/// Requests take turns in the `GameServer`, and a commit waits for the disk: eight clients at once got no more answers
+/// a second from a second thread.
+constexpr size_t kAnswerers = 1;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr const char* kReplyType = "application/json; charset=utf-8";
 constexpr const char* kPictureType = "application/octet-stream";
