@@ -84,6 +84,9 @@ struct Link {
 
 using LinkPtr = std::shared_ptr<Link>;
 
+/// Makes way after the links that have sent nothing.
+constexpr Admission::Standing kUnderWay{.rank = 1};
+
 /// Those that have sent nothing, or have their reply, go first: a real request comes whole and at once. One that is
 /// being answered stays.
 std::optional<Admission::Standing> StandingOf(const Link& link) {
@@ -92,7 +95,7 @@ std::optional<Admission::Standing> StandingOf(const Link& link) {
   std::error_code error;
   const bool hasSentNothing =
       link.stage == Link::Stage::Receiving && !link.head && link.received.empty() && link.socket.available(error) == 0;
-  return hasSentNothing ? Admission::kReadiest : Admission::Standing{.rank = 1};
+  return hasSentNothing ? Admission::kReadiest : kUnderWay;
 }
 
 }  // namespace

@@ -69,9 +69,10 @@ class BattleServer::Hall {
 
  private:
   void Admit(tcp::socket&& socket);
-  /// Whether a newcomer from there fits. When that address or the whole server has no place left, the link that has
-  /// been silent longest makes way, unless it is seated in a match: a player between two searches connects again for
-  /// the next. False when all those places belong to matches.
+  /// Whether a newcomer from there fits. When that address has no place left, its link that has been silent longest
+  /// makes way, unless it is seated in a match: a player between two searches connects again for the next. When the
+  /// server has none, the address that holds the most gives it, never one that holds fewer than the newcomer's. False
+  /// when all those places belong to matches.
   bool MakeRoom(const std::string& origin);
 
   Admission admission_;
