@@ -5,7 +5,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
-#include "server/Options.h"
+#include "server/http/HttpLimits.h"
 #include "server/http/RequestHead.h"
 
 namespace Server {
