@@ -68,7 +68,8 @@ class Churn {
 std::string LoginSlowly(int port) {
   const std::string form = "platformType=6&platformId=x&language=0";
   Wire player(port, "127.0.0.1", std::chrono::seconds(5));
-  player.Write(fmt::format("POST /account/login HTTP/1.1\r\nContent-Length: {}\r\n\r\n", form.size()));
+  player.Write(
+      fmt::format("POST /account/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", form.size()));
   std::this_thread::sleep_for(kBodyLate);
   player.Write(form);
   std::string reply;
