@@ -74,6 +74,8 @@ struct Link {
   const uint64_t serial;
   const std::string client;
   Stage stage = Stage::Receiving;
+  /// The game has taken its request, so it holds its place until the reply has been written.
+  bool taken = false;
   bool open = true;
   /// Counts the deadlines set and lifted, so that one whose expiry was already on its way when it was set again or
   /// lifted closes nothing.
@@ -96,11 +98,11 @@ using LinkPtr = std::shared_ptr<Link>;
 /// Makes way after the links that have sent nothing.
 constexpr Admission::Standing kUnderWay{.rank = 1};
 
-/// Those that have sent nothing, or have their reply, go first: a real request comes whole and at once. One that is
-/// being answered stays.
+/// Those that have sent nothing, or have their reply, go first: a real request comes whole and at once. One that the
+/// game has taken stays until its reply is written, since the game has committed what it did.
 std::optional<Admission::Standing> StandingOf(const Link& link) {
-  if (link.stage == Link::Stage::Answering) return std::nullopt;
   if (link.stage == Link::Stage::Lingering) return Admission::kReadiest;
+  if (link.taken) return std::nullopt;
   std::error_code error;
   const bool hasSentNothing =
       link.stage == Link::Stage::Receiving && !link.head && link.received.empty() && link.socket.available(error) == 0;
@@ -266,6 +268,7 @@ void HttpFront::Listener::TakeBody(const LinkPtr& link, std::string_view bytes) 
 
 void HttpFront::Listener::Answer(const LinkPtr& link) {
   link->stage = Link::Stage::Answering;
+  link->taken = true;
   // The game commits what it takes, so its reply must not be lost to a deadline that ran out meanwhile.
   ++link->deadlines;
   link->timer.cancel();
