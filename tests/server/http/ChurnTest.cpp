@@ -23,7 +23,7 @@ constexpr int kPlayersAtOnce = 8;
 /// On a slow network the body may come a while after the head.
 constexpr milliseconds kBodyLate{300};
 
-/// Its close is to be at once, without the wait that would tie its port up.
+/// Its close is to be at once, without the wait that would tie its port, or the server's, up.
 void AbortOnClose(Wire& wire) {
   const linger abort{.l_onoff = 1, .l_linger = 0};
   setsockopt(wire.Number(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
@@ -77,6 +77,8 @@ std::string LoginSlowly(int port) {
   for (ssize_t got = 0; (got = recv(player.Number(), bytes.data(), bytes.size(), 0)) > 0;) {
     reply.append(bytes.data(), static_cast<size_t>(got));
   }
+  // The server has closed its side, and its port would wait on a closing handshake.
+  AbortOnClose(player);
   return reply;
 }
 
