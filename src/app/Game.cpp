@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <spdlog/spdlog.h>
+
 #include "app/components/Components.h"
 #include "core/DataMgr.h"
 #include "core/RunSingleton.h"
@@ -36,6 +38,7 @@ std::string Game::ChooseServer(const Options& options) {
   Server::Options builtIn{.dataDir = options.dataDir, .assets = options.assets, .clock = ReadWallClock};
   if (options.now) builtIn.seed = options.now->time_since_epoch().count();
   server_ = std::make_unique<Server::LocalServer>(builtIn);
+  spdlog::info("{}", server_->Capacity());
   return server_->Url();
 }
 

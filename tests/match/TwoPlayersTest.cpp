@@ -313,9 +313,10 @@ TEST_F(TwoPlayers, PlayersWhoseLinksMadeWayInTheLobbyMeetAgain) {
   WaitFor("the end", 5, [&] { return IsOver(*first_) && IsOver(*second_); });
   for (RemotePlayer* player : Players()) LeaveBattle(*player);
 
-  // Their links have been quiet since the battle, longer than any of the crowd's.
+  // Their links have been quiet since the battle, longer than any of the crowd's, which comes from their address
+  // and fills its places: crowds from elsewhere would make way among themselves.
   QuietCrowd crowd(battlePort_);
-  Gather(crowd, 10, 30);
+  crowd.Join(static_cast<int>(Server::BattleLimits().linksFromOneAddress), "127.0.0.1");
   const auto isClosed = [](const RemotePlayer& player) {
     return player.Log().find("[CLIENT] OnClose") != std::string::npos;
   };

@@ -30,11 +30,13 @@ TEST_F(Framework, MalformedAndOversizedFormsChangeNothing) {
       token + "&teamIndex=1&note=%00",
       token + "&teamIndex=1&note=%ff%fe",
       token + "&teamIndex=1&note=" + std::string(600, 'a'),
-      token + "&teamIndex=1" + std::string(500'000, '&'),
   };
   for (const std::string& form : forms) {
     EXPECT_EQ(client.PostBody(&Api::TeamChoiceApi, form).Int("result"), kMalformed) << form.substr(0, 80);
   }
+  // One longer than any form is refused before it is read, with an HTTP status rather than a result.
+  EXPECT_THROW(client.PostBody(&Api::TeamChoiceApi, token + "&teamIndex=1" + std::string(500'000, '&')),
+               std::runtime_error);
   EXPECT_EQ(Dump(), before);
   EXPECT_EQ(client.PostBody(&Api::TeamChoiceApi, token + "&teamIndex=%31").Int("teamIndex"), 1);
 }

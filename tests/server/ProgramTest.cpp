@@ -43,6 +43,8 @@ class ServerProcess {
     const std::string line = ReadLine();
     return std::stoi(line.substr(line.rfind(' ') + 1));
   }
+  /// After the battle port: how many links the server holds.
+  std::string ReadCapacity() { return ReadLine(); }
 
   /// Answers the exit status, or -1 if the signal was the end of it. Signal 0 only waits.
   int Stop(int signal) {
@@ -157,6 +159,32 @@ TEST(ServerProgram, WithinTheUsualOpenFilesACrowdAtBothPortsLeavesRoomForPlayers
     const auto start = std::chrono::steady_clock::now();
     player.Call(&Api::serverStatusApi);
     EXPECT_LT(std::chrono::steady_clock::now() - start, kPrompt) << request;
+  }
+}
+
+TEST(ServerProgram, FitsItsCapsToTheOpenFilesItHasAndAnswersACrowdAtBothPorts) {
+  if (!AllowOpenFiles(4000)) GTEST_SKIP() << "the system allows too few open files for the crowd";
+  constexpr auto kPrompt = std::chrono::seconds(2);
+  const std::pair<int, int> cases[] = {{256, 300}, {1024, 520}};
+  for (const auto& [files, crowd] : cases) {
+    const TempDir dir;
+    ServerProcess server(dir.Path(), "--port 0", fmt::format("ulimit -Sn {0}; ulimit -Hn {0};", files));
+    const int battlePort = server.ReadBattlePort();
+    EXPECT_THAT(server.ReadCapacity(), HasSubstr(fmt::format("within {} open files", files)));
+    QuietCrowd battleCrowd(battlePort);
+    for (int address = 10; address < 20; ++address) {
+      battleCrowd.Join(crowd / 10, fmt::format("127.0.0.{}", address).c_str());
+    }
+    const Siege siege(server.Port(), {.idleLinks = crowd});
+    siege.WaitUntilIdleLinksAreOpen();
+
+    GameClient player(server.Url());
+    const auto start = std::chrono::steady_clock::now();
+    player.Call(&Api::serverStatusApi);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPrompt) << files;
+    Wire carol(battlePort, "127.0.0.1", kPrompt);
+    carol.Write("100000000004");
+    EXPECT_EQ(carol.ReadMessage(), ",0,welcome@") << files;
   }
 }
 

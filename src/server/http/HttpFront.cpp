@@ -3,7 +3,6 @@
 #include <array>
 #include <map>
 #include <thread>
-#include <unordered_map>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -15,7 +14,8 @@
 #include <spdlog/spdlog.h>
 
 #include "server/GameServer.h"
-#include "server/base/Origin.h"
+#include "server/base/Admission.h"
+#include "server/base/Entrance.h"
 #include "server/http/Form.h"
 #include "server/http/RequestHead.h"
 
@@ -25,20 +25,25 @@ namespace {
 using asio::ip::tcp;
 using SteadyClock = std::chrono::steady_clock;
 
-/// An oversized body is read on this far, and answered as a form too long; a longer one is answered at once.
-constexpr size_t kMostDrainedBytes = 1 << 20;
 constexpr size_t kReadBytes = 4096;
 /// After its reply a link is read on, and what comes is dropped, so that closing it on unread bytes does not
 /// lose the reply.
 constexpr std::chrono::seconds kLinger{1};
-constexpr std::chrono::milliseconds kAcceptRetry{100};
-/// Requests take turns in the `GameServer`; a second thread reads the next form meanwhile.
-constexpr size_t kAnswerers = 2;
+/// Requests take turns in the `GameServer`, and a commit waits for the disk: eight clients at once got no more answers
+/// a second from a second thread.
+constexpr size_t kAnswerers = 1;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr const char* kReplyType = "application/json; charset=utf-8";
 constexpr const char* kPictureType = "application/octet-stream";
 
-enum class Status { Ok = 200, BadRequest = 400, NotFound = 404, LengthRequired = 411, HeadersTooLarge = 431 };
+enum class Status {
+  Ok = 200,
+  BadRequest = 400,
+  NotFound = 404,
+  LengthRequired = 411,
+  ContentTooLarge = 413,
+  HeadersTooLarge = 431,
+};
 
 std::string_view ReasonOf(Status status) {
   switch (status) {
@@ -46,6 +51,7 @@ std::string_view ReasonOf(Status status) {
     case Status::BadRequest: return "Bad Request";
     case Status::NotFound: return "Not Found";
     case Status::LengthRequired: return "Length Required";
+    case Status::ContentTooLarge: return "Content Too Large";
     case Status::HeadersTooLarge: return "Request Header Fields Too Large";
   }
   return "";
@@ -54,14 +60,6 @@ std::string_view ReasonOf(Status status) {
 std::string ReplyHead(Status status, std::string_view type, size_t length) {
   return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
                      static_cast<int>(status), ReasonOf(status), type, length);
-}
-
-tcp::acceptor Listen(asio::io_context& context, const std::string& address, int port) {
-  try {
-    return {context, tcp::resolver(context).resolve(address, std::to_string(port)).begin()->endpoint()};
-  } catch (const std::system_error& failure) {
-    throw std::runtime_error(fmt::format("cannot listen on {}, port {}: {}", address, port, failure.code().message()));
-  }
 }
 
 /// One client's connection, from its accept to its close. Its pending handlers share it.
@@ -76,10 +74,15 @@ struct Link {
   const uint64_t serial;
   const std::string client;
   Stage stage = Stage::Receiving;
+  /// The game has taken its request, so it holds its place until the reply has been written.
+  bool taken = false;
   bool open = true;
+  /// Counts the deadlines set and lifted, so that one whose expiry was already on its way when it was set again or
+  /// lifted closes nothing.
+  uint64_t deadlines = 0;
 
   std::array<char, kReadBytes> bytes{};
-  /// The header block as it comes, then the part of the body that a form may have.
+  /// The header block as it comes, then the body.
   std::string received;
   std::optional<RequestHead> head;
   size_t bodyLeft = 0;
@@ -92,11 +95,18 @@ struct Link {
 
 using LinkPtr = std::shared_ptr<Link>;
 
-bool GivesWayFirst(const Link& link) {
-  if (link.stage == Link::Stage::Lingering) return true;
+/// Makes way after the links that have sent nothing.
+constexpr Admission::Standing kUnderWay{.rank = 1};
+
+/// Those that have sent nothing, or have their reply, go first: a real request comes whole and at once. One that the
+/// game has taken stays until its reply is written, since the game has committed what it did.
+std::optional<Admission::Standing> StandingOf(const Link& link) {
+  if (link.stage == Link::Stage::Lingering) return Admission::kReadiest;
+  if (link.taken) return std::nullopt;
   std::error_code error;
-  return link.stage == Link::Stage::Receiving && !link.head && link.received.empty() &&
-         link.socket.available(error) == 0;
+  const bool hasSentNothing =
+      link.stage == Link::Stage::Receiving && !link.head && link.received.empty() && link.socket.available(error) == 0;
+  return hasSentNothing ? Admission::kReadiest : kUnderWay;
 }
 
 }  // namespace
@@ -106,8 +116,10 @@ bool GivesWayFirst(const Link& link) {
 class HttpFront::Listener {
  public:
   Listener(GameServer& game, const std::string& address, int port, const HttpLimits& limits)
-      : game_(game), limits_(limits), acceptor_(Listen(context_, address, port)) {
-    Accept();
+      : game_(game),
+        limits_(limits),
+        admission_({.links = limits.mostLinks, .linksPerOrigin = limits.mostLinksPerAddress}),
+        entrance_(context_, "game server", address, port, [this](tcp::socket&& socket) { Admit(std::move(socket)); }) {
     thread_ = std::thread([this] { context_.run(); });
   }
 
@@ -118,13 +130,12 @@ class HttpFront::Listener {
     answerers_.join();
   }
 
-  int Port() const { return acceptor_.local_endpoint().port(); }
+  int Port() const { return entrance_.Port(); }
 
  private:
-  void Accept();
   void Admit(tcp::socket&& socket);
-  /// Closes the oldest link of the client, or of any if null, that is not being answered.
-  bool DropOldest(const std::string* client);
+  /// Whether a newcomer from the client fits, once the link that makes way for it, if any, has been closed.
+  bool MakeRoom(const std::string& client);
   /// Takes what the client has sent already.
   void ReadWaiting(const LinkPtr& link);
   void Drop(const LinkPtr& link);
@@ -143,50 +154,27 @@ class HttpFront::Listener {
 
   GameServer& game_;
   const HttpLimits limits_;
+  Admission admission_;
   asio::io_context context_;
-  tcp::acceptor acceptor_;
-  asio::steady_timer retry_{context_};
-  bool acceptFails_ = false;
+  Entrance entrance_;
   /// Oldest first.
   std::map<uint64_t, LinkPtr> links_;
-  std::unordered_map<std::string, size_t> linksOf_;
   uint64_t serial_ = 0;
   asio::thread_pool answerers_{kAnswerers};
   std::thread thread_;
 };
-
-void HttpFront::Listener::Accept() {
-  acceptor_.async_accept([this](const std::error_code& error, tcp::socket socket) {
-    if (error == asio::error::operation_aborted) return;
-    if (!error) {
-      acceptFails_ = false;
-      Admit(std::move(socket));
-      return Accept();
-    }
-    // Out of files, most likely: the links that end meanwhile free some.
-    if (!std::exchange(acceptFails_, true))
-      spdlog::warn("the game server cannot accept connections for now: {}", error.message());
-    retry_.expires_after(kAcceptRetry);
-    retry_.async_wait([this](const std::error_code& stopped) {
-      if (!stopped) Accept();
-    });
-  });
-}
 
 void HttpFront::Listener::Admit(tcp::socket&& socket) {
   std::error_code error;
   const tcp::endpoint remote = socket.remote_endpoint(error);
   if (error) return;
   std::string client = OriginOf(remote.address());
-  // A newcomer takes the place of the oldest, which has had the longest to send its request.
-  const auto known = linksOf_.find(client);
-  if (known != linksOf_.end() && known->second >= limits_.mostLinksPerAddress && !DropOldest(&client)) return;
-  if (links_.size() >= limits_.mostLinks && !DropOldest(nullptr)) return;
+  if (!MakeRoom(client)) return;
 
   socket.set_option(tcp::no_delay(true), error);
   const auto link = std::make_shared<Link>(std::move(socket), serial_++, std::move(client));
   links_.emplace(link->serial, link);
-  ++linksOf_[link->client];
+  admission_.Add(link->serial, link->client);
   CloseAt(link, limits_.requestDeadline);
   // A real request is there by now, as a rule: taken at once, it does not look idle to the next newcomer.
   ReadWaiting(link);
@@ -202,24 +190,18 @@ void HttpFront::Listener::ReadWaiting(const LinkPtr& link) {
   Take(link, std::string_view(link->bytes.data(), count));
 }
 
-bool HttpFront::Listener::DropOldest(const std::string* client) {
-  // Those that have sent nothing, or have their reply, go first: a real request comes whole and at once.
-  for (const bool first : {true, false}) {
-    for (const auto& [serial, link] : links_) {
-      const bool mayGo = link->stage != Link::Stage::Answering && (client == nullptr || link->client == *client);
-      if (mayGo && (!first || GivesWayFirst(*link))) {
-        Drop(LinkPtr(link));
-        return true;
-      }
-    }
-  }
-  return false;
+bool HttpFront::Listener::MakeRoom(const std::string& client) {
+  // Of equals the oldest makes way, which has had the longest to send its request.
+  const Admission::Verdict verdict =
+      admission_.Consider(client, [this](Admission::LinkId serial) { return StandingOf(*links_.at(serial)); });
+  if (verdict.makingWay) Drop(LinkPtr(links_.at(*verdict.makingWay)));
+  return verdict.admitted;
 }
 
 void HttpFront::Listener::Drop(const LinkPtr& link) {
   if (!std::exchange(link->open, false)) return;
   links_.erase(link->serial);
-  if (const auto count = linksOf_.find(link->client); --count->second == 0) linksOf_.erase(count);
+  admission_.Remove(link->serial);
   std::error_code ignored;
   link->socket.close(ignored);
   link->timer.cancel();
@@ -227,9 +209,8 @@ void HttpFront::Listener::Drop(const LinkPtr& link) {
 
 void HttpFront::Listener::CloseAt(const LinkPtr& link, std::chrono::milliseconds wait) {
   link->timer.expires_after(wait);
-  link->timer.async_wait([this, link](const std::error_code& error) {
-    // A wait that had already ended when the timer was set again must not close the link.
-    if (!error && link->timer.expiry() <= SteadyClock::now()) Drop(link);
+  link->timer.async_wait([this, link, deadline = ++link->deadlines](const std::error_code& error) {
+    if (!error && deadline == link->deadlines) Drop(link);
   });
 }
 
@@ -245,17 +226,16 @@ void HttpFront::Listener::Take(const LinkPtr& link, std::string_view bytes) {
   if (link->head) return TakeBody(link, bytes);
   const size_t searched = link->received.size();
   link->received += bytes;
-  const size_t headEnd = HeadEnd(link->received, searched);
-  if (headEnd == 0) {
-    if (link->received.size() > limits_.mostHeaderBytes) Refuse(link, Status::HeadersTooLarge);
-    return;
+  HeadReading reading = ReadHead(link->received, searched, limits_.mostHeaderBytes);
+  switch (reading.progress) {
+    case HeadProgress::Partial: return;
+    case HeadProgress::Malformed: return Refuse(link, Status::BadRequest);
+    case HeadProgress::TooLarge: return Refuse(link, Status::HeadersTooLarge);
+    case HeadProgress::Whole: break;
   }
-  if (headEnd > limits_.mostHeaderBytes) return Refuse(link, Status::HeadersTooLarge);
-  const std::string rest = link->received.substr(headEnd);
-  link->received.resize(headEnd);
-  link->head = ReadRequestHead(link->received);
+  const std::string rest = link->received.substr(reading.end);
   link->received.clear();
-  if (!link->head) return Refuse(link, Status::BadRequest);
+  link->head = std::move(reading.head);
   TakeHead(link);
   if (link->stage == Link::Stage::Receiving) TakeBody(link, rest);
 }
@@ -264,8 +244,10 @@ void HttpFront::Listener::TakeHead(const LinkPtr& link) {
   const RequestHead& head = *link->head;
   if (head.method == "POST" && game_.Offers(head.path) && !head.multipart) {
     if (head.coded) return Refuse(link, Status::LengthRequired);
+    // No form is that long, so neither the client's time nor the server's is spent on sending it.
+    if (head.contentLength > Form::kMostBytes) return Refuse(link, Status::ContentTooLarge);
     link->bodyLeft = head.contentLength;
-    if (head.expectsContinue && head.contentLength > 0 && head.contentLength <= kMostDrainedBytes) {
+    if (head.expectsContinue && head.contentLength > 0) {
       // So short that the socket takes it at once.
       std::error_code ignored;
       asio::write(link->socket, asio::buffer(kContinue), ignored);
@@ -280,14 +262,15 @@ void HttpFront::Listener::TakeHead(const LinkPtr& link) {
 void HttpFront::Listener::TakeBody(const LinkPtr& link, std::string_view bytes) {
   bytes = bytes.substr(0, link->bodyLeft);
   link->bodyLeft -= bytes.size();
-  // Enough of an oversized body is kept for `Form` to refuse it.
-  link->received.append(bytes.substr(0, Form::kMostBytes + 1 - std::min(link->received.size(), Form::kMostBytes + 1)));
-  if (link->head->contentLength > kMostDrainedBytes) link->received.resize(Form::kMostBytes + 1, '&');
-  if (link->bodyLeft == 0 || link->head->contentLength > kMostDrainedBytes) Answer(link);
+  link->received += bytes;
+  if (link->bodyLeft == 0) Answer(link);
 }
 
 void HttpFront::Listener::Answer(const LinkPtr& link) {
   link->stage = Link::Stage::Answering;
+  link->taken = true;
+  // The game commits what it takes, so its reply must not be lost to a deadline that ran out meanwhile.
+  ++link->deadlines;
   link->timer.cancel();
   std::error_code error;
   const tcp::endpoint local = link->socket.local_endpoint(error);

@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "server/LocalServer.h"
+#include "server/base/OpenFiles.h"
 
 namespace {
 
@@ -67,8 +68,10 @@ void ServeUntilStopped(const Server::Options& options) {
   sigaddset(&stop, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
+  Server::RaiseOpenFiles(Server::FilesWanted(options));
   const Server::LocalServer server(options);
-  std::cout << "Listening on " << server.Url() << "\nBattles on port " << server.Battle().Port() << std::endl;
+  std::cout << "Listening on " << server.Url() << "\nBattles on port " << server.Battle().Port() << '\n'
+            << server.Capacity() << std::endl;
   int received = 0;
   sigwait(&stop, &received);
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <utility>
 
@@ -13,7 +13,8 @@
 #include <asio/write.hpp>
 #include <spdlog/spdlog.h>
 
-#include "server/base/Origin.h"
+#include "server/base/Admission.h"
+#include "server/base/Entrance.h"
 #include "server/match/Rooms.h"
 
 namespace Server {
@@ -21,8 +22,6 @@ namespace {
 
 using asio::ip::tcp;
 using SteadyClock = std::chrono::steady_clock;
-
-constexpr std::chrono::milliseconds kAcceptRetry{100};
 
 /// How much a link may write: hundreds of times what a battle does, which leaves room for one that runs flat out.
 class Allowance {
@@ -42,15 +41,6 @@ class Allowance {
   SteadyClock::time_point last_ = SteadyClock::now();
 };
 
-tcp::acceptor Listen(asio::io_context& context, const std::string& address, int port) {
-  try {
-    return {context, tcp::resolver(context).resolve(address, std::to_string(port)).begin()->endpoint()};
-  } catch (const std::system_error& failure) {
-    throw std::runtime_error(
-        fmt::format("the battle server cannot listen on {} port {}: {}", address, port, failure.code().message()));
-  }
-}
-
 std::string OriginOf(const tcp::socket& socket) {
   asio::error_code ignored;
   return Server::OriginOf(socket.remote_endpoint(ignored).address());
@@ -64,33 +54,38 @@ class BattleServer::Hall {
   Hall(Matchmaker& matchmaker, const std::string& address, int listenPort, const BattleLimits& linkLimits);
   ~Hall();
 
+  int Port() const { return entrance_.Port(); }
+  /// The link leaves its room and the server.
+  void Remove(Link& link);
+
   asio::io_context context;
-  tcp::acceptor acceptor;
-  const int port;
   const BattleLimits limits;
   Rooms rooms;
 
-  /// The server's thread holds it while it changes the set or the links' counts, for `AnswerLength` to read them.
+  /// The server's thread holds it while it changes the links or their counts, for `AnswerLength` to read them.
   std::mutex mutex;
-  std::set<std::shared_ptr<Link>> links;
+  /// By serial, the oldest first.
+  std::map<uint64_t, std::shared_ptr<Link>> links;
 
  private:
-  void Accept();
-  void Admit(tcp::socket socket);
-  /// Whether a newcomer from there fits. When that address or the whole server has no place left, the link of the
-  /// same scope that has been silent longest makes way, unless it is seated in a match: a player between two searches
-  /// connects again for the next. False when all those places belong to matches.
+  void Admit(tcp::socket&& socket);
+  /// Whether a newcomer from there fits. When that address has no place left, its link that has been silent longest
+  /// makes way, unless it is seated in a match: a player between two searches connects again for the next. When the
+  /// server has none, the address that holds the most gives it, never one that holds fewer than the newcomer's. False
+  /// when all those places belong to matches.
   bool MakeRoom(const std::string& origin);
 
-  asio::steady_timer retry_{context};
+  Admission admission_;
+  uint64_t serial_ = 0;
+  Entrance entrance_;
   std::thread thread_;
 };
 
 /// One client's socket. Its pending handlers share it.
 class BattleServer::Link : public Visitor, public std::enable_shared_from_this<Link> {
  public:
-  Link(Hall& hall, tcp::socket socket)
-      : origin(OriginOf(socket)), hall_(hall), socket_(std::move(socket)), deadline_(hall.context) {
+  Link(Hall& hall, tcp::socket&& socket, uint64_t serial)
+      : Visitor(OriginOf(socket)), serial(serial), hall_(hall), socket_(std::move(socket)), deadline_(hall.context) {
     asio::error_code ignored;
     socket_.set_option(tcp::no_delay(true), ignored);
     socket_.set_option(tcp::socket::keep_alive(true), ignored);
@@ -112,16 +107,15 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
 
   void Drop(std::string_view reason) {
     if (!socket_.is_open()) return;
-    spdlog::debug("the battle server closes a link from {}: {}", origin, reason);
-    const std::lock_guard lock(hall_.mutex);
-    hall_.rooms.Leave(*this);
+    const std::shared_ptr<Link> self = shared_from_this();  // for the rest of this, once the hall has let it go
+    spdlog::debug("the battle server closes a link from {}: {}", Origin(), reason);
     asio::error_code ignored;
     socket_.close(ignored);
     deadline_.cancel();
-    hall_.links.erase(shared_from_this());
+    hall_.Remove(*this);
   }
 
-  const std::string origin;
+  const uint64_t serial;
   int clientPort = 0;
   size_t heard = 0;
   size_t written = 0;
@@ -196,11 +190,11 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
 
 BattleServer::Hall::Hall(Matchmaker& matchmaker, const std::string& address, int listenPort,
                          const BattleLimits& linkLimits)
-    : acceptor(Listen(context, address, listenPort)),
-      port(acceptor.local_endpoint().port()),
-      limits(linkLimits),
-      rooms(matchmaker) {
-  Accept();
+    : limits(linkLimits),
+      rooms(matchmaker, linkLimits),
+      admission_({.links = linkLimits.links, .linksPerOrigin = linkLimits.linksFromOneAddress}),
+      entrance_(context, "battle server", address, listenPort,
+                [this](tcp::socket&& socket) { Admit(std::move(socket)); }) {
   thread_ = std::thread([this] { context.run(); });
 }
 
@@ -209,52 +203,39 @@ BattleServer::Hall::~Hall() {
   thread_.join();
 }
 
-void BattleServer::Hall::Accept() {
-  acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
-    if (error) {  // out of descriptors, most likely
-      retry_.expires_after(kAcceptRetry);
-      retry_.async_wait([this](asio::error_code) { Accept(); });
-      return;
-    }
-    Admit(std::move(socket));
-    Accept();
-  });
-}
-
-void BattleServer::Hall::Admit(tcp::socket socket) {
-  auto link = std::make_shared<Link>(*this, std::move(socket));
-  if (!MakeRoom(link->origin)) {
-    spdlog::debug("the battle server turns away a link from {}: its places all belong to matches", link->origin);
+void BattleServer::Hall::Admit(tcp::socket&& socket) {
+  auto link = std::make_shared<Link>(*this, std::move(socket), serial_++);
+  if (!MakeRoom(link->Origin())) {
+    spdlog::debug("the battle server turns away a link from {}: its places all belong to matches", link->Origin());
     return;
   }
   {
     const std::lock_guard lock(mutex);
-    links.insert(link);
+    links.emplace(link->serial, link);
+    admission_.Add(link->serial, link->Origin());
   }
   link->Start();
 }
 
 bool BattleServer::Hall::MakeRoom(const std::string& origin) {
-  size_t fromThere = 0;
-  Link* quietest = nullptr;
-  Link* quietestThere = nullptr;
-  const auto quieter = [](const Link* link, const Link* than) {
-    return than == nullptr || link->quietSince < than->quietSince;
-  };
-  for (const std::shared_ptr<Link>& link : links) {
-    const bool isThere = link->origin == origin;
-    fromThere += isThere ? 1 : 0;
-    if (link->IsSeated()) continue;
-    if (quieter(link.get(), quietest)) quietest = link.get();
-    if (isThere && quieter(link.get(), quietestThere)) quietestThere = link.get();
+  const Admission::Verdict verdict = admission_.Consider(origin, [this](Admission::LinkId serial) {
+    const Link& link = *links.at(serial);
+    return link.IsSeated() ? std::nullopt
+                           : std::optional(Admission::Standing{.since = link.quietSince.time_since_epoch().count()});
+  });
+  if (verdict.makingWay) {
+    const bool isOriginFull = admission_.LinksOf(origin) >= limits.linksFromOneAddress;
+    links.at(*verdict.makingWay)
+        ->Drop(isOriginFull ? "its address has more links than any game needs" : "the server is full");
   }
-  const bool isThereFull = fromThere >= limits.linksFromOneAddress;
-  if (!isThereFull && links.size() < limits.links) return true;
+  return verdict.admitted;
+}
 
-  Link* const makingWay = isThereFull ? quietestThere : quietest;
-  if (makingWay == nullptr) return false;
-  makingWay->Drop(isThereFull ? "its address has more links than any game needs" : "the server is full");
-  return true;
+void BattleServer::Hall::Remove(Link& link) {
+  const std::lock_guard lock(mutex);
+  rooms.Leave(link);
+  admission_.Remove(link.serial);
+  links.erase(link.serial);
 }
 
 BattleServer::BattleServer(Matchmaker& matchmaker, const std::string& address, int port, const BattleLimits& limits)
@@ -262,11 +243,11 @@ BattleServer::BattleServer(Matchmaker& matchmaker, const std::string& address, i
 
 BattleServer::~BattleServer() = default;
 
-int BattleServer::Port() const { return hall_->port; }
+int BattleServer::Port() const { return hall_->Port(); }
 
 std::optional<size_t> BattleServer::AnswerLength(int clientPort, size_t heard) const {
   const std::lock_guard lock(hall_->mutex);
-  for (const auto& link : hall_->links) {
+  for (const auto& [serial, link] : hall_->links) {
     if (link->clientPort == clientPort && link->heard >= heard) return link->written;
   }
   return std::nullopt;

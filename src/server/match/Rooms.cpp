@@ -71,12 +71,13 @@ void Rooms::Join(Visitor& visitor, const std::string& matchId) {
   if (visitor.userId_.empty() || !visitor.matchId_.empty()) return;
   // An honest game is turned away too, when the other has just given up. It keeps its link for the next search.
   const auto role = matchmaker_.RoleOf(matchId, visitor.userId_);
-  if (!role) return;
+  if (!role || !HasSeatLeft(visitor)) return;
   Room& room = rooms_[matchId];
   Visitor*& seat = room.seats[static_cast<size_t>(*role)];
   if (seat != nullptr) return;
   seat = &visitor;
   visitor.matchId_ = matchId;
+  CountSeat(visitor.userId_, visitor.origin_, true);
 
   if (*role == Matchmaker::Role::Guest) {
     TellHost(room, std::string(kJoin) + visitor.userId_ + kTerminator);
@@ -99,10 +100,29 @@ bool Rooms::TellHost(Room& room, std::string_view message) {
   return room.forHost.size() <= kLongestMessage;
 }
 
+bool Rooms::HasSeatLeft(const Visitor& visitor) const {
+  const auto below = [](const std::map<std::string, size_t>& seats, const std::string& of, size_t cap) {
+    const auto found = seats.find(of);
+    return (found == seats.end() ? 0 : found->second) < cap;
+  };
+  return below(seatsOfAccount_, visitor.userId_, seatsPerAccount_) &&
+         below(seatsOfOrigin_, visitor.origin_, seatsPerOrigin_);
+}
+
+void Rooms::CountSeat(const std::string& userId, const std::string& origin, bool taken) {
+  for (auto [seats, of] : {std::pair{&seatsOfAccount_, &userId}, std::pair{&seatsOfOrigin_, &origin}}) {
+    size_t& count = (*seats)[*of];
+    count = taken ? count + 1 : count - 1;
+    if (count == 0) seats->erase(*of);
+  }
+}
+
 void Rooms::Leave(Visitor& visitor) {
-  if (const std::string userId = std::exchange(visitor.userId_, {}); !userId.empty()) matchmaker_.EndSearch(userId);
+  const std::string userId = std::exchange(visitor.userId_, {});
+  if (!userId.empty()) matchmaker_.EndSearch(userId);
   const auto room = rooms_.find(std::exchange(visitor.matchId_, {}));
   if (room == rooms_.end()) return;
+  CountSeat(userId, visitor.origin_, false);
 
   matchmaker_.Close(room->first);
   auto& seats = room->second.seats;

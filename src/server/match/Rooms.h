@@ -4,7 +4,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "server/match/BattleLimits.h"
 #include "server/match/Matchmaker.h"
 
 namespace Server {
@@ -12,6 +14,8 @@ namespace Server {
 /// One link to the battle server, as the rooms see it.
 class Visitor {
  public:
+  /// Whom its share of the places is counted against (see `OriginOf`).
+  explicit Visitor(std::string origin = {}) : origin_(std::move(origin)) {}
   virtual ~Visitor() = default;
   /// Never calls back into the rooms.
   virtual void Write(std::string_view bytes) = 0;
@@ -22,9 +26,11 @@ class Visitor {
   size_t MessageCount() const { return messageCount_; }
   /// In a room of a match, from the room join until it leaves.
   bool IsSeated() const { return !matchId_.empty(); }
+  const std::string& Origin() const { return origin_; }
 
  private:
   friend class Rooms;
+  std::string origin_;
   size_t messageCount_ = 0;
   std::string unfinished_;
   std::string userId_;  ///< empty between two searches
@@ -38,7 +44,13 @@ class Rooms {
   /// A battle takes many minutes to write this much to a peer who is in the background.
   static constexpr size_t kLongestBacklog = size_t{1} << 20;
 
-  explicit Rooms(Matchmaker& matchmaker) : matchmaker_(matchmaker) {}
+  /// An account or an origin sits in so many rooms at once at most, as `limits` has it. Beyond that its joins are
+  /// turned away, as when the other player has just given up, so that a few parties cannot hold every place of the
+  /// server in matches.
+  explicit Rooms(Matchmaker& matchmaker, const BattleLimits& limits = {})
+      : matchmaker_(matchmaker),
+        seatsPerAccount_(limits.seatsPerAccount),
+        seatsPerOrigin_(limits.seatsFromOneAddress) {}
 
   /// Takes bytes that may end anywhere. False when the visitor does not speak the protocol, or floods, and has to go.
   bool Hear(Visitor& visitor, std::string_view bytes);
@@ -56,10 +68,16 @@ class Rooms {
   bool Act(Visitor& visitor, std::string_view message);
   void Join(Visitor& visitor, const std::string& matchId);
   bool Relay(const Visitor& sender, std::string_view message);
+  bool HasSeatLeft(const Visitor& visitor) const;
+  void CountSeat(const std::string& userId, const std::string& origin, bool taken);
   static bool TellHost(Room& room, std::string_view message);
 
   Matchmaker& matchmaker_;
+  const size_t seatsPerAccount_;
+  const size_t seatsPerOrigin_;
   std::map<std::string, Room> rooms_;
+  std::map<std::string, size_t> seatsOfAccount_;
+  std::map<std::string, size_t> seatsOfOrigin_;
 };
 
 }  // namespace Server

@@ -62,7 +62,8 @@ TEST_F(HttpFront, ARequestThatHasBegunOutlastsAChurnOfIdleConnectionsAtTheCap) {
   httpLimits_.mostLinksPerAddress = kCap;
   Restart();
   const std::string form = "platformType=6&platformId=x&language=0";
-  const std::string head = fmt::format("POST /account/login HTTP/1.1\r\nContent-Length: {}\r\n\r\n", form.size());
+  const std::string head =
+      fmt::format("POST /account/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", form.size());
   asio::io_context context;
   asio::ip::tcp::socket player(context);
   player.connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(Port())});
@@ -105,30 +106,31 @@ TEST_F(HttpFront, AGrowingHeaderBlockIsRefusedBeforeItTakesMemory) {
 TEST_F(HttpFront, EachKindOfRequestGetsItsAnswer) {
   const std::string form = "platformType=6&platformId=x&language=0";
   const std::string login = fmt::format(
-      "POST /account/login HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n",
+      "POST /account/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: {}\r\n",
       form.size());
   const std::pair<std::string, std::string> cases[] = {
       {login + "\r\n" + form, "HTTP/1.1 200 OK"},
       {"POST /account/login HTTP/1.0\nContent-Length: 38\n\n" + form, "HTTP/1.1 200 OK"},
-      {"POST /account/login HTTP/1.1\r\nContent-Length: 2000000\r\n\r\n" + std::string(2'000'000, 'a'),
-       "HTTP/1.1 200 OK"},
-      {"POST /account/login HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=x\r\n\r\n", "HTTP/1.1 404"},
-      {"POST /account/login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 411"},
-      {"POST /account/login HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", "HTTP/1.1 400"},
-      {"POST /account/login HTTP/1.1\r\nContent-Length: -1\r\n\r\nab", "HTTP/1.1 400"},
-      {"POST /account/login HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\nab", "HTTP/1.1 400"},
-      {"POST /account/login HTTP/1.1\r\n Folded: header\r\n\r\n", "HTTP/1.1 400"},
-      {"GET /account/login HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
-      {"GET /nothing.png HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
+      {"POST /account/login HTTP/1.1\r\nHost: a\r\nContent-Length: 2000000\r\n\r\n" + std::string(2'000'000, 'a'),
+       "HTTP/1.1 413"},
+      {"POST /account/login HTTP/1.1\r\nHost: a\r\nContent-Type: multipart/form-data; boundary=x\r\n\r\n",
+       "HTTP/1.1 404"},
+      {"POST /account/login HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 411"},
+      {"POST /account/login HTTP/1.1\r\nHost: a\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", "HTTP/1.1 400"},
+      {"POST /account/login HTTP/1.1\r\nHost: a\r\nContent-Length: -1\r\n\r\nab", "HTTP/1.1 400"},
+      {"POST /account/login HTTP/1.1\r\nHost: a\r\nContent-Length: 99999999999999999999999\r\n\r\nab", "HTTP/1.1 400"},
+      {"POST /account/login HTTP/1.1\r\nHost: a\r\n Folded: header\r\n\r\n", "HTTP/1.1 400"},
+      {"GET /account/login HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 404"},
+      {"GET /nothing.png HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 404"},
       {"HELLO\r\n\r\n", "HTTP/1.1 400"},
       {"GET / HTTP/2\r\n\r\n", "HTTP/1.1 400"},
   };
   for (const auto& [request, status] : cases) {
     EXPECT_THAT(Exchange(Port(), request), StartsWith(status)) << request.substr(0, 60);
   }
-  // The login of an unknown guest answers 1, an oversized form 20.
+  // The login of an unknown guest answers 1.
   EXPECT_THAT(Exchange(Port(), cases[0].first), EndsWith(R"("{\"result\":1}")"));
-  EXPECT_THAT(Exchange(Port(), cases[2].first), HasSubstr(R"(\"result\":20)"));
 
   const std::string waiting = Exchange(Port(), login + "Expect: 100-continue\r\n\r\n", form);
   EXPECT_THAT(waiting, AllOf(StartsWith("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK"), HasSubstr("result")));

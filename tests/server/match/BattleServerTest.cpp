@@ -1,3 +1,4 @@
+#include <deque>
 #include <optional>
 #include <random>
 #include <thread>
@@ -22,6 +23,7 @@ const std::string kEve = "100000000003";
 
 /// A visitor that keeps what it is told.
 struct Ear : Visitor {
+  explicit Ear(std::string origin = {}) : Visitor(std::move(origin)) {}
   void Write(std::string_view bytes) override { heard += bytes; }
   size_t Backlog() const override { return heard.size(); }
   std::string Take() { return std::exchange(heard, {}); }
@@ -96,6 +98,33 @@ TEST_F(RoomsTest, WhoeverBuriesAPeerInPacketsHasToGo) {
   Say(ann_, join);
   Say(bob_, join);
   while (rooms_.Hear(bob_, ",9," + std::string(4000, 'x') + "@")) ASSERT_LT(ann_.Backlog(), 2 * Rooms::kLongestBacklog);
+}
+
+TEST(Rooms, AnAccountOrAnAddressSitsInAFewRoomsAtMost) {
+  Matchmaker matchmaker;
+  Rooms rooms(matchmaker, {.seatsPerAccount = 2, .seatsFromOneAddress = 3});
+  std::deque<Ear> ears;
+  const auto bothSit = [&](const std::string& host, const char* hostFrom, const std::string& guest, const char* from) {
+    Ear& one = ears.emplace_back(hostFrom);
+    Ear& other = ears.emplace_back(from);
+    EXPECT_TRUE(rooms.Hear(one, host) && rooms.Hear(other, guest));
+    const std::string join = ",1," + matchmaker.Enter(host, MatchMode::Duel, 0).id + "@";
+    matchmaker.Enter(guest, MatchMode::Duel, 0);
+    EXPECT_TRUE(rooms.Hear(one, join) && rooms.Hear(other, join));
+    return one.IsSeated() && other.IsSeated();
+  };
+  EXPECT_TRUE(bothSit(kAnn, "a", kBob, "b"));
+  EXPECT_TRUE(bothSit(kAnn, "a", kBob, "b"));
+  EXPECT_FALSE(bothSit(kAnn, "c", kEve, "d"));
+  for (int room = 1; room <= 4; ++room) {
+    const std::string from = fmt::format("f{}", room);
+    EXPECT_EQ(bothSit(fmt::format("2000000000{:02}", room), "e", fmt::format("3000000000{:02}", room), from.c_str()),
+              room <= 3)
+        << room;
+  }
+  // A seat that is left is free again.
+  rooms.Leave(ears.front());
+  EXPECT_TRUE(bothSit(kAnn, "a", kEve, "d"));
 }
 
 /// A real player answers within this, whatever else the server has to do.
@@ -266,8 +295,9 @@ class SmallServerTest : public BattleServerTest {
 
 TEST_F(SmallServerTest, TurnsAwayANewcomerOnlyWhenEveryPlaceBelongsToAMatch) {
   crowd_.Join(2, "127.0.0.2");
-  Wire carol(server_.Port(), "127.0.0.1", kPrompt);
-  Wire dave(server_.Port(), "127.0.0.1", kPrompt);
+  // From an address that holds no more than the crowd's, which makes way.
+  Wire carol(server_.Port(), "127.0.0.3", kPrompt);
+  Wire dave(server_.Port(), "127.0.0.3", kPrompt);
   Seat(carol, "100000000004", dave, "100000000005");
   EXPECT_EQ(crowd_.Answered(), 0);
 

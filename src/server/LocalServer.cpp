@@ -1,0 +1,70 @@
+#include "server/LocalServer.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "server/base/OpenFiles.h"
+
+namespace Server {
+namespace {
+
+/// What a program asks for beside the links: the database, the logs, the listening sockets and, in the game, its own
+/// files.
+constexpr size_t kOwnFiles = 256;
+/// Kept beside those that the process holds when the server starts, for what it opens later: the database and its
+/// log, the listening sockets, the servers' event queues, the pictures of the notices.
+constexpr size_t kSpareFiles = 64;
+/// However few files there are, each server takes a link.
+constexpr size_t kFewestLinks = 1;
+
+/// The share of `spare` that a cap of `wanted` of `all` gets.
+size_t ShareOf(size_t spare, size_t wanted, size_t all) {
+  return std::max(kFewestLinks, std::min(wanted, spare * wanted / std::max<size_t>(all, 1)));
+}
+
+/// An address keeps three quarters of a cap at most, as the HTTP front's defaults have it, so that others get in.
+size_t PerAddress(size_t wanted, size_t cap) { return std::max(kFewestLinks, std::min(wanted, cap * 3 / 4)); }
+
+std::string CapacityOf(const Options& fitted) {
+  return fmt::format(
+      "The game server holds {} connections ({} from one address), the battle server {} links ({}), "
+      "within {} open files",
+      fitted.http.mostLinks, fitted.http.mostLinksPerAddress, fitted.battleLimits.links,
+      fitted.battleLimits.linksFromOneAddress, OpenFilesAllowed());
+}
+
+}  // namespace
+
+size_t FilesWanted(const Options& options) { return options.http.mostLinks + options.battleLimits.links + kOwnFiles; }
+
+Options FitToOpenFiles(Options options) {
+  const size_t held = OpenFilesHeld() + kSpareFiles;
+  const size_t allowed = OpenFilesAllowed();
+  const size_t spare = allowed > held ? allowed - held : 0;
+  HttpLimits& http = options.http;
+  BattleLimits& battle = options.battleLimits;
+  const size_t links = http.mostLinks + battle.links;
+  if (spare >= links) return options;
+
+  http.mostLinks = ShareOf(spare, http.mostLinks, links);
+  battle.links = ShareOf(spare, battle.links, links);
+  http.mostLinksPerAddress = PerAddress(http.mostLinksPerAddress, http.mostLinks);
+  battle.linksFromOneAddress = PerAddress(battle.linksFromOneAddress, battle.links);
+  battle.seatsFromOneAddress =
+      std::min(battle.seatsFromOneAddress, std::max(kFewestLinks, battle.linksFromOneAddress / 2));
+  return options;
+}
+
+LocalServer::LocalServer(const Options& options) : LocalServer(options, FitToOpenFiles(options)) {}
+
+LocalServer::LocalServer(const Options& options, const Options& fitted)
+    : game_(options),
+      battle_(game_.GetMatchmaker(), options.address, options.battlePort, fitted.battleLimits),
+      http_(game_, options.address, options.port, fitted.http),
+      url_(UrlOf(options.address, http_.Port())),
+      capacity_(CapacityOf(fitted)) {
+  game_.SetBattlePort(battle_.Port());
+}
+
+}  // namespace Server

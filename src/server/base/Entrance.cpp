@@ -1,0 +1,48 @@
+#include "server/base/Entrance.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+namespace Server {
+namespace {
+
+using asio::ip::tcp;
+
+constexpr std::chrono::milliseconds kAcceptRetry{100};
+
+tcp::acceptor Listen(asio::io_context& context, const std::string& server, const std::string& address, int port) {
+  try {
+    return {context, tcp::resolver(context).resolve(address, std::to_string(port)).begin()->endpoint()};
+  } catch (const std::system_error& failure) {
+    throw std::runtime_error(
+        fmt::format("the {} cannot listen on {}, port {}: {}", server, address, port, failure.code().message()));
+  }
+}
+
+}  // namespace
+
+Entrance::Entrance(asio::io_context& context, const std::string& server, const std::string& address, int port,
+                   Admit admit)
+    : server_(server), acceptor_(Listen(context, server, address, port)), retry_(context), admit_(std::move(admit)) {
+  Accept();
+}
+
+void Entrance::Accept() {
+  acceptor_.async_accept([this](const std::error_code& error, tcp::socket socket) {
+    if (error == asio::error::operation_aborted) return;
+    if (!error) {
+      failing_ = false;
+      admit_(std::move(socket));
+      return Accept();
+    }
+    // Out of files, most likely.
+    if (!std::exchange(failing_, true))
+      spdlog::warn("the {} cannot accept connections for now: {}", server_, error.message());
+    retry_.expires_after(kAcceptRetry);
+    retry_.async_wait([this](const std::error_code& stopped) {
+      if (!stopped) Accept();
+    });
+  });
+}
+
+}  // namespace Server

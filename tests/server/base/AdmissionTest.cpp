@@ -1,0 +1,107 @@
+#include <map>
+#include <optional>
+
+#include <asio/ip/address.hpp>
+#include <gmock/gmock.h>
+
+#include "server/base/Admission.h"
+
+namespace Testing {
+namespace {
+
+using namespace testing;
+using Server::Admission;
+using Standing = Admission::Standing;
+
+TEST(Admission, CountsAnIPv6AddressByItsNetworkAndAMappedIPv4AddressAsItself) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"192.0.2.7", "192.0.2.7"},
+      {"::ffff:192.0.2.7", "192.0.2.7"},
+      {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+      {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+      {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+      {"::1", "::/64"},
+  };
+  for (const auto& [address, origin] : cases) EXPECT_EQ(Server::OriginOf(asio::ip::make_address(address)), origin);
+}
+
+/// An admission whose links stand as the test says, one in `kStays` if it must not make way.
+class AdmissionTest : public Test {
+ protected:
+  static constexpr std::optional<Standing> kStays = std::nullopt;
+  static constexpr Standing kIdle = Admission::kReadiest;
+  static constexpr Standing kBusy{.rank = 1};
+
+  Admission::LinkId Hold(const std::string& origin, std::optional<Standing> standing) {
+    const Admission::LinkId link = next_++;
+    standings_[link] = standing;
+    admission_.Add(link, origin);
+    return link;
+  }
+  void Hold(int count, const std::string& origin, std::optional<Standing> standing) {
+    for (int i = 0; i < count; ++i) Hold(origin, standing);
+  }
+
+  Admission::Verdict Consider(const std::string& origin) {
+    asked_.clear();
+    return admission_.Consider(origin, [this](Admission::LinkId link) {
+      asked_.push_back(link);
+      return standings_.at(link);
+    });
+  }
+
+  Admission admission_{{.links = 8, .linksPerOrigin = 5}};
+  std::map<Admission::LinkId, std::optional<Standing>> standings_;
+  std::vector<Admission::LinkId> asked_;
+  Admission::LinkId next_ = 0;
+};
+
+TEST_F(AdmissionTest, AtItsOriginsCapANewcomerTakesTheReadiestPlaceOfItsOwn) {
+  Hold("a", kStays);
+  const Admission::LinkId younger = Hold("a", Standing{.rank = 1, .since = 5});
+  const Admission::LinkId busy = Hold("a", kBusy);
+  const Admission::LinkId idle = Hold("a", kIdle);
+  Hold("a", kStays);
+  Hold(2, "b", kIdle);
+
+  EXPECT_THAT(Consider("a").makingWay, Optional(idle));
+  EXPECT_THAT(asked_, Each(Lt(5)));
+  standings_[idle] = kStays;
+  EXPECT_THAT(Consider("a").makingWay, Optional(busy));
+  standings_[busy] = kStays;
+  EXPECT_THAT(Consider("a").makingWay, Optional(younger));
+  standings_[younger] = kStays;
+  EXPECT_FALSE(Consider("a").admitted);
+
+  const Admission::Verdict below = Consider("b");
+  EXPECT_TRUE(below.admitted);
+  EXPECT_EQ(below.makingWay, std::nullopt);
+  admission_.Remove(idle);
+  EXPECT_EQ(admission_.LinksOf("a"), 4);
+  EXPECT_EQ(Consider("a").makingWay, std::nullopt);
+}
+
+TEST_F(AdmissionTest, AtTheServersCapTheOriginThatHoldsTheMostMakesWay) {
+  // A client that holds one link, with its request under way, and a crowd from two addresses.
+  const Admission::LinkId player = Hold("p", kBusy);
+  Hold(4, "x", kIdle);
+  const Admission::LinkId crowd = Hold("y", kIdle);
+  Hold(2, "y", kIdle);
+  ASSERT_EQ(admission_.Links(), 8);
+
+  for (const std::string newcomer : {"x", "y", "z", "p"}) {
+    const Admission::Verdict verdict = Consider(newcomer);
+    EXPECT_TRUE(verdict.admitted) << newcomer;
+    EXPECT_THAT(verdict.makingWay, Optional(Lt(crowd))) << newcomer;
+    EXPECT_THAT(asked_, Not(Contains(player))) << newcomer;
+  }
+
+  // Never from one that holds fewer than the newcomer, even when nothing else may go; one that holds as many may.
+  for (Admission::LinkId link = player + 1; link < next_; ++link) standings_[link] = kStays;
+  EXPECT_FALSE(Consider("y").admitted);
+  EXPECT_THAT(asked_, Not(Contains(player)));
+  EXPECT_THAT(Consider("z").makingWay, Optional(player));
+}
+
+}  // namespace
+}  // namespace Testing

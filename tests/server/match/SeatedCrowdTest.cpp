@@ -1,0 +1,93 @@
+#include <deque>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include "server/match/BattleServer.h"
+#include "server/match/Matchmaker.h"
+#include "support/Wire.h"
+
+namespace Testing {
+namespace {
+
+using namespace testing;
+using namespace Server;
+
+constexpr std::chrono::seconds kPrompt{2};
+/// Both ends of every link, and the rest.
+constexpr size_t kCrowdFiles = 2000;
+
+/// A link that knows how much it has said, so that the test can wait until the server has acted on all of it.
+class Talker {
+ public:
+  Talker(const BattleServer& server, const char* from) : server_(server), wire_(server.Port(), from, kPrompt) {}
+
+  void Say(std::string_view bytes) {
+    wire_.Write(bytes);
+    said_ += bytes.size();
+  }
+  std::string Hear() { return wire_.ReadMessage(); }
+  /// Until the server has acted on what it said, within bounds.
+  bool IsHeard() const {
+    sockaddr_in local{};
+    socklen_t size = sizeof local;
+    getsockname(wire_.Number(), reinterpret_cast<sockaddr*>(&local), &size);
+    const auto end = std::chrono::steady_clock::now() + kPrompt;
+    while (!server_.AnswerLength(ntohs(local.sin_port), said_)) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+ private:
+  const BattleServer& server_;
+  Wire wire_;
+  size_t said_ = 0;
+};
+
+class SeatedCrowd : public Test {
+ protected:
+  /// Logs both in, and asks to seat them in a duel of their own. Answers the host.
+  Talker& Pair(const std::string& host, const std::string& guest, const char* from) {
+    Talker& one = talkers_.emplace_back(server_, from);
+    Talker& other = talkers_.emplace_back(server_, from);
+    one.Say(host);
+    other.Say(guest);
+    EXPECT_EQ(one.Hear(), ",0,welcome@");
+    EXPECT_EQ(other.Hear(), ",0,welcome@");
+    const std::string join = ",1," + matchmaker_.Enter(host, MatchMode::Duel, 0).id + "@";
+    matchmaker_.Enter(guest, MatchMode::Duel, 0);
+    one.Say(join);
+    other.Say(join);
+    EXPECT_TRUE(one.IsHeard() && other.IsHeard());
+    return one;
+  }
+
+  Matchmaker matchmaker_;
+  BattleServer server_{matchmaker_, "127.0.0.1", 0};
+  std::deque<Talker> talkers_;
+};
+
+TEST_F(SeatedCrowd, OfTwoAccountsFromSixteenAddressesCannotKeepANewPlayerFromASeat) {
+  if (!AllowOpenFiles(kCrowdFiles)) GTEST_SKIP() << "the system allows too few open files for the crowd";
+  const BattleLimits limits;
+  constexpr int kAddresses = 16;
+  for (int address = 0; address < kAddresses; ++address) {
+    const std::string from = fmt::format("127.0.0.{}", 10 + address);
+    for (size_t pair = 0; pair < limits.links / kAddresses / 2; ++pair)
+      Pair("400000000001", "400000000002", from.c_str());
+  }
+
+  Talker& carol = Pair("100000000004", "100000000005", "127.0.0.1");
+  EXPECT_EQ(carol.Hear(), ",1,100000000005@");
+  Talker& dave = talkers_.back();
+  carol.Say(",9,ping@");
+  EXPECT_EQ(dave.Hear(), ",9,ping@");
+}
+
+}  // namespace
+}  // namespace Testing
