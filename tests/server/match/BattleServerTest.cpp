@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "server/Prompt.h"
 #include "server/match/BattleServer.h"
 #include "server/match/Matchmaker.h"
 #include "server/match/Rooms.h"
@@ -97,9 +98,6 @@ TEST_F(RoomsTest, WhoeverBuriesAPeerInPacketsHasToGo) {
   Say(bob_, join);
   while (rooms_.Hear(bob_, ",9," + std::string(4000, 'x') + "@")) ASSERT_LT(ann_.Backlog(), 2 * Rooms::kLongestBacklog);
 }
-
-/// A real player answers within this, whatever else the server has to do.
-constexpr std::chrono::seconds kPrompt{2};
 
 /// Ann and Bob, seated in a duel.
 class BattleServerTest : public Test {
