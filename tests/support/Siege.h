@@ -42,7 +42,7 @@ class Siege {
   int ClosedIdleLinks() const { return closedIdle_; }
   /// How many times the server has closed a slow client so far.
   int ClosedSlowLinks() const { return closedSlow_; }
-  /// The time from the first byte that a slow client sent to the server's close, the longest of them so far.
+  /// The time from a slow client's connection to the server's close, the longest of them so far.
   std::chrono::milliseconds LongestSlowLink() const { return std::chrono::milliseconds(longestSlowLink_.load()); }
   /// How much of the header block one connection had sent when the server answered or closed it, at the most.
   size_t MostHeaderBytesSent() const { return mostHeaderBytes_; }
