@@ -7,6 +7,7 @@
 #include "platform/files/FolderAssets.h"
 #include "platform/files/FolderStorage.h"
 #include "support/Disks.h"
+#include "support/Memory.h"
 #include "support/Paths.h"
 
 namespace Platform {
@@ -65,19 +66,22 @@ TEST(FolderStorage, NeverOverwritesAFileThatWasSetAside) {
 }
 
 TEST(FolderStorage, AFileLargerThanAnySaveIsSetAsideUnread) {
+  constexpr std::uintmax_t kLarger = 3'000'000'000;
   const TempDir dir;
   FolderStorage storage(dir.Path());
-  for (const auto& [name, size] : {std::pair{"largest", Engine::Storage::kLargestFile}, {"larger", 3'000'000'000}}) {
+  const Testing::MemoryBound memory(kLarger / 2);
+  for (const auto& [name, size] : {std::pair{"largest", Engine::Storage::kLargestFile}, {"larger", kLarger}}) {
     WriteFile(dir / name, "");
     fs::resize_file(dir / name, size);  // sparse: it costs the disk nothing
   }
   EXPECT_EQ(storage.Read("largest")->size(), Engine::Storage::kLargestFile);
   EXPECT_EQ(storage.PendingTrouble(), Engine::Storage::Trouble::None);
 
-  EXPECT_EQ(storage.Read("larger"), std::nullopt);
+  EXPECT_FALSE(storage.Read("larger").has_value());  // and were it read, not printed
   EXPECT_FALSE(storage.Exists("larger"));
-  EXPECT_EQ(fs::file_size(dir / "larger.damaged"), 3'000'000'000);
+  EXPECT_EQ(fs::file_size(dir / "larger.damaged"), kLarger);
   EXPECT_EQ(storage.PendingTrouble(), Engine::Storage::Trouble::Damaged);
+  EXPECT_LT(memory.PeakGrowth(), kLarger / 2);
 }
 
 TEST(FolderStorage, DeferredWritesReplaceTheirFilesAtOnceAndWaitForTheDiskTogether) {

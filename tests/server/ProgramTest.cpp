@@ -117,16 +117,19 @@ void ExpectFailure(const std::filesystem::path& folder, std::string_view options
   EXPECT_EQ(failing.Stop(0), EXIT_FAILURE) << options;
 }
 
+/// A player with an account in `dataDir`, made before a server runs there, and tickets for a great many draws.
+GameClient SeededPlayer(const std::filesystem::path& dataDir) {
+  GameClient player("");
+  Server::LocalServer seeding({.dataDir = dataDir, .assets = AssetDir(), .clock = [] { return Server::Moment{}; }});
+  player.platformId_ = SeedAccount(seeding.Game(), {.tickets = 1'000'000}).platformId;
+  return player;
+}
+
 TEST(ServerProgram, UnderASiegeItAnswersPromptlyAndStaysSmall) {
   constexpr int kMostMegabytes = 100;
   constexpr auto kSiegeTime = std::chrono::milliseconds(1500);
   const TempDir dir;
-  GameClient player("");
-  {
-    Server::LocalServer seeding(
-        {.dataDir = dir.Path(), .assets = AssetDir(), .clock = [] { return Server::Moment{}; }});
-    player.platformId_ = SeedAccount(seeding.Game(), {.tickets = 1'000'000}).platformId;
-  }
+  GameClient player = SeededPlayer(dir.Path());
   ServerProcess server(dir.Path(), "--port 0");
   player.url_ = server.Url();
 
@@ -144,27 +147,21 @@ TEST(ServerProgram, UnderASiegeItAnswersPromptlyAndStaysSmall) {
 TEST(ServerProgram, WithinTheUsualOpenFilesACrowdAtBothPortsLeavesRoomForPlayers) {
   // Both ends of 1,200 links, and the rest.
   if (!AllowOpenFiles(4000)) GTEST_SKIP() << "the system allows too few open files for the crowd";
-  constexpr auto kPrompt = std::chrono::seconds(2);
   const TempDir dir;
+  GameClient player = SeededPlayer(dir.Path());
   ServerProcess server(dir.Path(), "--port 0", "ulimit -Sn 1024;");
+  player.url_ = server.Url();
   QuietCrowd battleCrowd(server.ReadBattlePort());
   for (int address = 10; address < 30; ++address) battleCrowd.Join(30, fmt::format("127.0.0.{}", address).c_str());
   std::vector<std::string> from;
   for (int address = 40; address < 50; ++address) from.push_back(fmt::format("127.0.0.{}", address));
   const Siege siege(server.Port(), {.idleLinks = 600, .idleFrom = from});
   siege.WaitUntilIdleLinksAreOpen();
-
-  GameClient player(server.Url());
-  for (int request = 0; request < 5; ++request) {
-    const auto start = std::chrono::steady_clock::now();
-    player.Call(&Api::serverStatusApi);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, kPrompt) << request;
-  }
+  ExpectPromptAnswers(player);
 }
 
 TEST(ServerProgram, FitsItsCapsToTheOpenFilesItHasAndAnswersACrowdAtBothPorts) {
   if (!AllowOpenFiles(4000)) GTEST_SKIP() << "the system allows too few open files for the crowd";
-  constexpr auto kPrompt = std::chrono::seconds(2);
   const std::pair<int, int> cases[] = {{256, 300}, {1024, 520}};
   for (const auto& [files, crowd] : cases) {
     const TempDir dir;

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "server/LocalServer.h"
+#include "server/Prompt.h"
 #include "support/Accounts.h"
 #include "support/GameClient.h"
 #include "support/Paths.h"
@@ -19,9 +20,6 @@ using Vask::JsonObject;
 
 constexpr int kLoggedInElsewhere = 10;
 constexpr int kMalformed = 20;
-/// What a player may wait for an answer, whatever else reaches the server.
-constexpr std::chrono::seconds kPrompt{2};
-
 /// Sends a status request, a login and a draw, and expects each to be answered within `kPrompt`.
 void ExpectPromptAnswers(GameClient& player);
 

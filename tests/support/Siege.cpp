@@ -22,6 +22,14 @@ constexpr int kMostConnections = 200'000;
 constexpr size_t kHeaderLineBytes = 1024;
 constexpr std::string_view kSlowRequest = "POST /server/status HTTP/1.1\r\nHost: siege\r\nX-Slow: ";
 
+/// Closes with a reset: a close from this side would hold its local port for a minute, and the sieges of a whole run
+/// of the tests open enough connections to use up the ports that the system hands out.
+void HangUp(int link) {
+  const linger abrupt{.l_onoff = 1, .l_linger = 0};
+  setsockopt(link, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+  close(link);
+}
+
 /// A connection from `from`, or -1.
 int Connect(int port, const std::string& from) {
   const int link = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -34,7 +42,7 @@ int Connect(int port, const std::string& from) {
       connect(link, reinterpret_cast<sockaddr*>(&remote), sizeof remote) == 0) {
     return link;
   }
-  if (link >= 0) close(link);
+  if (link >= 0) HangUp(link);
   return -1;
 }
 
@@ -101,12 +109,15 @@ void Siege::KeepIdle(const SiegePlan& plan) {
     }
     idleOpen_ = static_cast<int>(links.size() - ended.size());
     for (const size_t i : ended) {
-      if (links[i] >= 0) close(links[i]);
+      if (links[i] >= 0) {
+        HangUp(links[i]);
+        ++closedIdle_;
+      }
       links[i] = plan.reopen ? Open(from(i)) : -1;
     }
   }
   for (const int link : links) {
-    if (link >= 0) close(link);
+    if (link >= 0) HangUp(link);
   }
 }
 
@@ -128,14 +139,17 @@ void Siege::SendSlowly(const SiegePlan& plan) {
       if (client.link >= 0) {
         const auto lasted = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - client.start);
         longestSlowLink_ = std::max(longestSlowLink_.load(), static_cast<long>(lasted.count()));
-        close(client.link);
+        HangUp(client.link);
+        ++closedSlow_;
       }
-      client = {.link = Open("127.0.0.1"), .sent = 0, .start = SteadyClock::now()};
+      // Before the server can take the connection and start the time of its request.
+      const SteadyClock::time_point start = SteadyClock::now();
+      client = {.link = Open("127.0.0.1"), .sent = 0, .start = start};
     }
     std::this_thread::sleep_for(plan.slowInterval);
   }
   for (const Client& client : clients) {
-    if (client.link >= 0) close(client.link);
+    if (client.link >= 0) HangUp(client.link);
   }
 }
 
@@ -152,7 +166,7 @@ void Siege::GrowHeaders(const SiegePlan& plan) {
     }
     mostHeaderBytes_ = std::max(mostHeaderBytes_.load(), sent);
     if (const int status = StatusWaiting(link)) headerStatus_ = status;
-    close(link);
+    HangUp(link);
     headerDone_ = true;
   }
   headerDone_ = true;
@@ -172,8 +186,17 @@ std::string Exchange(int port, std::string_view request, std::string_view body) 
     answer.append(bytes.data(), static_cast<size_t>(got));
     if (!body.empty() && answer.ends_with("\r\n\r\n")) sent = SendAll(link, std::exchange(body, {}));
   }
-  if (link >= 0) close(link);
+  if (link >= 0) HangUp(link);
   return answer;
+}
+
+bool Eventually(const std::function<bool()>& holds, std::chrono::milliseconds within) {
+  const SteadyClock::time_point end = SteadyClock::now() + within;
+  while (!holds()) {
+    if (SteadyClock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
 }
 
 }  // namespace Testing

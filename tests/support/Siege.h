@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,7 +38,11 @@ class Siege {
   void WaitUntilIdleLinksAreOpen() const;
   /// How many of the idle connections the server held open at the last look, a tenth of a second ago at most.
   int OpenIdleLinks() const;
-  /// The time from the first byte that a slow client sent to the server's close, the longest of them so far.
+  /// How many of the idle connections the server has closed so far.
+  int ClosedIdleLinks() const { return closedIdle_; }
+  /// How many times the server has closed a slow client so far.
+  int ClosedSlowLinks() const { return closedSlow_; }
+  /// The time from a slow client's connection to the server's close, the longest of them so far.
   std::chrono::milliseconds LongestSlowLink() const { return std::chrono::milliseconds(longestSlowLink_.load()); }
   /// How much of the header block one connection had sent when the server answered or closed it, at the most.
   size_t MostHeaderBytesSent() const { return mostHeaderBytes_; }
@@ -58,6 +63,8 @@ class Siege {
   std::atomic<bool> stop_ = false;
   std::atomic<int> opened_ = 0;
   std::atomic<int> idleOpen_ = 0;
+  std::atomic<int> closedIdle_ = 0;
+  std::atomic<int> closedSlow_ = 0;
   std::atomic<bool> idleReady_ = false;
   std::atomic<long> longestSlowLink_ = 0;
   std::atomic<size_t> mostHeaderBytes_ = 0;
@@ -65,6 +72,9 @@ class Siege {
   std::atomic<int> headerStatus_ = 0;
   std::vector<std::jthread> attackers_;
 };
+
+/// Looks every few milliseconds until `holds`, for `within` at most, and answers whether it held.
+bool Eventually(const std::function<bool()>& holds, std::chrono::milliseconds within);
 
 /// Sends `request` on a connection of its own and answers all that comes back until the server closes it. With a
 /// `body`, the request is its head, and the body follows once the server has said to go on.

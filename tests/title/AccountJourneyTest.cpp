@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "server/LocalServer.h"
 #include "support/Accounts.h"
+#include "support/Deadline.h"
+#include "support/Memory.h"
 #include "title/SettingsJourney.h"
 #include "title/account/DeviceAccount.h"
 #include "title/account/StoredAccount.h"
@@ -217,6 +219,9 @@ TEST_F(AccountJourney, AFileLargerThanAnySaveIsSetAsideAndTheGameStarts) {
     Testing::WriteFile(DataDir() / name, "{}");
     fs::resize_file(DataDir() / name, kThreeGigabytes);  // sparse: it costs the disk nothing
   };
+  // A game that read either file would hold all of it, and take seconds to.
+  const Testing::Deadline deadline(std::chrono::minutes(1));
+  const Testing::MemoryBound memory(kThreeGigabytes / 2);
   grow("achieve.dat");
   ComeBackTo("");
   EXPECT_EQ(Data().userID_g, userId);
@@ -227,6 +232,7 @@ TEST_F(AccountJourney, AFileLargerThanAnySaveIsSetAsideAndTheGameStarts) {
   SkipToTitle();
   TickUntil([] { return CanTap("TitleUI::OnGuestButton"); });  // the key to the account was in that file
   EXPECT_EQ(fs::file_size(DataDir() / "settings.json.damaged"), kThreeGigabytes);
+  EXPECT_LT(memory.PeakGrowth(), kThreeGigabytes / 2);
 }
 
 TEST_F(AccountJourney, AByteOrderMarkOrAValueNestedTensOfThousandsDeepKeepsTheKey) {

@@ -11,7 +11,6 @@ namespace Testing {
 namespace {
 
 using namespace testing;
-using SteadyClock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr int kDrawTickets = 1000;
@@ -24,10 +23,10 @@ class HttpFront : public ServerTest {
     Testing::ExpectPromptAnswers(player);
   }
 
-  /// Waits, within bounds, for the idle connections that the server closes to be seen closed.
+  /// Waits, within bounds, for the idle connections that the server closes to be seen closed. A sound server stops
+  /// there; one that closed more would show it at the siege's next looks.
   static int SettledIdleLinks(const Siege& siege, int most) {
-    const SteadyClock::time_point end = SteadyClock::now() + kPrompt;
-    while (siege.OpenIdleLinks() > most && SteadyClock::now() < end) std::this_thread::sleep_for(milliseconds(20));
+    Eventually([&] { return siege.OpenIdleLinks() <= most; }, kPrompt);
     std::this_thread::sleep_for(milliseconds(250));
     return siege.OpenIdleLinks();
   }
@@ -72,7 +71,7 @@ TEST_F(HttpFront, ARequestThatHasBegunOutlastsAChurnOfIdleConnectionsAtTheCap) {
   {
     const Siege siege(Port(), {.idleLinks = 3 * kCap});
     siege.WaitUntilIdleLinksAreOpen();
-    std::this_thread::sleep_for(milliseconds(300));
+    ASSERT_TRUE(Eventually([&] { return siege.ClosedIdleLinks() >= 4 * kCap; }, kPrompt));
   }
   asio::write(player, asio::buffer(form.substr(form.size() / 2)));
   std::string reply;
@@ -82,22 +81,22 @@ TEST_F(HttpFront, ARequestThatHasBegunOutlastsAChurnOfIdleConnectionsAtTheCap) {
 }
 
 TEST_F(HttpFront, ASlowClientIsClosedAtTheDeadlineOfItsRequest) {
-  httpLimits_.requestDeadline = milliseconds(400);
+  constexpr int kSlowClients = 20;
+  constexpr milliseconds kDeadline{1000};
+  httpLimits_.requestDeadline = kDeadline;
   Restart();
   // Each byte comes long before a wait between reads would run out, and the request never ends.
-  const Siege siege(Port(), {.slowClients = 20, .slowInterval = milliseconds(20)});
-  std::this_thread::sleep_for(milliseconds(600));
+  const Siege siege(Port(), {.slowClients = kSlowClients, .slowInterval = milliseconds(20)});
+  ASSERT_TRUE(Eventually([&] { return siege.ClosedSlowLinks() >= kSlowClients; }, kDeadline + kPrompt));
   ExpectPromptAnswers();
-  std::this_thread::sleep_for(milliseconds(600));
-  EXPECT_THAT(siege.LongestSlowLink(), AllOf(Ge(milliseconds(350)), Le(milliseconds(1200))));
+  // Well short of the deadline that the server keeps without the limit.
+  EXPECT_THAT(siege.LongestSlowLink(), AllOf(Ge(kDeadline), Lt(kDeadline + kPrompt)));
 }
 
 TEST_F(HttpFront, AGrowingHeaderBlockIsRefusedBeforeItTakesMemory) {
   const Siege siege(Port(), {.headerBytes = 50 << 20});
   ExpectPromptAnswers();
-  const SteadyClock::time_point end = SteadyClock::now() + std::chrono::seconds(20);
-  while (!siege.HeaderBlockIsDone() && SteadyClock::now() < end) std::this_thread::sleep_for(milliseconds(20));
-  ASSERT_TRUE(siege.HeaderBlockIsDone());
+  ASSERT_TRUE(Eventually([&] { return siege.HeaderBlockIsDone(); }, std::chrono::seconds(20)));
   EXPECT_EQ(siege.HeaderStatus(), 431);
   // What the kernel buffers on the way also counts.
   EXPECT_LT(siege.MostHeaderBytesSent(), 8 << 20);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "server/Prompt.h"
 #include "server/match/BattleServer.h"
 #include "server/match/Matchmaker.h"
 #include "server/match/Rooms.h"
@@ -126,9 +127,6 @@ TEST(Rooms, AnAccountOrAnAddressSitsInAFewRoomsAtMost) {
   rooms.Leave(ears.front());
   EXPECT_TRUE(bothSit(kAnn, "a", kEve, "d"));
 }
-
-/// A real player answers within this, whatever else the server has to do.
-constexpr std::chrono::seconds kPrompt{2};
 
 /// Ann and Bob, seated in a duel.
 class BattleServerTest : public Test {

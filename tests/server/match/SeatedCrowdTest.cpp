@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include "server/Prompt.h"
 #include "server/match/BattleServer.h"
 #include "server/match/Matchmaker.h"
 #include "support/Wire.h"
@@ -16,7 +17,6 @@ namespace {
 using namespace testing;
 using namespace Server;
 
-constexpr std::chrono::seconds kPrompt{2};
 /// Both ends of every link, and the rest.
 constexpr size_t kCrowdFiles = 2000;
 

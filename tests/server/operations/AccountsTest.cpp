@@ -82,7 +82,8 @@ TEST_F(Accounts, AResetTakesTheOwnersKeyAndLeavesNothing) {
 }
 
 TEST_F(Accounts, ABurstOfJoinsFromOneAddressMakesOnlyTheAllowedAccounts) {
-  constexpr int kJoins = 2000;
+  // Twenty times the burst, sixteen at once: each join is a connection that holds a port of the system a while after.
+  constexpr int kJoins = 400;
   constexpr int kSenders = 16;
   constexpr int kTooManyJoins = 22;
   GameClient player = Stranger();
@@ -104,7 +105,7 @@ TEST_F(Accounts, ABurstOfJoinsFromOneAddressMakesOnlyTheAllowedAccounts) {
     }
     const auto start = std::chrono::steady_clock::now();
     player.Login();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPrompt);
   }
   const Server::JoinLimit limit;
   EXPECT_EQ(made, limit.burst);
