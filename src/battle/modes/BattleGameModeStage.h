@@ -30,12 +30,11 @@ class BattleGameModeStage final : public RepeatingWaveMode {
 
   void SpawnMiddleBossEnemy(PlayerState side) override;
   void SpawnBossEnemy(PlayerState side) override;
-  void BeginLastWave() override;
+  void BeginLastWave() override { BeginBossPhase(); }
   bool GrowsHp(int ruleType) const override { return ruleType == 1; }
   float HpGrowthFactor() const override;
 
   Hardship hardship_;
-  std::array<bool, 2> bossAway_{};  ///< by side: the tables lacked what its boss needs
 };
 
 }  // namespace Vask
