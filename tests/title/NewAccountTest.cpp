@@ -53,6 +53,7 @@ TEST(NicknameRefusal, NamesTheRuleThatFailed) {
   for (const auto& [name, text] :
        {Case{"?", DataMgr::TEXT_NICKNAME_LENGTH_DESC}, Case{"Thirteen 1313", DataMgr::TEXT_NICKNAME_LENGTH_DESC},
         Case{"Red<Hare", DataMgr::TEXT_DONT_USE_NICKNAME}, Case{" Cao Cao", DataMgr::TEXT_DONT_USE_NICKNAME},
+        Case{"\xFF", DataMgr::TEXT_NICKNAME_LENGTH_DESC}, Case{"a\xFF", DataMgr::TEXT_DONT_USE_NICKNAME},
         Case{"夏侯惇夏侯惇夏侯惇夏侯惇", DataMgr::TEXT_DONT_USE_NICKNAME}}) {
     EXPECT_EQ(NicknameUI::RefusalText(name), text) << name;  // twelve characters are not too long in any script
   }

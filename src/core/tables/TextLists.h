@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace Vask {
+
+/// The characters (code points) of a UTF-8 text, as the server and the name field count a name. Each byte that begins
+/// no valid character counts as one, so that no text is too odd to count.
+std::size_t CharacterCount(std::string_view text);
 
 /// The text without the white space around it.
 std::string_view Trim(std::string_view text);
