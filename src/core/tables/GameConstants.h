@@ -36,12 +36,13 @@ struct GameConstants {
   /// A name's length in characters, which the server and the name field count alike (`CharacterCount`).
   static constexpr int MIN_NICKNAME_LENGTH = 2;
   static constexpr int MAX_NICKNAME_LENGTH = 12;
+  /// Whether a name of so many characters is neither too short nor too long.
   static constexpr bool IsNameLength(std::size_t characters) {
     return std::cmp_greater_equal(characters, MIN_NICKNAME_LENGTH) &&
            std::cmp_less_equal(characters, MAX_NICKNAME_LENGTH);
   }
-  /// The computer players' names are so many texts from the first on. They are here, not among the text ids, because
-  /// the server gives them too.
+  /// The computer players' names: so many texts from the first on. They are here, not among the text ids, because the
+  /// server names its computer players too.
   static constexpr int BOT_NAME_CNT = 20;
   static constexpr int TEXT_BOT_NAME_1 = 13001;
   static constexpr int MAX_SEASON_PASS_LEVEL = 35;

@@ -17,7 +17,7 @@ std::size_t CharacterCount(std::string_view text) {
     const auto invalid = utf8::find_invalid(at, text.end());
     count += utf8::unchecked::distance(at, invalid);
     if (invalid == text.end()) return count;
-    ++count;  // the byte at which the valid run ends
+    ++count;  // a byte that is part of no valid character
     at = std::next(invalid);
   }
 }

@@ -7,8 +7,8 @@
 
 namespace Vask {
 
-/// The characters (code points) of a UTF-8 text, as the server and the name field count a name. Each byte that begins
-/// no valid character counts as one, so that no text is too odd to count.
+/// The characters (code points) of a UTF-8 text, as the server and the name field count a name. A byte that is part of
+/// no valid character counts as one, so that any text, however malformed, has a count.
 std::size_t CharacterCount(std::string_view text);
 
 /// The text without the white space around it.
