@@ -24,10 +24,13 @@ bool IsBarredFromNames(char32_t c) {
   return std::ranges::any_of(kBarred, [c](const auto& run) { return run.first <= c && c <= run.second; });
 }
 
+// Text that is not UTF-8 is no name; refusing it here keeps the decoding below from throwing.
 bool IsFitName(const std::string& name) {
+  if (!utf8::is_valid(name.begin(), name.end()) || !Vask::GameConstants::IsNameLength(Vask::CharacterCount(name))) {
+    return false;
+  }
   const std::u32string letters = utf8::utf8to32(name);
-  return Vask::GameConstants::IsNameLength(Vask::CharacterCount(name)) && letters.front() != ' ' &&
-         letters.back() != ' ' && std::ranges::none_of(letters, IsBarredFromNames);
+  return letters.front() != ' ' && letters.back() != ' ' && std::ranges::none_of(letters, IsBarredFromNames);
 }
 
 PlatformType ReadPlatform(const Form& form) {
