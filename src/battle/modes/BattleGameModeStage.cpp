@@ -95,20 +95,23 @@ void BattleGameModeStage::SpawnEnemyByBoss(PlayerState side, int unitClass, bool
   PlaceEnemy(side, number, Harden(record, EnemyType::Normal));
 }
 
+// The table check gives a stage's waves their boss general, who leads the middle bosses too, and every boss row that
+// the draw can give.
+const GeneralEntity& BattleGameModeStage::BossGeneral() const {
+  return *DataMgr::Instance().GetGeneral(currentWaveEnemyInfo_->bossGeneralId_);
+}
+
 void BattleGameModeStage::SpawnMiddleBossEnemy(PlayerState side) {
   const int number = NextNumber();
-  const GeneralEntity* general = FindGeneral(currentWaveEnemyInfo_->bossGeneralId_);
-  if (general == nullptr) return;
   const std::int64_t hp =
       StageHp(&StageStoryEntity::MiddleBossHp, std::int64_t{spawnEnemyHp_} * DataMgr::SPAWN_HP_FACTOR_MIDDLE_BOSS);
-  const GeneralData record = MakeRecord(*general, hp, BattleSetting::Instance()->pvpMiddleBossMoveSpeed_);
+  const GeneralData record = MakeRecord(BossGeneral(), hp, BattleSetting::Instance()->pvpMiddleBossMoveSpeed_);
   PlaceMiddleBoss(side, number, Harden(record, EnemyType::MiddleBoss));
 }
 
-// The table check gives a stage's waves their boss general and every boss row that the draw can give.
 void BattleGameModeStage::SpawnBossEnemy(PlayerState side) {
   const int number = NextNumber();
-  const GeneralEntity& general = *DataMgr::Instance().GetGeneral(currentWaveEnemyInfo_->bossGeneralId_);
+  const GeneralEntity& general = BossGeneral();
   const BossEntity& boss = *DataMgr::Instance().GetBoss(DrawBossId());
   const std::int64_t hp = StageHp(&StageStoryEntity::BossHp, DataMgr::SPAWN_HP_BOSS_DEFALUT);
   const GeneralData record = MakeRecord(general, hp, BattleSetting::Instance()->pvpBossMoveSpeed_);

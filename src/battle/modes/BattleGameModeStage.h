@@ -28,6 +28,8 @@ class BattleGameModeStage final : public RepeatingWaveMode {
   static Hardship HistoryStageHardship();
   GeneralData Harden(GeneralData record, EnemyType type) const;
 
+  /// The general of the middle bosses and the bosses.
+  const GeneralEntity& BossGeneral() const;
   void SpawnMiddleBossEnemy(PlayerState side) override;
   void SpawnBossEnemy(PlayerState side) override;
   void BeginLastWave() override { BeginBossPhase(); }
