@@ -45,6 +45,7 @@ int NicknameUI::RefusalText(std::string_view name) {
 
 void NicknameUI::ShowUI() {
   SetActive(true);
+  nickNameInput_->SetLimit(DataMgr::MAX_NICKNAME_LENGTH);
   nationIcon_->SetPicture(PicturePaths::NationEmblem(DataMgr::Instance().myInfo_g.myNation_));
   OnNameChanged();
 }
