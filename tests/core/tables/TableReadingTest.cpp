@@ -248,7 +248,7 @@ TEST_F(TableReadingTest, ARecordNeedsItsEnemiesAndABossRecordItsBossInTheBossAnd
   EXPECT_EQ(Error(), "no error");
 }
 
-/// The battles trust these checks: a stage's boss spawns without looking for its rows again.
+/// The battles trust these checks: a stage's bosses and middle bosses spawn without looking for their rows again.
 class StageWavesTest : public TableReadingTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(StageWavesTest, NeedTheirBossGeneralAndEveryBossThatADrawCanGive) {
