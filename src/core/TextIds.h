@@ -231,7 +231,7 @@ struct TextIds {
   static constexpr int TEXT_IMPOSSIBLE_BUY_DESC = 11109;
   static constexpr int TEXT_GROWTH = 11110;
   static constexpr int TEXT_GAIN_SP = 11111;
-  static constexpr int TEXT_BOT_NAME_1 = 13001;
+  // The computer players' names, from TEXT_BOT_NAME_1 on, are among the game's constants, which the server shares.
 
   // Cards
   static constexpr int TEXT_CARD_DECK_INFO_TITLE_1 = 21001;

@@ -1,10 +1,10 @@
 #include "title/NicknameUI.h"
 
 #include <fmt/format.h>
-#include <utf8.h>
 
 #include "core/DataMgr.h"
 #include "core/SoundControl.h"
+#include "core/tables/TextLists.h"
 #include "core/views/PicturePaths.h"
 #include "engine/base/Settings.h"
 #include "engine/controls/TextField.h"
@@ -39,20 +39,21 @@ void NicknameUI::Bind(Binder& layout) {
 }
 
 int NicknameUI::RefusalText(std::string_view name) {
-  const auto length = utf8::distance(name.begin(), utf8::find_invalid(name.begin(), name.end()));
-  return length < kShortestName || length > kLongestName ? DataMgr::TEXT_NICKNAME_LENGTH_DESC
-                                                         : DataMgr::TEXT_DONT_USE_NICKNAME;
+  return DataMgr::IsNameLength(CharacterCount(name)) ? DataMgr::TEXT_DONT_USE_NICKNAME
+                                                     : DataMgr::TEXT_NICKNAME_LENGTH_DESC;
 }
 
 void NicknameUI::ShowUI() {
   SetActive(true);
+  nickNameInput_->SetLimit(DataMgr::MAX_NICKNAME_LENGTH);
   nationIcon_->SetPicture(PicturePaths::NationEmblem(DataMgr::Instance().myInfo_g.myNation_));
   OnNameChanged();
 }
 
 void NicknameUI::OnNameChanged() {
   const std::string name = nickNameInput_->Value();
-  nickNameCountText_->SetText(fmt::format("{}/{}", utf8::distance(name.begin(), name.end()), kLongestName));
+  // The field counts towards the longest name that the server accepts.
+  nickNameCountText_->SetText(fmt::format("{}/{}", CharacterCount(name), DataMgr::MAX_NICKNAME_LENGTH));
 }
 
 void NicknameUI::OnConfirmButton() {

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "core/tables/GameConstants.h"
 #include "core/ui/UIBase.h"
 
 namespace Vask {
@@ -12,9 +11,6 @@ class TitleUI;
 /// A new account's name, which only the server judges. Layout: Title/NicknameUI.
 class NicknameUI : public UIBase {
  public:
-  /// The lengths, in characters, that the server accepts; the field counts towards the longest.
-  static constexpr int kShortestName = GameConstants::MIN_NICKNAME_LENGTH;
-  static constexpr int kLongestName = GameConstants::MAX_NICKNAME_LENGTH;
   /// Why a name that the server refused was refused: its length, or else its characters.
   static int RefusalText(std::string_view name);
 

@@ -1,4 +1,3 @@
-#include <functional>
 #include <limits>
 
 #include "battle/SpawnWatch.h"
@@ -160,86 +159,6 @@ TEST_F(WaveModesTest, CoopWalksItsRecordsToVictory) {
   EXPECT_EQ(waves(), 3);
   EXPECT_EQ(bosses(), 1);
   EXPECT_EQ(Devices().storage.DiskFlushes() - flushes, waves()) << "each wave's end puts its reports on the disk";
-}
-
-TEST_F(WaveModesTest, CoopSkipsBossesThatTheTablesLack) {
-  constexpr int kNoGeneral = 999;
-  BossEntity boss = *Data().GetBoss(kBossGeneral);
-  boss.id = kNoGeneral;
-  const std::pair<const char*, std::function<void()>> cases[] = {
-      {"no boss row", [] { Data().g_bossExcel = {}; }},
-      {"no general",
-       [&boss] {
-         Data().g_bossExcel = Table<BossEntity>({boss});
-         WaveEnemyInfo enemies = *Data().GetWaveEnemyInfo(kEnemies);
-         enemies.bossGeneralId_ = kNoGeneral;
-         Data().g_waveEnemyTable = Table<WaveEnemyInfo>({enemies});
-       }},
-  };
-  for (const auto& [lack, breakTables] : cases) {
-    SCOPED_TRACE(lack);
-    StartWith(BattleKind::CoopPractice, {{.startHp_ = 100}, {.bossType_ = 2}, {.startHp_ = 200, .waveEndType_ = 2}});
-    breakTables();
-    WatchUntil([] { return Battle().bGameOver_; });
-    EXPECT_TRUE(Battle().bWinPlayer_);
-    EXPECT_EQ(Battle().resultWaveCnt_, 2);
-    EXPECT_THAT(Each(Boss, &Spawn::hp), IsEmpty());
-    EXPECT_THAT(Each(Normal, &Spawn::hp), SizeIs(20));
-  }
-}
-
-TEST_F(WaveModesTest, CoopPassesOverRecordsWhoseEnemiesTheTablesLack) {
-  constexpr int kNoEnemies = 404;
-  const struct {
-    const char* lack;
-    std::vector<WaveInfo> records;
-    std::size_t normals;
-  } cases[] = {
-      {"a record in the middle",
-       {{.startHp_ = 100}, {.enemyId_ = kNoEnemies, .startHp_ = 7}, {.startHp_ = 200, .waveEndType_ = 2}},
-       20},
-      {"the victory record", {{.startHp_ = 100}, {.enemyId_ = kNoEnemies, .waveEndType_ = 2}}, 10},
-      {"after bosses", {{.bossType_ = 2}, {.enemyId_ = kNoEnemies}, {.startHp_ = 200, .waveEndType_ = 2}}, 10},
-  };
-  for (const auto& [lack, records, normals] : cases) {
-    SCOPED_TRACE(lack);
-    StartWith(BattleKind::CoopPractice, records);
-    WatchUntil([] { return Mode().bBossState_ || Battle().bGameOver_; });
-    for (const PlayerState side : kBothSides) KillAll(side);
-    WatchUntil([] { return Battle().bGameOver_; });
-    EXPECT_TRUE(Battle().bWinPlayer_);
-    EXPECT_EQ(Battle().resultWaveCnt_, 1) << "a record passed over is no wave";
-    EXPECT_THAT(Each(Normal, &Spawn::hp), SizeIs(normals));
-    EXPECT_THAT(Each(Normal, &Spawn::hp), Not(Contains(7)));
-  }
-}
-
-TEST_F(WaveModesTest, AStageBossThatTheTablesLackCountsAsDone) {
-  constexpr int kNoGeneral = 999;
-  const Table<BossEntity> bosses = Data().g_bossExcel;
-  const std::pair<const char*, std::function<void()>> cases[] = {
-      {"no boss rows", [] { Data().g_bossExcel = {}; }},
-      {"one boss row", [&bosses] { Data().g_bossExcel = Table<BossEntity>({*bosses.Find(1)}); }},
-      {"no general",
-       [&bosses] {
-         Data().g_bossExcel = bosses;
-         WaveEnemyInfo enemies = *Data().GetWaveEnemyInfo(kEnemies);
-         enemies.bossGeneralId_ = kNoGeneral;
-         Data().g_waveEnemyTable = Table<WaveEnemyInfo>({enemies});
-       }},
-  };
-  for (const auto& [lack, breakTables] : cases) {
-    SCOPED_TRACE(lack);
-    // The tables break before the battle starts, as the mode keeps the rows that it reads then.
-    EnterWith(BattleKind::History, {Repeating(2, 0)});
-    breakTables();
-    StartWatching();
-    WatchUntil([] { return Mode().bBossState_ || Battle().bGameOver_; });
-    EXPECT_EQ(Mode().enemyIndex_, 22) << "each lane's boss takes its number";
-    for (const PlayerState side : kBothSides) KillAll(side);
-    EXPECT_TRUE(Battle().bGameOver_);
-    EXPECT_TRUE(Battle().bWinPlayer_);
-  }
 }
 
 TEST_F(WaveModesTest, ANationBattleIsWonWhenItsLastWaveBegins) {

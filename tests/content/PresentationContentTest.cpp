@@ -56,7 +56,7 @@ TEST_F(PresentationContent, RunsOfTextsAreAsLongAsWhatIndexesThem) {
       {T::TEXT_SHOP_GACHA_NAME_1, 5},
       {T::TEXT_TIP_1, 15},
       {T::TEXT_GAME_TIP_1, 10},
-      {T::TEXT_BOT_NAME_1, 20},
+      {GameConstants::TEXT_BOT_NAME_1, GameConstants::BOT_NAME_CNT},
       {T::TEXT_GENERAL_LIST_SORT_1, 3},
       {T::TEXT_CARD_DECK_INFO_TITLE_1, 4},
   };

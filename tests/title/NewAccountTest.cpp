@@ -35,12 +35,16 @@ TEST_F(NewAccount, ARefusedNameComesBackWithItsNationAndTheAcceptedOneLogsIn) {
   EXPECT_EQ(AwaitBoxText(), LocalText(DataMgr::TEXT_NICKNAME_LENGTH_DESC));
   Back();
   EXPECT_EQ(TextOf("nickNameCountText_"), "1/12");
+  TapNode("nickNameInput_");
+  Type("Thirteen 1313");
+  EXPECT_EQ(TextOf("nickNameCountText_"), "12/12") << "the field takes no more than the longest name";
 
   AnswerSoundly();
   Tap("NicknameUI::OnConfirmButton");
   TickUntilScene("SceneLobby");
-  EXPECT_THAT(server_.Posts(kJoin).at(1), ElementsAre(Pair("appStore", "1"), Pair("nation", "3"), Pair("nickName", "?"),
-                                                      Pair("platformId", ""), Pair("platformType", "6")));
+  EXPECT_THAT(server_.Posts(kJoin).at(1),
+              ElementsAre(Pair("appStore", "1"), Pair("nation", "3"), Pair("nickName", "?Thirteen 13"),
+                          Pair("platformId", ""), Pair("platformType", "6")));
   EXPECT_EQ(server_.Posts(kLogin).at(0).at("platformId"), kGuestKey);
   EXPECT_EQ(StoredAccount::PlatformId(), kGuestKey);
 }
@@ -53,6 +57,7 @@ TEST(NicknameRefusal, NamesTheRuleThatFailed) {
   for (const auto& [name, text] :
        {Case{"?", DataMgr::TEXT_NICKNAME_LENGTH_DESC}, Case{"Thirteen 1313", DataMgr::TEXT_NICKNAME_LENGTH_DESC},
         Case{"Red<Hare", DataMgr::TEXT_DONT_USE_NICKNAME}, Case{" Cao Cao", DataMgr::TEXT_DONT_USE_NICKNAME},
+        Case{"\xFF", DataMgr::TEXT_NICKNAME_LENGTH_DESC}, Case{"a\xFF", DataMgr::TEXT_DONT_USE_NICKNAME},
         Case{"夏侯惇夏侯惇夏侯惇夏侯惇", DataMgr::TEXT_DONT_USE_NICKNAME}}) {
     EXPECT_EQ(NicknameUI::RefusalText(name), text) << name;  // twelve characters are not too long in any script
   }

@@ -95,36 +95,27 @@ void BattleGameModeStage::SpawnEnemyByBoss(PlayerState side, int unitClass, bool
   PlaceEnemy(side, number, Harden(record, EnemyType::Normal));
 }
 
+// The table check gives a stage's waves their boss general, who leads the middle bosses too, and every boss row that
+// the draw can give.
+const GeneralEntity& BattleGameModeStage::BossGeneral() const {
+  return *DataMgr::Instance().GetGeneral(currentWaveEnemyInfo_->bossGeneralId_);
+}
+
 void BattleGameModeStage::SpawnMiddleBossEnemy(PlayerState side) {
   const int number = NextNumber();
-  const GeneralEntity* general = FindGeneral(currentWaveEnemyInfo_->bossGeneralId_);
-  if (general == nullptr) return;
   const std::int64_t hp =
       StageHp(&StageStoryEntity::MiddleBossHp, std::int64_t{spawnEnemyHp_} * DataMgr::SPAWN_HP_FACTOR_MIDDLE_BOSS);
-  const GeneralData record = MakeRecord(*general, hp, BattleSetting::Instance()->pvpMiddleBossMoveSpeed_);
+  const GeneralData record = MakeRecord(BossGeneral(), hp, BattleSetting::Instance()->pvpMiddleBossMoveSpeed_);
   PlaceMiddleBoss(side, number, Harden(record, EnemyType::MiddleBoss));
 }
 
 void BattleGameModeStage::SpawnBossEnemy(PlayerState side) {
   const int number = NextNumber();
-  const GeneralEntity* general = FindGeneral(currentWaveEnemyInfo_->bossGeneralId_);
-  const BossEntity* boss = FindBoss(DrawBossId());
-  bossAway_[IndexOf(side)] = general == nullptr || boss == nullptr;
-  if (bossAway_[IndexOf(side)]) return;
+  const GeneralEntity& general = BossGeneral();
+  const BossEntity& boss = *DataMgr::Instance().GetBoss(DrawBossId());
   const std::int64_t hp = StageHp(&StageStoryEntity::BossHp, DataMgr::SPAWN_HP_BOSS_DEFALUT);
-  const GeneralData record = MakeRecord(*general, hp, BattleSetting::Instance()->pvpBossMoveSpeed_);
-  PlaceBoss(side, number, Harden(record, EnemyType::Boss), *boss);
-}
-
-void BattleGameModeStage::BeginLastWave() {
-  BeginBossPhase();
-  // A boss that cannot come would hold the stage for ever, so its lane has it done; the table check refuses such
-  // tables.
-  for (const PlayerState side : kBothSides) {
-    if (!bossAway_[IndexOf(side)]) continue;
-    Log::Error("A boss of the waves {} cannot come; its lane counts it done", currentStageWaveInfo_->id_);
-    SetBossCompleted(side == PlayerState::PlayMine);
-  }
+  const GeneralData record = MakeRecord(general, hp, BattleSetting::Instance()->pvpBossMoveSpeed_);
+  PlaceBoss(side, number, Harden(record, EnemyType::Boss), boss);
 }
 
 void BattleGameModeStage::SetBossCompleted(bool bPlayer) {

@@ -28,14 +28,15 @@ class BattleGameModeStage final : public RepeatingWaveMode {
   static Hardship HistoryStageHardship();
   GeneralData Harden(GeneralData record, EnemyType type) const;
 
+  /// The general of the middle bosses and the bosses.
+  const GeneralEntity& BossGeneral() const;
   void SpawnMiddleBossEnemy(PlayerState side) override;
   void SpawnBossEnemy(PlayerState side) override;
-  void BeginLastWave() override;
+  void BeginLastWave() override { BeginBossPhase(); }
   bool GrowsHp(int ruleType) const override { return ruleType == 1; }
   float HpGrowthFactor() const override;
 
   Hardship hardship_;
-  std::array<bool, 2> bossAway_{};  ///< by side: the tables lacked what its boss needs
 };
 
 }  // namespace Vask

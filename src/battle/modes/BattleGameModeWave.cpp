@@ -34,12 +34,7 @@ Routine BattleGameModeWave::WaveCoroutine() {
   while (true) {
     if (spawnIndex_ == 0) co_await Seconds(currentStageWaveInfo_->waveDelayTime_);
     if (!std::exchange(bBossAppearCompleted, true)) {
-      if (currentWaveInfo_->bossType_ == WaveInfo::kBosses) {
-        // Bosses that cannot come would hold the battle for ever; the table check refuses such a record.
-        if (BossesCanCome()) co_return BeginBossPhase();
-        Log::Error("The bosses of {} cannot come; their phase is skipped", currentStageWaveInfo_->id_);
-        co_return FollowBosses();
-      }
+      if (currentWaveInfo_->bossType_ == WaveInfo::kBosses) co_return BeginBossPhase();
       if (currentWaveInfo_->bossType_ == WaveInfo::kMiddleBosses) {
         for (const PlayerState side : kBothSides) SpawnMiddleBossEnemy(side);
       }
@@ -63,16 +58,8 @@ bool BattleGameModeWave::FinishWave() {
   ShowWaveCnt(0);
   roundEnded.Raise();
   if (!MovesOn(currentWaveInfo_->waveEndType_)) return true;
-  // A record whose enemies the tables lack would end the waves for good, so it is passed over as its ending says;
-  // the table check refuses such a record.
-  for (std::size_t passed = 0; passed < currentStageWaveInfo_->waveList_.size(); ++passed) {
-    FollowRecord();
-    if (LoadEnemies()) return true;
-    const int ending = currentWaveInfo_->waveEndType_;
-    if (ending == kVictory) BattleMainMgr::Instance()->GameOver(true);
-    if (!MovesOn(ending)) return false;
-  }
-  return false;
+  FollowRecord();
+  return LoadEnemies();
 }
 
 bool BattleGameModeWave::MovesOn(int ending) { return ending == kNextRecord || ending == kFirstRecord; }
@@ -95,11 +82,6 @@ void BattleGameModeWave::SetBossCompleted(bool bPlayer) {
   BattleMainMgr::ReportMission(MissionType::CoopBossClearCnt);
   ReleaseSilencedUnits();
   FollowBosses();
-}
-
-bool BattleGameModeWave::BossesCanCome() const {
-  const int id = currentWaveEnemyInfo_->bossGeneralId_;
-  return FindGeneral(id) != nullptr && FindBoss(id) != nullptr;
 }
 
 void BattleGameModeWave::FollowBosses() {
@@ -135,13 +117,14 @@ void BattleGameModeWave::SpawnMiddleBossEnemy(PlayerState side) {
   PlaceMiddleBoss(side, number, MakeRecord(*general, hp, BattleSetting::Instance()->pvpMiddleBossMoveSpeed_));
 }
 
+// The table check gives a record that opens with bosses its boss in the boss and the general table.
 void BattleGameModeWave::SpawnBossEnemy(PlayerState side) {
   const int number = NextNumber();
-  const GeneralEntity* general = FindGeneral(currentWaveEnemyInfo_->bossGeneralId_);
-  const BossEntity* boss = FindBoss(currentWaveEnemyInfo_->bossGeneralId_);
-  if (general == nullptr || boss == nullptr) return;
+  const int id = currentWaveEnemyInfo_->bossGeneralId_;
+  const GeneralEntity& general = *DataMgr::Instance().GetGeneral(id);
   const float speed = BattleSetting::Instance()->pvpBossMoveSpeed_;
-  PlaceBoss(side, number, MakeRecord(*general, currentWaveEnemyInfo_->bossGeneralHp_, speed), *boss);
+  PlaceBoss(side, number, MakeRecord(general, currentWaveEnemyInfo_->bossGeneralHp_, speed),
+            *DataMgr::Instance().GetBoss(id));
 }
 
 }  // namespace Vask

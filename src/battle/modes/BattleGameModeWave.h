@@ -20,14 +20,12 @@ class BattleGameModeWave final : public WaveTableMode {
   static constexpr int kMiddleBossSpFactor = 5;
 
   Routine WaveCoroutine();
-  /// Counts the wave and moves to the record that follows it. False when no record ahead has enemies.
+  /// Counts the wave and moves to the record that follows it. False when that has no enemies.
   bool FinishWave();
   /// Whether a record with this ending is followed by another.
   static bool MovesOn(int ending);
   /// Moves to the record that follows the current one.
   void FollowRecord();
-  /// Whether the current record's boss is in the tables.
-  bool BossesCanCome() const;
   /// Goes on as the current record says once its bosses are done.
   void FollowBosses();
   void SpawnMiddleBossEnemy(PlayerState side) override;

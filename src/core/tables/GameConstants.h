@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <utility>
+
 namespace Vask {
 
 /// The fixed numbers of the game. They are members of `DataMgr` too, which derives from this.
@@ -30,10 +33,18 @@ struct GameConstants {
 
   // Account and passes
   static constexpr int MAX_ACCOUNT_LEVEL = 20;
-  /// A name's length in characters (code points), which the server and the name field count alike.
+  /// A name's length in characters, which the server and the name field count alike (`CharacterCount`).
   static constexpr int MIN_NICKNAME_LENGTH = 2;
   static constexpr int MAX_NICKNAME_LENGTH = 12;
-  static constexpr int BOT_NAME_CNT = 20;  ///< names of computer players, from text 13001 on
+  /// Whether a name of so many characters is neither too short nor too long.
+  static constexpr bool IsNameLength(std::size_t characters) {
+    return std::cmp_greater_equal(characters, MIN_NICKNAME_LENGTH) &&
+           std::cmp_less_equal(characters, MAX_NICKNAME_LENGTH);
+  }
+  /// The computer players' names: so many texts from the first on. They are here, not among the text ids, because the
+  /// server names its computer players too.
+  static constexpr int BOT_NAME_CNT = 20;
+  static constexpr int TEXT_BOT_NAME_1 = 13001;
   static constexpr int MAX_SEASON_PASS_LEVEL = 35;
   static constexpr int MAX_SEASON_PASS_POINT_IN_LEVEL = 10;
   static constexpr int MAX_LEVEL_PASS_LEVEL = 20;

@@ -4,8 +4,23 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+
+#include <utf8cpp/utf8.h>
 
 namespace Vask {
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  auto at = text.begin();
+  while (true) {
+    const auto invalid = utf8::find_invalid(at, text.end());
+    count += utf8::unchecked::distance(at, invalid);
+    if (invalid == text.end()) return count;
+    ++count;  // a byte that is part of no valid character
+    at = std::next(invalid);
+  }
+}
 
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kSpace = " \t\r\n";

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace Vask {
+
+/// The characters (code points) of a UTF-8 text, as the server and the name field count a name. A byte that is part of
+/// no valid character counts as one, so that any text, however malformed, has a count.
+std::size_t CharacterCount(std::string_view text);
 
 /// The text without the white space around it.
 std::string_view Trim(std::string_view text);

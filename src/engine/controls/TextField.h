@@ -15,6 +15,8 @@ class TextField : public Image, public Control, public TextReceiver {
   std::string Value() const { return before_ + after_; }
   /// Keeps what the player could have typed of it, and calls no handler.
   void SetValue(std::string_view text);
+  /// The most characters that the player may type, in place of the layout's `limit`.
+  void SetLimit(int characters) { limit_ = characters; }
   void Focus();
   bool HasFocus() const;
 

@@ -4,6 +4,7 @@
 #include <utf8.h>
 
 #include "core/tables/GameConstants.h"
+#include "core/tables/TextLists.h"
 #include "server/base/Secrets.h"
 #include "server/operations/Routes.h"
 #include "server/operations/Views.h"
@@ -12,9 +13,6 @@
 
 namespace Server {
 namespace {
-
-constexpr size_t kShortestName = Vask::GameConstants::MIN_NICKNAME_LENGTH;
-constexpr size_t kLongestName = Vask::GameConstants::MAX_NICKNAME_LENGTH;
 
 /// Characters that cannot be seen or that steer the text around them, as the marks of rich text do.
 bool IsBarredFromNames(char32_t c) {
@@ -26,10 +24,13 @@ bool IsBarredFromNames(char32_t c) {
   return std::ranges::any_of(kBarred, [c](const auto& run) { return run.first <= c && c <= run.second; });
 }
 
+// Text that is not UTF-8 is no name; refusing it here keeps the decoding below from throwing.
 bool IsFitName(const std::string& name) {
+  if (!utf8::is_valid(name.begin(), name.end()) || !Vask::GameConstants::IsNameLength(Vask::CharacterCount(name))) {
+    return false;
+  }
   const std::u32string letters = utf8::utf8to32(name);
-  return letters.size() >= kShortestName && letters.size() <= kLongestName && letters.front() != ' ' &&
-         letters.back() != ' ' && std::ranges::none_of(letters, IsBarredFromNames);
+  return letters.front() != ' ' && letters.back() != ' ' && std::ranges::none_of(letters, IsBarredFromNames);
 }
 
 PlatformType ReadPlatform(const Form& form) {

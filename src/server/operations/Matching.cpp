@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kNobody = "0";
 /// The computer players' names in the text table, which gives them in the player's language.
-constexpr int kFirstComputerName = 13001;  // the client's TEXT_BOT_NAME_1
+constexpr int kFirstComputerName = Vask::GameConstants::TEXT_BOT_NAME_1;
 constexpr int kComputerNames = Vask::GameConstants::BOT_NAME_CNT;
 /// The computer's rank points lie this near the player's.
 constexpr int kComputerPointSpread = 40;

@@ -83,13 +83,24 @@ void TutorialUI::Bind(Binder& layout) {
   layout.Field("tutorialCharAni_", tutorialCharAni_);
   layout.Field("tutorialChatAni_", tutorialChatAni_);
   layout.Property("charSprites_", charSprites_);
-  layout.Property("maskTargetPos_", maskTargetPos_);
-  layout.Property("guideRiseFor_", guideRiseFor_);
+  BindMaskTargets(layout);
   layout.Property("guideRiseForTabs_", guideRiseForTabs_);
   layout.Field("tutorialAniRoot_", tutorialAniRoot_);
   layout.Tap("OnNextButton", &TutorialUI::OnNextButton);
   layout.Tap("OnExitButton", &TutorialUI::OnExitButton);
   layout.Tap("OnAutoButton", &TutorialUI::OnAutoButton);
+}
+
+// A host lists the guide's rises by the same numbers as its targets, and may leave out those at the end, which are 0.
+void TutorialUI::BindMaskTargets(Binder& layout) {
+  std::vector<std::string> paths;
+  std::vector<float> rises;
+  layout.Property("maskTargetPos_", paths);
+  layout.Property("guideRiseFor_", rises);
+  if (rises.size() > paths.size()) layout.Fail("guideRiseFor_ has more rises than maskTargetPos_ has targets");
+  rises.resize(paths.size());
+  maskTargets_.clear();
+  for (std::size_t i = 0; i < paths.size(); ++i) maskTargets_.push_back({std::move(paths[i]), rises[i]});
 }
 
 // A tutorial whose scene ends must not leave the next battle under a tutorial's rules.
@@ -98,7 +109,7 @@ void TutorialUI::OnDestroy() {
 }
 
 void TutorialUI::SetMaskTarget(int uiObjectIndex, std::string target) {
-  maskTargetPos_.at(uiObjectIndex) = std::move(target);
+  maskTargets_.at(uiObjectIndex).path = std::move(target);
 }
 
 void TutorialUI::SetPlayerGeneral(const GeneralEntity& general) {
@@ -139,6 +150,12 @@ void TutorialUI::EndTutorial() {
 }
 
 const TutorialPhaseInfo& TutorialUI::Phase() const { return tutorialInfo_->phaseList_[tutorialPhase_]; }
+
+const TutorialUI::MaskTarget* TutorialUI::PointedTarget() const {
+  const TutorialPhaseInfo& phase = Phase();
+  if (phase.maskAnchor != TutorialAnchor::Object || !HasIndex(maskTargets_, phase.uiObjectIndex)) return nullptr;
+  return &maskTargets_[phase.uiObjectIndex];
+}
 
 void TutorialUI::GoToNextPhase() {
   if (tutorialPhase_ + 1 >= std::ssize(tutorialInfo_->phaseList_)) return;
@@ -182,9 +199,8 @@ void TutorialUI::PlaceGuide() {
   const TutorialPhaseInfo& phase = Phase();
   float rise = 0;
   if (HasMask(phase) && phase.maskAnchor == TutorialAnchor::LobbyBottom) rise = guideRiseForTabs_;
-  if (HasMask(phase) && phase.maskAnchor == TutorialAnchor::Object && HasIndex(guideRiseFor_, phase.uiObjectIndex)) {
-    rise = guideRiseFor_[phase.uiObjectIndex];
-  }
+  const MaskTarget* target = PointedTarget();
+  if (HasMask(phase) && target != nullptr) rise = target->guideRise;
   tutorialAniRoot_->SetPosition({0, rise});
 }
 
@@ -218,9 +234,7 @@ void TutorialUI::SetTouchMask() {
   TouchMask& made = mask.Instantiate<TouchMask>(overTabs ? *touchMaskBottomRoot_ : *touchMaskRoot_);
   touchMask_ = &made.GetNode();
   ShowPlayerGeneralIn(*touchMask_);
-  if (phase.maskAnchor == TutorialAnchor::Object && HasIndex(maskTargetPos_, phase.uiObjectIndex)) {
-    made.PointAt(maskTargetPos_[phase.uiObjectIndex]);
-  }
+  if (const MaskTarget* target = PointedTarget()) made.PointAt(target->path);
   touchMask_->SetScale(kMaskStartScale);
   Animate(*touchMask_).ScaleTo({1, 1}, kMaskScaleSeconds, Ease::InQuad);
 

@@ -52,6 +52,16 @@ class TutorialUI : public Component {
  private:
   static constexpr int kPictureCount = 4;
 
+  /// What a mask anchored `Object` points at, by its `uiObjectIndex`.
+  struct MaskTarget {
+    std::string path;     ///< as `FindMaskTargets` reads it
+    float guideRise = 0;  ///< how far the guide rises while she speaks of it, so as not to cover it
+  };
+
+  /// Pairs the host's list of targets with its list of the guide's rises.
+  void BindMaskTargets(Binder& layout);
+  /// Null unless the phase's mask is anchored to one of the host's targets.
+  const MaskTarget* PointedTarget() const;
   const TutorialPhaseInfo& Phase() const;
   void SetTutorial();
   void PerformFixedAction(int msgLocalId);
@@ -87,11 +97,8 @@ class TutorialUI : public Component {
   Ref<Animator> tutorialCharAni_;
   Ref<Animator> tutorialChatAni_;
   std::vector<std::string> charSprites_;
-  /// What the masks anchored `Object` point at, by `uiObjectIndex`, as `FindMaskTargets` reads it.
-  std::vector<std::string> maskTargetPos_;
-  /// By the same index, how far the guide rises while she speaks of that target, so as not to cover it.
-  std::vector<float> guideRiseFor_;
-  /// The same for the masks over the tab bar.
+  std::vector<MaskTarget> maskTargets_;
+  /// How far the guide rises while a mask is over the tab bar.
   float guideRiseForTabs_ = 0;
   Ref<Node> tutorialAniRoot_;
 

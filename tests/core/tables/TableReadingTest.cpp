@@ -248,12 +248,15 @@ TEST_F(TableReadingTest, ARecordNeedsItsEnemiesAndABossRecordItsBossInTheBossAnd
   EXPECT_EQ(Error(), "no error");
 }
 
-TEST_F(TableReadingTest, StageWavesNeedTheirBossGeneralAndEveryBossThatADrawCanGive) {
+/// The battles trust these checks: a stage's bosses and middle bosses spawn without looking for their rows again.
+class StageWavesTest : public TableReadingTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(StageWavesTest, NeedTheirBossGeneralAndEveryBossThatADrawCanGive) {
   Write("ZVOL_WaveTable.xml",
         "<WaveList><Stages>\n<Stage id='3'><Waves><Wave enemyId='5'/></Waves></Stage></Stages></WaveList>");
   AddRow("ZVOL_WaveEnemyExcel.csv", {{"id", "5"}, {"bossGeneralId", "9"}});
   EXPECT_EQ(Error(), "no error") << "waves that no stage plays";
-  AddRow("ZVOL_StageStoryExcel.csv", {{"Id", "1"}, {"WaveId", "3"}});
+  AddRow(GetParam(), {{"Id", "1"}, {"WaveId", "3"}});
   EXPECT_THAT(Error(),
               EndsWith("ZVOL_WaveTable.xml, line 2, column 2: the boss 9 of the stage waves 3 needs a row in the "
                        "general table"));
@@ -263,6 +266,9 @@ TEST_F(TableReadingTest, StageWavesNeedTheirBossGeneralAndEveryBossThatADrawCanG
   AddRow("ZVOL_BossExcel.csv", {{"id", "4"}, {"useSkillId", "1"}});
   EXPECT_EQ(Error(), "no error");
 }
+
+INSTANTIATE_TEST_SUITE_P(HistoryAndGeneralStages, StageWavesTest,
+                         testing::Values("ZVOL_StageStoryExcel.csv", "ZVOL_StageGeneralExcel.csv"));
 
 }  // namespace
 }  // namespace Vask

@@ -1,10 +1,9 @@
-#include <algorithm>
-
 #include "battle/BattleMainMgr.h"
 #include "board/PlayGameControl.h"
 #include "board/Turret.h"
 #include "core/TableLoader.h"
 #include "core/tables/GeneralRows.h"
+#include "core/tables/TextLists.h"
 #include "core/views/PicturePaths.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Scenes.h"
@@ -112,10 +111,6 @@ class FirstBattle : public TutorialJourney, public testing::WithParamInterface<R
           return BattleMainMgr::Instance()->bGameOver_;
         },
         10 * kPatience);
-  }
-
-  static int CharacterCount(const std::string& text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
   }
 };
 

@@ -1,4 +1,7 @@
 #include "engine/base/Settings.h"
+#include "engine/layout/Element.h"
+#include "engine/layout/Template.h"
+#include "engine/scene/Scenes.h"
 #include "match/ui/BattleModeUI.h"
 #include "match/ui/LobbyBattleUI.h"
 #include "title/tutorial/TutorialJourney.h"
@@ -196,6 +199,14 @@ TEST_F(TutorialOverlay, ATutorialEndsWithItsSceneAndNoneBeginsUnderAReturnAction
   EXPECT_FALSE(Data().isTutorialMode_g);
   ReturnFromBattle();
   EXPECT_TRUE(Data().isTutorialMode_g && IsGuided());
+}
+
+TEST_F(TutorialOverlay, AHostThatRaisesTheGuideForMoreTargetsThanItNamesIsRefused) {
+  Devices().assets.Override("Test/Overlay.xml",
+                            R"(<Include src="Title/TutorialUI" maskTargetPos_="first second" guideRiseFor_="1 2 3"/>)");
+  EXPECT_THAT([] { Engine::Template::Load("Test/Overlay").Instantiate(Engine::Scenes::Instance().Root()); },
+              testing::ThrowsMessage<Engine::LayoutError>(
+                  testing::HasSubstr("guideRiseFor_ has more rises than maskTargetPos_ has targets")));
 }
 
 }  // namespace
