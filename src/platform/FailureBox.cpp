@@ -7,6 +7,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/Window.h"
+
 namespace Platform {
 namespace {
 
@@ -49,11 +51,18 @@ std::string Wrapped(std::string_view text) {
 
 void ShowFailureBox(std::string_view title, std::string_view reason) {
   if (!HasDisplay()) return;
+  // SDL's box tries more than one way to show itself and may leave the error of the last one whatever failed first, so
+  // the display is opened first: a display that would not open is then told from a box that would not show on it.
+  if (const auto why = StartVideo()) {
+    std::fprintf(stderr, "the box could not be shown: the display could not be opened: %s\n", why->c_str());
+    return;
+  }
   // What it answers does not matter: the terminal, where there is one, has the reason too.
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), Wrapped(reason).c_str(), nullptr) !=
       0) {
     std::fprintf(stderr, "the box could not be shown: %s\n", SDL_GetError());
   }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace Platform

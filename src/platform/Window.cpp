@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <SDL2/SDL.h>
@@ -22,22 +24,15 @@ constexpr int kSmallestMultiple = 20;
 /// Leaves room for the title bar, and for panels that the display does not report.
 constexpr float kShareOfDisplay = 0.9f;
 
-[[noreturn]] void FailToOpen(std::string reason) {
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+[[noreturn]] void FailToOpen(std::string_view reason) {
   throw std::runtime_error(fmt::format("cannot open a window: {}", reason));
 }
 
-void StartVideo() {
+void SetWindowHints() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
-  // Without a display SDL falls back on a driver that shows nothing, and the game would run unseen for ever.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr) {
-    FailToOpen("there is no display (see DISPLAY)");
-  }
 }
 
 /// How many times 9 x 16 points the window should be.
@@ -78,12 +73,28 @@ void OnWindowEvent(const SDL_WindowEvent& event) {
 
 }  // namespace
 
+std::optional<std::string> StartVideo() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+  // Without a display SDL falls back on a driver that shows nothing, and the game would run unseen for ever.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return "there is no display (see DISPLAY)";
+  }
+  return std::nullopt;
+}
+
 Window::Window(const char* title) {
-  StartVideo();
+  SetWindowHints();
+  if (const auto why = StartVideo()) FailToOpen(*why);
   const int multiple = MultipleThatFits();
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kAspectWidth * multiple,
                              kAspectHeight * multiple, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_ == nullptr) FailToOpen(SDL_GetError());
+  if (window_ == nullptr) {
+    const std::string why = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    FailToOpen(why);
+  }
   SDL_SetWindowMinimumSize(window_, kAspectWidth * kSmallestMultiple, kAspectHeight * kSmallestMultiple);
   SDL_StopTextInput();
 }

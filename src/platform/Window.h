@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/base/Math.h"
 
@@ -9,6 +10,10 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace Platform {
+
+/// Starts SDL's video on a display that a player can see, or returns why it could not, with the video stopped again.
+/// Each start that succeeds is ended by one SDL_QuitSubSystem(SDL_INIT_VIDEO).
+std::optional<std::string> StartVideo();
 
 /// The game's window: resizable, 9:16 at first and small enough for the display. It turns the mouse and the keyboard
 /// into the engine's input, minimising into going to the background, and closing into quitting.

@@ -103,7 +103,7 @@ TEST_F(Programs, ASecondCopyStartedFromTheDesktopSaysWhyInABox) {
   const Outcome outcome = Run(fmt::format("timeout 60 {} '{}' five-banners --data-dir busy", OnADisplay("800x600x24"),
                                           (FixtureDir() / "close_failure_box.sh").string()));
   // The status is xvfb-run's, which now and then fails to tidy up after itself.
-  EXPECT_THAT(outcome.out, HasSubstr("a box")) << outcome.err;
+  ASSERT_THAT(outcome.out, HasSubstr("a box")) << outcome.err;
   EXPECT_THAT(outcome.out, HasSubstr("the game ended with 1"));
   EXPECT_THAT(outcome.err, HasSubstr("another copy"));
 }
