@@ -144,7 +144,8 @@ TEST(ServerProgram, UnderASiegeItAnswersPromptlyAndStaysSmall) {
 TEST(ServerProgram, WithinTheUsualOpenFilesACrowdAtBothPortsLeavesRoomForPlayers) {
   // Both ends of 1,200 links, and the rest.
   if (!AllowOpenFiles(4000)) GTEST_SKIP() << "the system allows too few open files for the crowd";
-  constexpr auto kPrompt = std::chrono::seconds(2);
+  // A status request is answered within a second, as with the files that the caps were made for.
+  constexpr auto kPrompt = std::chrono::seconds(1);
   const TempDir dir;
   ServerProcess server(dir.Path(), "--port 0", "ulimit -Sn 1024;");
   QuietCrowd battleCrowd(server.ReadBattlePort());
@@ -164,7 +165,8 @@ TEST(ServerProgram, WithinTheUsualOpenFilesACrowdAtBothPortsLeavesRoomForPlayers
 
 TEST(ServerProgram, FitsItsCapsToTheOpenFilesItHasAndAnswersACrowdAtBothPorts) {
   if (!AllowOpenFiles(4000)) GTEST_SKIP() << "the system allows too few open files for the crowd";
-  constexpr auto kPrompt = std::chrono::seconds(2);
+  // A status request is answered within a second, as with the files that the caps were made for.
+  constexpr auto kPrompt = std::chrono::seconds(1);
   const std::pair<int, int> cases[] = {{256, 300}, {1024, 520}};
   for (const auto& [files, crowd] : cases) {
     const TempDir dir;
