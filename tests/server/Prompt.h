@@ -11,6 +11,6 @@ namespace Testing {
 /// attack would keep it until the attack ends or the player's request or link times out, and a loaded machine with the
 /// sanitizers comes nowhere near it.
 constexpr std::chrono::seconds kPrompt{5};
-static_assert(kPrompt < Server::HttpLimits{}.requestDeadline && kPrompt < Server::BattleLimits{}.patience);
+static_assert(kPrompt < Server::HttpLimits::kRequestDeadline && kPrompt < Server::BattleLimits{}.patience);
 
 }  // namespace Testing

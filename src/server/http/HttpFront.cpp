@@ -2,7 +2,9 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -29,6 +31,8 @@ constexpr size_t kReadBytes = 4096;
 /// After its reply a link is read on, and what comes is dropped, so that closing it on unread bytes does not
 /// lose the reply.
 constexpr std::chrono::seconds kLinger{1};
+/// How often the deadlines are looked at while links are open.
+constexpr std::chrono::milliseconds kTick{50};
 /// Requests take turns in the `GameServer`, and a commit waits for the disk: eight clients at once got no more answers
 /// a second from a second thread.
 constexpr size_t kAnswerers = 1;
@@ -67,19 +71,17 @@ struct Link {
   enum class Stage { Receiving, Answering, Replying, Lingering };
 
   Link(tcp::socket&& socket, uint64_t serial, std::string client)
-      : socket(std::move(socket)), timer(this->socket.get_executor()), serial(serial), client(std::move(client)) {}
+      : socket(std::move(socket)), serial(serial), client(std::move(client)) {}
 
   tcp::socket socket;
-  asio::steady_timer timer;
   const uint64_t serial;
   const std::string client;
   Stage stage = Stage::Receiving;
   /// The game has taken its request, so it holds its place until the reply has been written.
   bool taken = false;
   bool open = true;
-  /// Counts the deadlines set and lifted, so that one whose expiry was already on its way when it was set again or
-  /// lifted closes nothing.
-  uint64_t deadlines = 0;
+  /// When the link is closed, unless it is done by then. None while the game answers it.
+  std::optional<SteadyClock::time_point> deadline;
 
   std::array<char, kReadBytes> bytes{};
   /// The header block as it comes, then the body.
@@ -140,6 +142,9 @@ class HttpFront::Listener {
   void ReadWaiting(const LinkPtr& link);
   void Drop(const LinkPtr& link);
   void CloseAt(const LinkPtr& link, std::chrono::milliseconds wait);
+  /// Closes the links whose deadlines have passed, and looks again a while later as long as any is open.
+  void Tick();
+  void AwaitTick();
 
   void Receive(const LinkPtr& link);
   void Take(const LinkPtr& link, std::string_view bytes);
@@ -157,6 +162,8 @@ class HttpFront::Listener {
   Admission admission_;
   asio::io_context context_;
   Entrance entrance_;
+  asio::steady_timer tick_{context_};
+  bool ticking_ = false;
   /// Oldest first.
   std::map<uint64_t, LinkPtr> links_;
   uint64_t serial_ = 0;
@@ -176,6 +183,7 @@ void HttpFront::Listener::Admit(tcp::socket&& socket) {
   links_.emplace(link->serial, link);
   admission_.Add(link->serial, link->client);
   CloseAt(link, limits_.requestDeadline);
+  if (!std::exchange(ticking_, true)) AwaitTick();
   // A real request is there by now, as a rule: taken at once, it does not look idle to the next newcomer.
   ReadWaiting(link);
   if (link->open && link->stage == Link::Stage::Receiving) Receive(link);
@@ -204,13 +212,30 @@ void HttpFront::Listener::Drop(const LinkPtr& link) {
   admission_.Remove(link->serial);
   std::error_code ignored;
   link->socket.close(ignored);
-  link->timer.cancel();
 }
 
 void HttpFront::Listener::CloseAt(const LinkPtr& link, std::chrono::milliseconds wait) {
-  link->timer.expires_after(wait);
-  link->timer.async_wait([this, link, deadline = ++link->deadlines](const std::error_code& error) {
-    if (!error && deadline == link->deadlines) Drop(link);
+  link->deadline = limits_.clock() + wait;
+}
+
+void HttpFront::Listener::Tick() {
+  if (links_.empty()) {
+    ticking_ = false;
+    return;
+  }
+  const SteadyClock::time_point now = limits_.clock();
+  std::vector<LinkPtr> late;
+  for (const auto& [serial, link] : links_) {
+    if (link->deadline && *link->deadline <= now) late.push_back(link);
+  }
+  for (const LinkPtr& link : late) Drop(link);
+  AwaitTick();
+}
+
+void HttpFront::Listener::AwaitTick() {
+  tick_.expires_after(kTick);
+  tick_.async_wait([this](const std::error_code& error) {
+    if (!error) Tick();
   });
 }
 
@@ -269,9 +294,8 @@ void HttpFront::Listener::TakeBody(const LinkPtr& link, std::string_view bytes) 
 void HttpFront::Listener::Answer(const LinkPtr& link) {
   link->stage = Link::Stage::Answering;
   link->taken = true;
-  // The game commits what it takes, so its reply must not be lost to a deadline that ran out meanwhile.
-  ++link->deadlines;
-  link->timer.cancel();
+  // The game commits what it takes, so its reply must not be lost to a deadline that runs out meanwhile.
+  link->deadline.reset();
   std::error_code error;
   const tcp::endpoint local = link->socket.local_endpoint(error);
   if (error) return Drop(link);

@@ -2,14 +2,19 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 
 namespace Server {
 
 /// What the HTTP front lets its clients hold. The defaults lie far above the game's own traffic: a game has one
 /// request in flight at a time, and a few pictures.
 struct HttpLimits {
+  static constexpr std::chrono::milliseconds kRequestDeadline{10'000};
+
   /// From the connection to the last byte of its request.
-  std::chrono::milliseconds requestDeadline{10'000};
+  std::chrono::milliseconds requestDeadline = kRequestDeadline;
+  /// The time that the deadlines are held to.
+  std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
   /// `LocalServer` lowers it, and the next, to what the process's open files allow.
   size_t mostLinks = 512;
   /// Leaves a quarter to the others, and at `mostLinks` the address that holds the most makes way.

@@ -1,3 +1,7 @@
+#include <atomic>
+#include <memory>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "core/tables/TableReading.h"
@@ -5,6 +9,7 @@
 #include "server/http/Form.h"
 #include "server/rules/Player.h"
 #include "support/Siege.h"
+#include "support/Wire.h"
 
 namespace Testing {
 namespace {
@@ -58,35 +63,38 @@ TEST_F(HttpFrontReading, ABodyLongerThanAnyFormIsRefusedBeforeItIsSent) {
   EXPECT_THAT(Exchange(Port(), Login("Host: a\r\n", longest + 'a')), StartsWith("HTTP/1.1 413"));
 }
 
-TEST_F(HttpFrontReading, ARequestThatTheGameHasTakenIsAnsweredWhenItsDeadlineRunsOutMeanwhile) {
-  constexpr int kAttempts = 40;
-  // Without time to wait, the deadline runs out at the front's first look at its timers, however slow the machine.
-  httpLimits_.requestDeadline = std::chrono::milliseconds(0);
-  joinLimit_.burst = kAttempts;
-  Restart();
-  const std::string path = Vask::LoadSystemInfo(AssetDir()).JoinApi;
-  // Longer than one read, so that the front takes it in two with that look between them: its last bytes and the
-  // expiry come to the front together, the bytes first.
-  const std::string padding = "X-Padding: " + std::string(6000, 'a') + "\r\n";
-  std::vector<std::string> answered;
-  for (int i = 0; i < kAttempts; ++i) {
-    const std::string name = fmt::format("Racer{}", i);
-    const std::string form = fmt::format("nickName={}&nation=0&platformType=6&platformId=", name);
-    const std::string reply =
-        Exchange(Port(), fmt::format("POST /{} HTTP/1.1\r\nHost: a\r\n{}Content-Length: {}\r\n\r\n{}", path, padding,
-                                     form.size(), form));
-    if (reply.starts_with("HTTP/1.1 200 OK")) answered.push_back(name);
-  }
-  // A join that the front has taken is on its way to the game before the client hears of a close. One that took its
-  // turn after this look would hide a lost reply, never make one up.
-  std::vector<std::string> joined;
-  for (int i = 0; i < kAttempts; ++i) {
-    if (const std::string name = fmt::format("Racer{}", i); HasJoined(name)) joined.push_back(name);
-  }
-  EXPECT_EQ(joined, answered);
-  // A join taken once its deadline has run out meets that expiry on its way, as a rule: a front that let the expiry
-  // close it answers none of them. With none taken, the race was not run at all.
-  if (answered.empty()) GTEST_SKIP() << "no join came whole before its deadline ran out, so none raced it";
+TEST_F(HttpFrontReading, ARequestThatTheGameHasTakenIsAnsweredThoughItsDeadlinePassesMeanwhile) {
+  // The front's clock moves only while the game answers: past the deadline, for long enough that the front looks.
+  struct Hold {
+    std::atomic<std::chrono::steady_clock::time_point> now = std::chrono::steady_clock::now();
+    std::atomic<bool> armed = false;
+  };
+  const auto hold = std::make_shared<Hold>();
+  httpLimits_.clock = [hold] { return hold->now.load(); };
+  server_.emplace(Server::Options{.dataDir = dir_.Path(),
+                                  .assets = AssetDir(),
+                                  .clock =
+                                      [this, hold, deadline = httpLimits_.requestDeadline] {
+                                        if (hold->armed.exchange(false)) {
+                                          hold->now = hold->now.load() + 2 * deadline;
+                                          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                                        }
+                                        return Server::Moment{now_, std::chrono::hours(9)};
+                                      },
+                                  .seed = 1,
+                                  .http = httpLimits_});
+  const std::string form = "nickName=Racer&nation=0&platformType=6&platformId=";
+  const std::string join = fmt::format("POST /{} HTTP/1.1\r\nHost: a\r\nContent-Length: {}\r\n\r\n{}",
+                                       Vask::LoadSystemInfo(AssetDir()).JoinApi, form.size(), form);
+  // Taken in before the join, as connections are accepted in turn, and still without its last byte when the
+  // deadline passes.
+  Wire slow(Port(), "127.0.0.1", kPrompt);
+  slow.Write(join.substr(0, join.size() - 1));
+  hold->armed = true;
+  EXPECT_THAT(Exchange(Port(), join), StartsWith("HTTP/1.1 200 OK"));
+  EXPECT_FALSE(hold->armed) << "the game never read its clock";
+  EXPECT_TRUE(HasJoined("Racer"));
+  EXPECT_NO_THROW(slow.AwaitClose());
 }
 
 }  // namespace
