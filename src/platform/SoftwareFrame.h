@@ -30,6 +30,8 @@ class SoftwareFrame {
   struct Pen;
 
   void DrawUpright(const Pen& pen, const Engine::Quad& quad);
+  /// A turned rectangle, row by row across the whole of it.
+  void DrawParallelogram(const Pen& pen, const Engine::Quad& quad);
   void DrawTriangle(const Pen& pen, const Engine::Vertex& a, const Engine::Vertex& b, const Engine::Vertex& c);
   /// `count` pixels of a row. The first shows the texture at `texel`, and each next one `step` further.
   void DrawSpan(const Pen& pen, Engine::PixelSize first, int count, Engine::Vec2 texel, Engine::Vec2 step);
