@@ -144,8 +144,16 @@ struct SoftwareFrame::Pen {
 };
 
 void SoftwareFrame::Render(PixelSize size, std::span<const Batch> batches, std::span<const Quad> quads) {
+  own_.resize(static_cast<size_t>(size.x) * size.y);
+  Render(size, batches, quads, own_.data(), size.x);
+}
+
+void SoftwareFrame::Render(PixelSize size, std::span<const Batch> batches, std::span<const Quad> quads,
+                           uint32_t* pixels, int pitch) {
   size_ = size;
-  pixels_.assign(static_cast<size_t>(size.x) * size.y, 0);
+  pixels_ = pixels;
+  pitch_ = pitch;
+  for (int y = 0; y < size.y; ++y) std::fill_n(pixels + static_cast<ptrdiff_t>(y) * pitch, size.x, 0);
   samples_.resize(size.x);
   const auto inFrame = [size](Vec2 corner) { return PixelSize(glm::clamp(corner + 0.5f, Vec2{}, Vec2(size))); };
   for (const Batch& batch : batches) {
@@ -261,7 +269,7 @@ void SoftwareFrame::DrawTriangle(const Pen& pen, const Vertex& a, const Vertex& 
 
 void SoftwareFrame::DrawSpan(const Pen& pen, PixelSize first, int count, Vec2 texel, Vec2 step) {
   const uint32_t* source = Sample(pen.texture, count, texel, step);
-  uint32_t* target = &pixels_[static_cast<size_t>(first.y) * size_.x + first.x];
+  uint32_t* target = pixels_ + static_cast<ptrdiff_t>(first.y) * pitch_ + first.x;
   if (pen.texture.isOpaque && pen.tint == kOpaqueWhite) {
     std::copy_n(source, count, target);
   } else {

@@ -21,10 +21,13 @@ struct SoftwareTexture final : Engine::Texture {
 /// slower for whatever is tinted, faded, stretched or turned, and in a battle that is nearly everything.
 class SoftwareFrame {
  public:
-  /// Draws a whole frame on black. The batches' textures are `SoftwareTexture`s.
+  /// Draws a whole frame on black into memory of its own. The batches' textures are `SoftwareTexture`s.
   void Render(Engine::PixelSize size, std::span<const Engine::Batch> batches, std::span<const Engine::Quad> quads);
-  /// As 0x??RRGGBB, row by row from the top.
-  const uint32_t* Pixels() const { return pixels_.data(); }
+  /// The same into memory of the caller's, whose rows begin `pitch` pixels apart, so that a frame need not be copied.
+  void Render(Engine::PixelSize size, std::span<const Engine::Batch> batches, std::span<const Engine::Quad> quads,
+              uint32_t* pixels, int pitch);
+  /// Those of the last frame drawn into memory of its own, as 0x??RRGGBB, row by row from the top.
+  const uint32_t* Pixels() const { return own_.data(); }
 
  private:
   struct Pen;
@@ -38,7 +41,9 @@ class SoftwareFrame {
   const uint32_t* Sample(const SoftwareTexture& texture, int count, Engine::Vec2 texel, Engine::Vec2 step);
 
   Engine::PixelSize size_{};
-  std::vector<uint32_t> pixels_;
+  std::vector<uint32_t> own_;
+  uint32_t* pixels_ = nullptr;
+  int pitch_ = 0;
   std::vector<uint32_t> samples_;
 };
 
