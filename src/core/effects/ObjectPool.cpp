@@ -40,17 +40,21 @@ Node& ObjectPool::GetObject() {
 }
 
 Node& ObjectPool::Choose() {
-  for (auto entry = instances.begin(); entry != instances.end();) {
-    Node* instance = *entry;
-    if (instance != nullptr && !instance->IsActiveSelf()) return *instance;
-    // An instance goes down with the enemy that it was following.
-    entry = instance != nullptr ? entry + 1 : instances.erase(entry);
+  if (!exhausted_) {
+    for (auto entry = instances.begin(); entry != instances.end();) {
+      Node* instance = *entry;
+      if (instance != nullptr && !instance->IsActiveSelf()) return *instance;
+      // An instance goes down with the enemy that it was following.
+      entry = instance != nullptr ? entry + 1 : instances.erase(entry);
+    }
+    if (std::ssize(instances) <= kGrowthFactor * initialSize) return CreateInstance();
+    exhausted_ = true;
   }
-  const int count = static_cast<int>(instances.size());
-  return count <= kGrowthFactor * initialSize ? CreateInstance() : *instances[Random::Game().Range(0, count)];
+  return *instances[Random::Game().Range(0, static_cast<int>(instances.size()))];
 }
 
 void ObjectPool::ReturnObject(Node& obj, bool addParent) {
+  NoteFreed();
   if (obj.IsDestroyed()) return;
   obj.SetActive(false);
   if (addParent && obj.Parent() != &GetNode()) obj.SetParent(GetNode());

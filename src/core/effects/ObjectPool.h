@@ -20,6 +20,8 @@ class ObjectPool : public Component {
   void ReturnObject(Node& obj, bool addParent);
   /// Returns every instance below the pool.
   void Reset();
+  /// One of its instances may have come free: hidden, returned or destroyed.
+  void NoteFreed() { exhausted_ = false; }
 
  private:
   Node& CreateInstance();
@@ -28,14 +30,24 @@ class ObjectPool : public Component {
   Template prefab;
   int initialSize = 0;
   std::vector<Ref<Node>> instances;
+  /// All instances are in use and it may grow no further, so that it need not look for a free one. A crowded battle
+  /// asks the full pool of damage numbers for one a hundred times a tick.
+  bool exhausted_ = false;
 };
 
-/// Marks an instance with the pool that made it.
+/// Marks an instance with the pool that made it, and tells the pool when the instance may have come free.
 class PooledObject : public Component {
  public:
   explicit PooledObject(ObjectPool& owner) : pool(&owner) {}
+  void OnDisable() override { NotifyPool(); }
+  void OnDestroy() override { NotifyPool(); }
 
   Ref<ObjectPool> pool;
+
+ private:
+  void NotifyPool() const {
+    if (ObjectPool* owner = pool) owner->NoteFreed();
+  }
 };
 
 /// On a pooled effect that its user ends.
