@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/layout/Binder.h"
+#include "engine/scene/Stage.h"
 
 namespace Vask {
 namespace {
@@ -40,15 +41,20 @@ Node& ObjectPool::GetObject() {
 }
 
 Node& ObjectPool::Choose() {
-  if (!exhausted_) {
+  const uint64_t destructions = Stage::Instance().Destructions();
+  if (!exhausted_ || destructions != destructionsSeen_) {
+    // One that is in use but not shown, below a hidden node, could be hidden itself without a word to the pool.
+    bool allShown = true;
     for (auto entry = instances.begin(); entry != instances.end();) {
       Node* instance = *entry;
       if (instance != nullptr && !instance->IsActiveSelf()) return *instance;
+      if (instance != nullptr) allShown = allShown && instance->IsActive();
       // An instance goes down with the enemy that it was following.
       entry = instance != nullptr ? entry + 1 : instances.erase(entry);
     }
     if (std::ssize(instances) <= kGrowthFactor * initialSize) return CreateInstance();
-    exhausted_ = true;
+    exhausted_ = allShown;
+    destructionsSeen_ = destructions;
   }
   return *instances[Random::Game().Range(0, static_cast<int>(instances.size()))];
 }
