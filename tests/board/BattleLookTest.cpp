@@ -98,7 +98,7 @@ TEST_F(BattleLookTest, AHitFlashesAndADeathFadesOutWhereSmokeRisesAndNoneOfItDra
       ownSizeTicks += size() == kind.own ? 1 : 0;
     }
     EXPECT_GT(darkTicks, 5) << "a stream of hits flickers and does not light it for good";
-    EXPECT_GT(ownSizeTicks, 5) << "and pulses with the flash, which does not swell it for good";
+    EXPECT_EQ(ownSizeTicks, kind.own == kind.pulse ? 30 : 0) << "each hit starts its swell anew";
 
     const Ref<EnemyBase> dying = &enemy;
     enemy.HitDamge(std::numeric_limits<int>::max(), false, nullptr);

@@ -25,7 +25,7 @@ constexpr float kFlashAlpha = 0.45f;
 constexpr float kDarkBetweenFlashes = 0.1f;
 /// How far a hit jolts the body up, in its parent's units.
 constexpr float kKnock = 0.05f;
-/// How long a hit swells an enemy that pulses; then it shrinks back at once.
+/// How long a hit swells an enemy that pulses; then it shrinks back at once. Each hit starts the swell anew.
 constexpr float kSwellSeconds = 0.1f;
 
 constexpr float kFallDegrees = 35;
@@ -61,10 +61,13 @@ void EnemyMotion::PulseBetween(float rest, float swollen) {
 }
 
 void EnemyMotion::Hit() {
-  if (dying_ == kNever && sinceHit_ == kNever) sinceHit_ = 0;
+  if (dying_ != kNever) return;
+  if (sinceFlash_ == kNever) sinceFlash_ = 0;
+  if (swollenSize_ != restSize_) sinceHit_ = 0;
 }
 
 void EnemyMotion::Fall() {
+  sinceFlash_ = kNever;
   sinceHit_ = kNever;
   dying_ = 0;
 }
@@ -88,9 +91,17 @@ bool EnemyMotion::Advance() {
   if (stepping) phase_ += step / stride_;
 
   // At rest it was posed so already.
-  const bool wasAtRest = walking_ == 0 && sinceHit_ == kNever && dying_ == kNever;
+  const bool wasAtRest = walking_ == 0 && sinceFlash_ == kNever && sinceHit_ == kNever && dying_ == kNever;
   walking_ = Clamp01(walking_ + (stepping ? kStrideChange : -kStrideChange));
-  if (sinceHit_ != kNever && (sinceHit_ += kTickSeconds) >= kFlashSeconds + kDarkBetweenFlashes) sinceHit_ = kNever;
+  if (sinceFlash_ != kNever && (sinceFlash_ += kTickSeconds) >= kFlashSeconds + kDarkBetweenFlashes) {
+    sinceFlash_ = kNever;
+  }
+  // A swell that has ended was posed back to the rest size in the tick before.
+  if (sinceHit_ > kSwellSeconds) {
+    sinceHit_ = kNever;
+  } else if (sinceHit_ != kNever) {
+    sinceHit_ += kTickSeconds;
+  }
   return wasAtRest && walking_ == 0;
 }
 
@@ -98,7 +109,7 @@ void EnemyMotion::Pose() const {
   // A step is half a turn of the sway: the body lifts and sways one way, lands, and sways the other.
   const float swing = std::sin(phase_ * std::numbers::pi_v<float>);
   const float lift = std::abs(swing) * walking_;
-  const float hurt = sinceHit_ == kNever ? 0 : 1 - Clamp01(sinceHit_ / kFlashSeconds);
+  const float hurt = sinceFlash_ == kNever ? 0 : 1 - Clamp01(sinceFlash_ / kFlashSeconds);
   const bool falling = dying_ != kNever;
   const float dying = falling ? Clamp01(dying_) : 0;
 
@@ -115,9 +126,9 @@ void EnemyMotion::Pose() const {
   }
 }
 
-// Only while a hit shows, and never in a death, which the enemy sizes itself as it grows into it.
+// Only while a swell lasts, and never in a death, which the enemy sizes itself as it grows into it.
 void EnemyMotion::PoseSize() const {
-  if (swollenSize_ == restSize_ || sinceHit_ == kNever) return;
+  if (sinceHit_ == kNever) return;
   const float swell = sinceHit_ <= kSwellSeconds ? Eased(Ease::OutQuad, sinceHit_ / kSwellSeconds) : 0;
   GetNode().SetScale(Lerp(restSize_, swollenSize_, swell));
 }

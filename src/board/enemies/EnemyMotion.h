@@ -14,7 +14,7 @@ class EnemyMotion : public Component {
   void OnEnable() override;
   void OnFrame() override;
 
-  /// Its node grows from `rest` towards `swollen` at each hit that shows. Without this a hit leaves its size alone.
+  /// At each hit its node grows from `rest` towards `swollen` anew. Without this a hit leaves its size alone.
   void PulseBetween(float rest, float swollen);
   void Hit();
   /// The start of its death, which ends any hit that shows.
@@ -25,7 +25,7 @@ class EnemyMotion : public Component {
  private:
   static constexpr float kNever = -1;
 
-  /// Advances the clocks of its walk and its hit, and answers whether it stays at rest as it was posed.
+  /// Advances its walk, its flash and its swell by a tick, and answers whether it stays at rest as it was posed.
   bool Advance();
   void Pose() const;
   void PoseSize() const;
@@ -41,6 +41,9 @@ class EnemyMotion : public Component {
   Vec2 lastPosition_{};
   float phase_ = 0;    ///< in steps
   float walking_ = 0;  ///< from 0 standing to 1 in full stride
+  /// Since the flash began. Hits while it shows or darkens start none, so that a stream of them flickers.
+  float sinceFlash_ = kNever;
+  /// Since the latest hit, while its swell lasts; only for one that pulses.
   float sinceHit_ = kNever;
   float dying_ = kNever;  ///< as `ShowDeath` was last told
   float leaning_ = 1;     ///< the side that it falls to
