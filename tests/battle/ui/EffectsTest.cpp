@@ -132,6 +132,11 @@ TEST_F(BattleEffects, TheNewestOfACrowdOfNumbersIsOnTopAndACriticalOneStandsOut)
 TEST_F(BattleEffects, EachBattleLaysItsNumbersFromTheBottomOfTheirDepths) {
   constexpr int kNumbersBefore = 985;
   Open(BattleKind::Practice);
+  // From the bottom of the band, wherever an earlier battle in this program left the count.
+  FxPool& effects = *FxPool::Instance();
+  for (int last = effects.NextDamageNumberOrder(), next = 0; (next = effects.NextDamageNumberOrder()) > last;) {
+    last = next;
+  }
   for (int i = 0; i < kNumbersBefore; ++i) DamageNumberEffect::Show({1, 2}, i, false);
 
   Open(BattleKind::Practice);
