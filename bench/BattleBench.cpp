@@ -109,7 +109,7 @@ void BattleTick(benchmark::State& state, const Skills& skills) {
   state.counters["enemies"] = CrowdedBattle::EnemyCount();
 }
 
-/// The limit is 10 ms.
+/// The limits are 10 ms and 1.4 times `ThousandSpritesInBareSdl` of the same run.
 void BattleFrame(benchmark::State& state, const Skills& skills) {
   CrowdedBattle battle(skills);
   Painter::Instance().DrawFrame();

@@ -118,10 +118,14 @@ std::unique_ptr<Engine::Texture> SdlGraphics::Upload(const Bitmap& bitmap) {
 
 void SdlGraphics::Clear() {
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
   const PixelSize size = FrameSize();
-  const PixelSize corner = (OutputSize() - size) / 2;
+  const PixelSize output = OutputSize();
+  // A frame drawn in software covers all that it fills.
+  if (!inSoftware_ || size != output) {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+  }
+  const PixelSize corner = (output - size) / 2;
   const SDL_Rect viewport{corner.x, corner.y, size.x, size.y};
   SDL_RenderSetViewport(renderer_.get(), &viewport);
 }
@@ -148,8 +152,13 @@ void SdlGraphics::RenderInSoftware(std::span<const Batch> batches, std::span<con
         SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
     frameTextureSize_ = size;
   }
-  softwareFrame_.Render(size, batches, quads);
-  SDL_UpdateTexture(frameTexture_.get(), nullptr, softwareFrame_.Pixels(), size.x * static_cast<int>(sizeof(uint32_t)));
+  // Straight into the texture: copying a frame there after drawing it cost as much as a tenth of the drawing.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(frameTexture_.get(), nullptr, &pixels, &pitch) != 0) return;
+  softwareFrame_.Render(size, batches, quads, static_cast<uint32_t*>(pixels),
+                        pitch / static_cast<int>(sizeof(uint32_t)));
+  SDL_UnlockTexture(frameTexture_.get());
   SDL_RenderCopy(renderer_.get(), frameTexture_.get(), nullptr, nullptr);
 }
 

@@ -83,9 +83,32 @@ bool IsUpright(const Quad& quad) {
          d.position.x == a.position.x;
 }
 
+/// A turned or slanted rectangle, as every picture and particle is when turned. A triangle repeats a corner, which
+/// this tells apart too.
+bool IsParallelogram(const Quad& quad) {
+  constexpr float kTolerance = 0.01f;
+  const auto& [a, b, c, d] = quad;
+  const Vec2 gap = a.position + c.position - b.position - d.position;
+  return std::abs(gap.x) < kTolerance && std::abs(gap.y) < kTolerance && a.uv + c.uv == b.uv + d.uv &&
+         b.position != c.position && c.position != d.position;
+}
+
+/// The side of a shape that an edge bounds on each row, as x = `x` + `slope` * (y - `y`).
+struct Edge {
+  float x;
+  float y;
+  float slope;
+
+  float At(float row) const { return x + slope * (row - y); }
+};
+
 /// The first pixel whose centre is not before the edge. Shapes that share an edge thus share no pixel.
 int FirstPixelFrom(float edge, int least, int most) {
-  return static_cast<int>(std::ceil(std::clamp<float>(edge - 0.5f, least, most)));
+  // Not `std::ceil`, which is a call of the library at every end of every row. The clamp keeps it from below zero,
+  // where truncating would round the other way.
+  const float clamped = std::clamp<float>(edge - 0.5f, static_cast<float>(std::max(least, 0)), most);
+  const int whole = static_cast<int>(clamped);
+  return whole + (static_cast<float>(whole) < clamped ? 1 : 0);
 }
 
 float EdgeAt(Vec2 upper, Vec2 lower, float y) {
@@ -121,8 +144,16 @@ struct SoftwareFrame::Pen {
 };
 
 void SoftwareFrame::Render(PixelSize size, std::span<const Batch> batches, std::span<const Quad> quads) {
+  own_.resize(static_cast<size_t>(size.x) * size.y);
+  Render(size, batches, quads, own_.data(), size.x);
+}
+
+void SoftwareFrame::Render(PixelSize size, std::span<const Batch> batches, std::span<const Quad> quads,
+                           uint32_t* pixels, int pitch) {
   size_ = size;
-  pixels_.assign(static_cast<size_t>(size.x) * size.y, 0);
+  pixels_ = pixels;
+  pitch_ = pitch;
+  for (int y = 0; y < size.y; ++y) std::fill_n(pixels + static_cast<ptrdiff_t>(y) * pitch, size.x, 0);
   samples_.resize(size.x);
   const auto inFrame = [size](Vec2 corner) { return PixelSize(glm::clamp(corner + 0.5f, Vec2{}, Vec2(size))); };
   for (const Batch& batch : batches) {
@@ -132,6 +163,8 @@ void SoftwareFrame::Render(PixelSize size, std::span<const Batch> batches, std::
       pen.tint = Premultiplied(quad[0].color) & (batch.blend == Blend::Additive ? 0x00FFFFFF : kOpaqueWhite);
       if (IsUpright(quad)) {
         DrawUpright(pen, quad);
+      } else if (IsParallelogram(quad)) {
+        DrawParallelogram(pen, quad);
       } else {
         DrawTriangle(pen, quad[0], quad[1], quad[2]);
         DrawTriangle(pen, quad[0], quad[2], quad[3]);
@@ -155,6 +188,56 @@ void SoftwareFrame::DrawUpright(const Pen& pen, const Quad& quad) {
   for (int y = top; y < bottom; ++y) {
     const Vec2 texel = quad[0].uv * texels + (Vec2(left, y) + 0.5f - start) * step;
     DrawSpan(pen, {left, y}, right - left, texel, {step.x, 0});
+  }
+}
+
+// One span a row, where two triangles take two and work out their edges and their texels again on each.
+void SoftwareFrame::DrawParallelogram(const Pen& pen, const Quad& quad) {
+  constexpr float kLeastArea = 0.01f;
+  const Vertex& a = quad[0];
+  const Vec2 toB = quad[1].position - a.position;
+  const Vec2 toC = quad[2].position - a.position;
+  const float area = toB.x * toC.y - toB.y * toC.x;
+  if (!(std::abs(area) > kLeastArea)) return;
+  const Vec2 texels = pen.texture.size;
+  const Vec2 across = ((quad[1].uv - a.uv) * toC.y - (quad[2].uv - a.uv) * toB.y) * texels / area;
+  const Vec2 down = ((quad[2].uv - a.uv) * toB.x - (quad[1].uv - a.uv) * toC.x) * texels / area;
+
+  // Turning the same way round as the corners, an edge that runs down bounds the right side where the area is
+  // positive, and the left where it is negative.
+  std::array<Edge, 2> lefts{};
+  std::array<Edge, 2> rights{};
+  size_t leftCount = 0;
+  size_t rightCount = 0;
+  float top = a.position.y;
+  float bottom = a.position.y;
+  for (size_t i = 0; i < quad.size(); ++i) {
+    const Vec2 from = quad[i].position;
+    const Vec2 to = quad[(i + 1) % quad.size()].position;
+    top = std::min(top, from.y);
+    bottom = std::max(bottom, from.y);
+    if (from.y == to.y) continue;
+    const Edge edge{from.x, from.y, (to.x - from.x) / (to.y - from.y)};
+    if ((to.y > from.y) == (area > 0)) {
+      if (rightCount < rights.size()) rights[rightCount++] = edge;
+    } else if (leftCount < lefts.size()) {
+      lefts[leftCount++] = edge;
+    }
+  }
+  if (leftCount == 0 || rightCount == 0) return;
+
+  const int end = FirstPixelFrom(bottom, pen.from.y, pen.to.y);
+  for (int y = FirstPixelFrom(top, pen.from.y, pen.to.y); y < end; ++y) {
+    const float centre = static_cast<float>(y) + 0.5f;
+    float leftSide = lefts[0].At(centre);
+    float rightSide = rights[0].At(centre);
+    if (leftCount > 1) leftSide = std::max(leftSide, lefts[1].At(centre));
+    if (rightCount > 1) rightSide = std::min(rightSide, rights[1].At(centre));
+    const int left = FirstPixelFrom(leftSide, pen.from.x, pen.to.x);
+    const int right = FirstPixelFrom(rightSide, pen.from.x, pen.to.x);
+    if (left >= right) continue;
+    const Vec2 offset = Vec2(left, y) + 0.5f - a.position;
+    DrawSpan(pen, {left, y}, right - left, a.uv * texels + across * offset.x + down * offset.y, across);
   }
 }
 
@@ -186,7 +269,7 @@ void SoftwareFrame::DrawTriangle(const Pen& pen, const Vertex& a, const Vertex& 
 
 void SoftwareFrame::DrawSpan(const Pen& pen, PixelSize first, int count, Vec2 texel, Vec2 step) {
   const uint32_t* source = Sample(pen.texture, count, texel, step);
-  uint32_t* target = &pixels_[static_cast<size_t>(first.y) * size_.x + first.x];
+  uint32_t* target = pixels_ + static_cast<ptrdiff_t>(first.y) * pitch_ + first.x;
   if (pen.texture.isOpaque && pen.tint == kOpaqueWhite) {
     std::copy_n(source, count, target);
   } else {
@@ -211,7 +294,8 @@ const uint32_t* SoftwareFrame::Sample(const SoftwareTexture& texture, int count,
   }
 
   glm::ivec2 at(start * kOne);
-  const glm::ivec2 stride = (glm::ivec2(end * kOne) - at) / std::max(count - 1, 1);
+  // In floating point: a division of integers, twice for each row, costs a short row more than its pixels.
+  const glm::ivec2 stride((end - start) * (kOne / static_cast<float>(std::max(count - 1, 1))));
   uint32_t* samples = samples_.data();
   if (stride.y == 0) {
     for (int i = 0; i < count; ++i, at.x += stride.x) samples[i] = row[at.x >> kFractionBits];

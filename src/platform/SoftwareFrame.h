@@ -21,22 +21,29 @@ struct SoftwareTexture final : Engine::Texture {
 /// slower for whatever is tinted, faded, stretched or turned, and in a battle that is nearly everything.
 class SoftwareFrame {
  public:
-  /// Draws a whole frame on black. The batches' textures are `SoftwareTexture`s.
+  /// Draws a whole frame on black into memory of its own. The batches' textures are `SoftwareTexture`s.
   void Render(Engine::PixelSize size, std::span<const Engine::Batch> batches, std::span<const Engine::Quad> quads);
-  /// As 0x??RRGGBB, row by row from the top.
-  const uint32_t* Pixels() const { return pixels_.data(); }
+  /// The same into memory of the caller's, whose rows begin `pitch` pixels apart, so that a frame need not be copied.
+  void Render(Engine::PixelSize size, std::span<const Engine::Batch> batches, std::span<const Engine::Quad> quads,
+              uint32_t* pixels, int pitch);
+  /// Those of the last frame drawn into memory of its own, as 0x??RRGGBB, row by row from the top.
+  const uint32_t* Pixels() const { return own_.data(); }
 
  private:
   struct Pen;
 
   void DrawUpright(const Pen& pen, const Engine::Quad& quad);
+  /// A turned rectangle, row by row across the whole of it.
+  void DrawParallelogram(const Pen& pen, const Engine::Quad& quad);
   void DrawTriangle(const Pen& pen, const Engine::Vertex& a, const Engine::Vertex& b, const Engine::Vertex& c);
   /// `count` pixels of a row. The first shows the texture at `texel`, and each next one `step` further.
   void DrawSpan(const Pen& pen, Engine::PixelSize first, int count, Engine::Vec2 texel, Engine::Vec2 step);
   const uint32_t* Sample(const SoftwareTexture& texture, int count, Engine::Vec2 texel, Engine::Vec2 step);
 
   Engine::PixelSize size_{};
-  std::vector<uint32_t> pixels_;
+  std::vector<uint32_t> own_;
+  uint32_t* pixels_ = nullptr;
+  int pitch_ = 0;
   std::vector<uint32_t> samples_;
 };
 

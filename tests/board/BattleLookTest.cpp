@@ -89,13 +89,16 @@ TEST_F(BattleLookTest, AHitFlashesAndADeathFadesOutWhereSmokeRisesAndNoneOfItDra
     EXPECT_FLOAT_EQ(size(), kind.own);
 
     int darkTicks = 0;
+    int ownSizeTicks = 0;
     for (int tick = 0; tick < 30; ++tick) {
       enemy.HitDamge(0, false, nullptr);
       DamageNumberEffect::Show(enemy.Position(), tick, tick % 2 == 0);
       Tick();
       darkTicks += FlashOf(enemy) == 0 ? 1 : 0;
+      ownSizeTicks += size() == kind.own ? 1 : 0;
     }
     EXPECT_GT(darkTicks, 5) << "a stream of hits flickers and does not light it for good";
+    EXPECT_EQ(ownSizeTicks, kind.own == kind.pulse ? 30 : 0) << "each hit starts its swell anew";
 
     const Ref<EnemyBase> dying = &enemy;
     enemy.HitDamge(std::numeric_limits<int>::max(), false, nullptr);

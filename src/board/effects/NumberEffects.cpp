@@ -15,18 +15,10 @@ constexpr Color kCriticalColor = Color::FromBytes(255, 235, 4);
 constexpr Color kHealColor{0, 1, 0, 1};
 constexpr Vec2 kRise{0, 0.4f};
 
-// Numbers of one crowd stay apart and the newest lies on top, so that each can be read.
-constexpr int kFirstNumberOrder = 7000;
-constexpr int kNumberOrders = 1000;
+// Numbers of one crowd stay apart, so that each can be read.
 constexpr float kSpread = 0.14f;  ///< to either side of the hit, in the number's own units
 // One size for each kind, so that the digits' pictures are drawn once for each.
 constexpr float kCriticalScale = 1.35f;
-
-int NextNumberOrder() {
-  static int shown = 0;
-  shown = (shown + 1) % kNumberOrders;
-  return kFirstNumberOrder + shown;
-}
 
 }  // namespace
 
@@ -48,7 +40,7 @@ void DamageNumberEffect::CreateFx(int damage, bool bCritical, bool bHeal) {
   GetNode().SetAlpha(1);
 
   Node& digits = numberControl->GetNode();
-  digits.SetOrder(NextNumberOrder());
+  digits.SetOrder(FxPool::Instance()->NextDamageNumberOrder());
   digits.SetPosition(offset_ + Vec2(Random::Decoration().Range(-kSpread, kSpread), 0));
   digits.SetScale(bCritical && !bHeal ? kCriticalScale : 1);
 }

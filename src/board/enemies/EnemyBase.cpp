@@ -67,8 +67,7 @@ void EnemyBase::HitDamge(int damage, bool bImmediateDie, Turret* ownerUnit) {
   const bool slain = bImmediateDie && enemyType_ == EnemyType::Normal;
   // A skill factor below zero makes a negative damage, which heals no further than the full HP.
   HP_ = slain ? 0 : std::clamp<std::int64_t>(SaturatingSub(HP_, damage), 0, MAXHP_);
-  OnHit();
-  if (motion_) motion_->Flash();
+  if (motion_) motion_->Hit();
   ShowHp();
   if (HP_ > 0) return;
   bAlive_ = false;
@@ -117,8 +116,11 @@ Tween& EnemyBase::PlayDeath(float fromScale, float toScale) {
   node.CancelTweens();
   node.SetScale(fromScale);
   FxPool::Instance()->dieEffectPool->GetObject().SetWorldPosition(Position());
-  if (motion_) motion_->Fall(kDeathSeconds);
-  return Animate().ScaleTo(Vec2(toScale), kDeathSeconds, Ease::OutQuad);
+  if (motion_) motion_->Fall();
+  return Animate().Value(0, 1, kDeathSeconds, Ease::Linear, [this, fromScale, toScale](float dying) {
+    GetNode().SetScale(dying == 1 ? toScale : fromScale + (toScale - fromScale) * Eased(Ease::OutQuad, dying));
+    if (motion_) motion_->ShowDeath(dying);
+  });
 }
 
 void EnemyBase::Vanish() {

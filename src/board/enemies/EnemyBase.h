@@ -67,7 +67,6 @@ class EnemyBase : public Component {
   float SlowedSpeed() const { return speed_ * (1 - slowMoveDebuffValue_); }
 
   virtual void ShowHp() = 0;
-  virtual void OnHit() {}
   /// Its HP has just reached 0.
   virtual void Die(Turret* ownerUnit) = 0;
   /// It has passed the last waypoint.
@@ -79,8 +78,11 @@ class EnemyBase : public Component {
   void PassOn() const;
   /// The leak of an enemy that is passed on.
   void BreakThrough(int castleDamage);
-  /// Grows to that scale in a burst; the tween is for adding what follows.
+  /// Grows to that scale in a burst, as its look falls and fades on the same clock; the tween is for adding what
+  /// follows.
   Tween& PlayDeath(float fromScale, float toScale);
+  /// Null where its template leaves its look out.
+  EnemyMotion* Motion() const { return motion_; }
   /// Returns its effects and destroys its node.
   void Vanish();
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/layout/Binder.h"
+#include "engine/motion/Ease.h"
 
 namespace Vask {
 namespace {
@@ -24,6 +25,8 @@ constexpr float kFlashAlpha = 0.45f;
 constexpr float kDarkBetweenFlashes = 0.1f;
 /// How far a hit jolts the body up, in its parent's units.
 constexpr float kKnock = 0.05f;
+/// How long a hit swells an enemy that pulses; then it shrinks back at once. Each hit starts the swell anew.
+constexpr float kSwellSeconds = 0.1f;
 
 constexpr float kFallDegrees = 35;
 /// The shadow pales by this share at the top of a step.
@@ -52,14 +55,27 @@ void EnemyMotion::OnEnable() {
   flash->SetAlpha(0);
 }
 
-void EnemyMotion::Flash() {
-  if (sinceFall_ == kNever && sinceHit_ == kNever) sinceHit_ = 0;
+void EnemyMotion::PulseBetween(float rest, float swollen) {
+  restSize_ = rest;
+  swollenSize_ = swollen;
 }
 
-void EnemyMotion::Fall(float seconds) {
+void EnemyMotion::Hit() {
+  if (dying_ != kNever) return;
+  if (sinceFlash_ == kNever) sinceFlash_ = 0;
+  if (swollenSize_ != restSize_) sinceHit_ = 0;
+}
+
+void EnemyMotion::Fall() {
+  sinceFlash_ = kNever;
   sinceHit_ = kNever;
-  sinceFall_ = 0;
-  fallSeconds_ = seconds;
+  dying_ = 0;
+}
+
+void EnemyMotion::ShowDeath(float dying) {
+  dying_ = dying;
+  // Left out or switched off, the look shows nothing of it.
+  if (IsRunning()) Pose();
 }
 
 void EnemyMotion::OnFrame() {
@@ -71,14 +87,21 @@ bool EnemyMotion::Advance() {
   const Vec2 position = GetNode().Position();
   const float step = glm::distance(position, lastPosition_);
   lastPosition_ = position;
-  const bool stepping = step > 0 && step < kLongestStep && sinceFall_ == kNever;
+  const bool stepping = step > 0 && step < kLongestStep && dying_ == kNever;
   if (stepping) phase_ += step / stride_;
 
   // At rest it was posed so already.
-  const bool wasAtRest = walking_ == 0 && sinceHit_ == kNever && sinceFall_ == kNever;
+  const bool wasAtRest = walking_ == 0 && sinceFlash_ == kNever && sinceHit_ == kNever && dying_ == kNever;
   walking_ = Clamp01(walking_ + (stepping ? kStrideChange : -kStrideChange));
-  if (sinceHit_ != kNever && (sinceHit_ += kTickSeconds) >= kFlashSeconds + kDarkBetweenFlashes) sinceHit_ = kNever;
-  if (sinceFall_ != kNever) sinceFall_ += kTickSeconds;
+  if (sinceFlash_ != kNever && (sinceFlash_ += kTickSeconds) >= kFlashSeconds + kDarkBetweenFlashes) {
+    sinceFlash_ = kNever;
+  }
+  // A swell that has ended was posed back to the rest size in the tick before.
+  if (sinceHit_ > kSwellSeconds) {
+    sinceHit_ = kNever;
+  } else if (sinceHit_ != kNever) {
+    sinceHit_ += kTickSeconds;
+  }
   return wasAtRest && walking_ == 0;
 }
 
@@ -86,16 +109,28 @@ void EnemyMotion::Pose() const {
   // A step is half a turn of the sway: the body lifts and sways one way, lands, and sways the other.
   const float swing = std::sin(phase_ * std::numbers::pi_v<float>);
   const float lift = std::abs(swing) * walking_;
-  const float hurt = sinceHit_ == kNever ? 0 : 1 - Clamp01(sinceHit_ / kFlashSeconds);
-  const float dying = sinceFall_ == kNever ? 0 : Clamp01(sinceFall_ / fallSeconds_);
+  const float hurt = sinceFlash_ == kNever ? 0 : 1 - Clamp01(sinceFlash_ / kFlashSeconds);
+  const bool falling = dying_ != kNever;
+  const float dying = falling ? Clamp01(dying_) : 0;
 
   body->SetPosition(restPosition_ + restScale_ * Vec2(kSway * swing * walking_, kKnock * hurt) + Vec2(0, hop_ * lift));
   // Only a few fall at a time, and only for a moment.
   body->SetRotation(kFallDegrees * leaning_ * dying);
-  flash->SetAlpha(kFlashAlpha * std::max(hurt, sinceFall_ == kNever ? 0 : 1 - dying));
+  flash->SetAlpha(kFlashAlpha * std::max(hurt, falling ? 1 - dying : 0));
   shadow->SetAlpha(1 - kShadowFade * lift);
-  // Its bar or number goes with it.
-  if (sinceFall_ != kNever) GetNode().SetAlpha(1 - dying);
+  if (falling) {
+    // Its bar or number goes with it.
+    GetNode().SetAlpha(1 - dying);
+  } else {
+    PoseSize();
+  }
+}
+
+// Only while a swell lasts, and never in a death, which the enemy sizes itself as it grows into it.
+void EnemyMotion::PoseSize() const {
+  if (sinceHit_ == kNever) return;
+  const float swell = sinceHit_ <= kSwellSeconds ? Eased(Ease::OutQuad, sinceHit_ / kSwellSeconds) : 0;
+  GetNode().SetScale(Lerp(restSize_, swollenSize_, swell));
 }
 
 }  // namespace Vask

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "board/effects/EnemyHpUIControl.h"
+#include "board/enemies/EnemyMotion.h"
 #include "core/tables/GeneralRows.h"
 #include "engine/draw/Image.h"
 #include "engine/layout/Binder.h"
@@ -11,7 +12,6 @@
 namespace Vask {
 namespace {
 
-constexpr float kFlinchSeconds = 0.1f;
 /// The depth orders that each kind has to itself.
 constexpr unsigned kOrderBand = 1000;
 
@@ -25,6 +25,7 @@ void GreatEnemy::Bind(Binder& layout) {
 void GreatEnemy::ShowGeneral() {
   faceIcon->SetPicture(fmt::format("{}{}", look_.facePath, unitData_.generalInfo->resourceId));
   GetNode().SetScale(look_.originScale);
+  if (EnemyMotion* motion = Motion()) motion->PulseBetween(look_.originScale, look_.hitScale);
   // A later one is drawn under an earlier one, and its number with it.
   const int lateness = static_cast<int>(static_cast<unsigned>(enemyIndex) % kOrderBand);
   GetNode().SetOrder(look_.order - lateness);
@@ -33,19 +34,7 @@ void GreatEnemy::ShowGeneral() {
 
 void GreatEnemy::ShowHp() { hpUIControl->SetNumner(HP_); }
 
-// Hits come by the hundred, so a flinch is a timer and not a tween.
-void GreatEnemy::OnHit() { flinchTime_ = 0; }
-
-void GreatEnemy::OnFrame() {
-  if (!flinchTime_) return;
-  *flinchTime_ += kTickSeconds;
-  if (*flinchTime_ > kFlinchSeconds) flinchTime_.reset();
-  const float swell = Eased(Ease::OutQuad, flinchTime_.value_or(0) / kFlinchSeconds);
-  GetNode().SetScale(Lerp(look_.originScale, look_.hitScale, swell));
-}
-
 void GreatEnemy::Fall() {
-  flinchTime_.reset();
   CreateDebuffObject();
   PlayDeath(look_.originScale, look_.deathScale).Then([this] { Vanish(); });
 }

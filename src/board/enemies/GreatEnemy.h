@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "board/enemies/EnemyBase.h"
@@ -9,11 +8,10 @@ namespace Vask {
 
 class EnemyHpUIControl;
 
-/// What middle bosses and bosses share: their HP is a number, and they flinch at every hit.
+/// What middle bosses and bosses share: their HP is a number, and their look pulses at a hit.
 class GreatEnemy : public EnemyBase {
  public:
   void Bind(Binder& layout) override;
-  void OnFrame() override;
 
  protected:
   /// The scales of its node, and the depth order of the first of its kind.
@@ -29,7 +27,6 @@ class GreatEnemy : public EnemyBase {
 
   void ShowGeneral();
   void ShowHp() override;
-  void OnHit() override;
   /// Drops its trap and plays its death.
   void Fall();
 
@@ -37,7 +34,6 @@ class GreatEnemy : public EnemyBase {
   Look look_;
   Ref<Image> faceIcon;
   Ref<EnemyHpUIControl> hpUIControl;
-  std::optional<float> flinchTime_;  ///< seconds since the last hit, while that still shows
 };
 
 }  // namespace Vask

@@ -8,6 +8,10 @@
 namespace Vask {
 namespace {
 
+// Numbers of one crowd stay apart and the newest lies on top, so that each can be read.
+constexpr int kFirstDamageNumberOrder = 7000;
+constexpr int kDamageNumberOrders = 1000;
+
 Node* TakeFrom(std::span<const Ref<ObjectPool>> pools, int index) {
   return index >= 0 && index < std::ssize(pools) ? &pools[index]->GetObject() : nullptr;
 }
@@ -50,5 +54,10 @@ Node* FxPool::GetEffect(int id) {
 Node* FxPool::GetBulletImpactEffect(int index) { return TakeFrom(bulletImpactEffectList_, index); }
 
 Node* FxPool::GetSpineEffect(int index) { return TakeFrom(spineEffectList_, index); }
+
+int FxPool::NextDamageNumberOrder() {
+  damageNumbersShown_ = (damageNumbersShown_ + 1) % kDamageNumberOrders;
+  return kFirstDamageNumberOrder + damageNumbersShown_;
+}
 
 }  // namespace Vask

@@ -21,6 +21,8 @@ class FxPool : public Component, public SceneInstance<FxPool> {
   Node* GetBulletImpactEffect(int index);
   /// 0 the start of the battle, 1 the boss roulette; null for any other.
   Node* GetSpineEffect(int index);
+  /// The depth order of the next damage number of this battle, which lies over those before it.
+  int NextDamageNumberOrder();
 
   Ref<ObjectPool> damageNumberEffectPool;
   Ref<ObjectPool> dieEffectPool;
@@ -32,6 +34,7 @@ class FxPool : public Component, public SceneInstance<FxPool> {
   std::array<Ref<ObjectPool>, 5> bulletImpactEffectList_;
   std::array<Ref<ObjectPool>, 2> spineEffectList_;
   std::unordered_map<int, Ref<ObjectPool>> particleEffectList_;
+  int damageNumbersShown_ = 0;  ///< since the battle began, as many as its band of depth orders holds
 };
 
 }  // namespace Vask

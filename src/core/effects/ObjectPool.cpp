@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/layout/Binder.h"
+#include "engine/scene/Stage.h"
 
 namespace Vask {
 namespace {
@@ -40,17 +41,26 @@ Node& ObjectPool::GetObject() {
 }
 
 Node& ObjectPool::Choose() {
-  for (auto entry = instances.begin(); entry != instances.end();) {
-    Node* instance = *entry;
-    if (instance != nullptr && !instance->IsActiveSelf()) return *instance;
-    // An instance goes down with the enemy that it was following.
-    entry = instance != nullptr ? entry + 1 : instances.erase(entry);
+  const uint64_t destructions = Stage::Instance().Destructions();
+  if (!exhausted_ || destructions != destructionsSeen_) {
+    // One that is in use but not shown, below a hidden node, could be hidden itself without a word to the pool.
+    bool allShown = true;
+    for (auto entry = instances.begin(); entry != instances.end();) {
+      Node* instance = *entry;
+      if (instance != nullptr && !instance->IsActiveSelf()) return *instance;
+      if (instance != nullptr) allShown = allShown && instance->IsActive();
+      // An instance goes down with the enemy that it was following.
+      entry = instance != nullptr ? entry + 1 : instances.erase(entry);
+    }
+    if (std::ssize(instances) <= kGrowthFactor * initialSize) return CreateInstance();
+    exhausted_ = allShown;
+    destructionsSeen_ = destructions;
   }
-  const int count = static_cast<int>(instances.size());
-  return count <= kGrowthFactor * initialSize ? CreateInstance() : *instances[Random::Game().Range(0, count)];
+  return *instances[Random::Game().Range(0, static_cast<int>(instances.size()))];
 }
 
 void ObjectPool::ReturnObject(Node& obj, bool addParent) {
+  NoteFreed();
   if (obj.IsDestroyed()) return;
   obj.SetActive(false);
   if (addParent && obj.Parent() != &GetNode()) obj.SetParent(GetNode());

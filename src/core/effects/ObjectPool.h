@@ -20,6 +20,8 @@ class ObjectPool : public Component {
   void ReturnObject(Node& obj, bool addParent);
   /// Returns every instance below the pool.
   void Reset();
+  /// One of its instances may have come free.
+  void NoteFreed() { exhausted_ = false; }
 
  private:
   Node& CreateInstance();
@@ -28,12 +30,20 @@ class ObjectPool : public Component {
   Template prefab;
   int initialSize = 0;
   std::vector<Ref<Node>> instances;
+  /// All instances are in use and shown, and it may grow no further, so that it need not look for a free one while
+  /// none is hidden or destroyed. A crowded battle asks the full pool of damage numbers for one a hundred times a tick.
+  bool exhausted_ = false;
+  /// The stage's count of destroyed nodes when it found itself exhausted.
+  uint64_t destructionsSeen_ = 0;
 };
 
-/// Marks an instance with the pool that made it.
+/// Marks an instance with the pool that made it, and tells the pool when the instance stops being shown.
 class PooledObject : public Component {
  public:
   explicit PooledObject(ObjectPool& owner) : pool(&owner) {}
+  void OnDisable() override {
+    if (ObjectPool* owner = pool) owner->NoteFreed();
+  }
 
   Ref<ObjectPool> pool;
 };

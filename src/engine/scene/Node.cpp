@@ -97,6 +97,7 @@ void Node::Destroy() {
 
 void Node::MarkTreeDestroyed() {
   MarkDestroyed();
+  ++Stage::Instance().destructions_;
   active_ = false;
   for (const auto& component : components_) {
     component->MarkDestroyed();

@@ -32,6 +32,8 @@ class Stage : public Service<Stage> {
   void Sweep();
   void ArrangeCanvases();
   void DestroyAll();
+  /// Counts the nodes destroyed so far, by which what keeps nodes can tell that none of them has gone.
+  uint64_t Destructions() const { return destructions_; }
 
  private:
   friend class Component;
@@ -54,6 +56,7 @@ class Stage : public Service<Stage> {
   std::unique_ptr<Node> root_;
   Vec2 camera_{};
   uint64_t nextSerial_ = 0;
+  uint64_t destructions_ = 0;
   std::vector<Ref<Component>> starting_;
   Roster steppers_{Component::kFixedStep};
   Roster framers_{Component::kFrame};

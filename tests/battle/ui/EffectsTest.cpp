@@ -20,6 +20,19 @@ std::string DigitsOf(const Node& number) {
   return digits;
 }
 
+const Node& DigitsIn(const Node& number) { return *number.Find("numberControl"); }
+
+/// The damage numbers on show, from the deepest to the one on top.
+std::vector<const Node*> NumbersByDepth() {
+  std::vector<const Node*> numbers;
+  for (const Node* number : FxPool::Instance()->damageNumberEffectPool->GetNode().Children()) {
+    if (number->IsActive()) numbers.push_back(number);
+  }
+  std::sort(numbers.begin(), numbers.end(),
+            [](const Node* a, const Node* b) { return DigitsIn(*a).EffectiveOrder() < DigitsIn(*b).EffectiveOrder(); });
+  return numbers;
+}
+
 }  // namespace
 
 using BattleEffects = BattleScreenTest;
@@ -99,18 +112,11 @@ TEST_F(BattleEffects, FloatingNumbersRiseAndGo) {
 
 TEST_F(BattleEffects, TheNewestOfACrowdOfNumbersIsOnTopAndACriticalOneStandsOut) {
   Open(BattleKind::Practice);
-  const auto digitsOf = [](const Node& number) -> const Node& { return *number.Find("numberControl"); };
-  const Node& pool = FxPool::Instance()->damageNumberEffectPool->GetNode();
+  const auto digitsOf = DigitsIn;
   for (int i = 0; i < 30; ++i) DamageNumberEffect::Show({1, 2}, 100 + i, i == 29);
 
-  std::vector<const Node*> numbers;
-  for (const Node* number : pool.Children()) {
-    if (number->IsActive()) numbers.push_back(number);
-  }
+  const std::vector<const Node*> numbers = NumbersByDepth();
   ASSERT_EQ(numbers.size(), 30);
-  std::sort(numbers.begin(), numbers.end(), [&](const Node* a, const Node* b) {
-    return digitsOf(*a).EffectiveOrder() < digitsOf(*b).EffectiveOrder();
-  });
   EXPECT_EQ(DigitsOf(*numbers.back()), "129");
   EXPECT_EQ(DigitsOf(*numbers.front()), "100");
   float spread = 0;
@@ -119,6 +125,26 @@ TEST_F(BattleEffects, TheNewestOfACrowdOfNumbersIsOnTopAndACriticalOneStandsOut)
 
   Tick(10);
   EXPECT_GT(digitsOf(*numbers.back()).Scale().x, digitsOf(*numbers.front()).Scale().x * 1.2f);
+}
+
+// The depths go round a band of them, and a battle that began where the one before left off would lay its newest
+// numbers under the oldest as soon as it went round.
+TEST_F(BattleEffects, EachBattleLaysItsNumbersFromTheBottomOfTheirDepths) {
+  constexpr int kNumbersBefore = 985;
+  Open(BattleKind::Practice);
+  // From the bottom of the band, wherever an earlier battle in this program left the count.
+  FxPool& effects = *FxPool::Instance();
+  for (int last = effects.NextDamageNumberOrder(), next = 0; (next = effects.NextDamageNumberOrder()) > last;) {
+    last = next;
+  }
+  for (int i = 0; i < kNumbersBefore; ++i) DamageNumberEffect::Show({1, 2}, i, false);
+
+  Open(BattleKind::Practice);
+  for (int i = 0; i < 30; ++i) DamageNumberEffect::Show({1, 2}, 100 + i, false);
+  const std::vector<const Node*> numbers = NumbersByDepth();
+  ASSERT_EQ(numbers.size(), 30);
+  EXPECT_EQ(DigitsOf(*numbers.back()), "129");
+  EXPECT_EQ(DigitsOf(*numbers.front()), "100");
 }
 
 }  // namespace Testing

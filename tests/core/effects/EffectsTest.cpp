@@ -6,6 +6,7 @@
 #include "core/effects/ChangeFx.h"
 #include "core/effects/CoinEffect.h"
 #include "core/effects/FxPool.h"
+#include "engine/base/Random.h"
 
 namespace Vask {
 namespace {
@@ -34,6 +35,36 @@ TEST_F(Effects, APoolReusesTheFirstFreeInstanceAndStopsGrowing) {
     EXPECT_EQ(&pool.GetObject(), &middle);
     pool.Reset();
     for (const Node* instance : handedOut) EXPECT_FALSE(instance->IsActive());
+  }
+}
+
+// A full pool hands out one in use at random from the game's generator, so one that has come free must be seen at
+// once, however it came free, or the battle would go otherwise.
+TEST_F(Effects, AFullPoolSeesAtOnceAnInstanceThatCameFreeAwayFromIt) {
+  for (const bool destroyed : {true, false}) {
+    EnterScene({}, Pool("pool", 1) + R"(<Node name="holder"/>)");
+    ObjectPool& pool = The<ObjectPool>();
+    pool.Initialize();
+    Node& holder = *Root().Find("holder");
+    for (int i = 0; i < 6; ++i) pool.GetObject();
+    const Ref<Node> moved = &pool.GetNode().Child(2);
+    moved->SetParent(holder);
+    if (destroyed) {
+      holder.Destroy();
+    } else {
+      holder.SetActive(false);
+      pool.GetObject();
+      moved->SetActive(false);
+    }
+
+    Random game = Random::Game();
+    const Node& next = pool.GetObject();
+    EXPECT_EQ(game.Range(0, 1'000'000), Random::Game().Range(0, 1'000'000)) << destroyed;
+    EXPECT_FALSE(next.IsDestroyed());
+    if (!destroyed) {
+      EXPECT_EQ(&next, moved.Get());
+    }
+    EXPECT_EQ(pool.GetNode().ChildCount(), 5);
   }
 }
 
