@@ -1,25 +1,64 @@
 #include "support/Memory.h"
 
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "support/Paths.h"
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*));
+#endif
 
 namespace Testing {
 namespace {
-
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kAddressSpaceTellsWhatItTakes = false;
-#else
-constexpr bool kAddressSpaceTellsWhatItTakes = true;
-#endif
 
 /// A figure of /proc/self/status, in bytes.
 std::uintmax_t OwnStatus(std::string_view field) {
   const std::string status = ReadFile("/proc/self/status");
   const size_t at = status.find(std::string(field) + ":");
   return at == std::string::npos ? 0 : std::stoull(status.substr(at + field.size() + 1)) * 1024;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+/// The most that one allocation may take while a bound lives.
+std::atomic<size_t> largestBlock = std::numeric_limits<size_t>::max();
+
+/// Runs inside the allocator, before the block is used: it may neither allocate nor throw.
+void OnMalloc(const volatile void* /*block*/, size_t size) {
+  if (size <= largestBlock.load(std::memory_order_relaxed)) return;
+  char line[96] = "an allocation of ";
+  const size_t start = std::string_view(line).size();
+  char* end = std::to_chars(line + start, line + sizeof line, size).ptr;
+  const std::string_view rest = " bytes goes beyond the memory that the test allows\n";
+  end = std::copy(rest.begin(), rest.end(), end);
+  (void)!write(STDERR_FILENO, line, static_cast<size_t>(end - line));
+  std::_Exit(EXIT_FAILURE);
+}
+
+void OnFree(const volatile void* /*block*/) {}
+#endif
+
+/// Lets the program's address space grow by `most` from here, or by no more than it may already.
+void BoundAddressSpace([[maybe_unused]] const rlimit& usual, std::uintmax_t most) {
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizers reserve their own address space far beyond any bound; a block that a file read whole would take
+  // is stopped instead.
+  static const bool kHooked = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
+  if (kHooked) largestBlock = most;
+#else
+  const rlimit tight{.rlim_cur = std::min<rlim_t>({OwnStatus("VmSize") + most, usual.rlim_cur, usual.rlim_max}),
+                     .rlim_max = usual.rlim_max};
+  setrlimit(RLIMIT_AS, &tight);
+#endif
 }
 
 }  // namespace
@@ -29,13 +68,16 @@ MemoryBound::MemoryBound(std::uintmax_t most) {
   std::ofstream("/proc/self/clear_refs") << "5";
   startHeld_ = OwnStatus("VmRSS");
   getrlimit(RLIMIT_AS, &usual_);
-  if (kAddressSpaceTellsWhatItTakes) {
-    const rlimit tight{.rlim_cur = OwnStatus("VmSize") + most, .rlim_max = usual_.rlim_max};
-    setrlimit(RLIMIT_AS, &tight);
-  }
+  BoundAddressSpace(usual_, most);
 }
 
-MemoryBound::~MemoryBound() { setrlimit(RLIMIT_AS, &usual_); }
+MemoryBound::~MemoryBound() {
+#ifdef __SANITIZE_ADDRESS__
+  largestBlock = std::numeric_limits<size_t>::max();
+#else
+  setrlimit(RLIMIT_AS, &usual_);
+#endif
+}
 
 std::uintmax_t MemoryBound::PeakGrowth() const {
   const std::uintmax_t peak = OwnStatus("VmHWM");
