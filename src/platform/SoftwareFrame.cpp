@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <immintrin.h>
+
 namespace Platform {
 
 using Engine::Batch;
@@ -150,6 +152,31 @@ int FirstPixelFrom(float edge, int least, int most) {
 
 float EdgeAt(Vec2 upper, Vec2 lower, float y) {
   return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
+}
+
+constexpr int kFractionBits = 16;
+
+/// The texels at the first steps, eight at a time, along a row of the frame from the position `at` in the texture, in
+/// fixed point, each `stride` further; answers how many it took. The compiler makes no such gathers of itself.
+[[gnu::target("avx2")]] int GatherEights(const SoftwareTexture& texture, glm::ivec2 at, glm::ivec2 stride, int count,
+                                         uint32_t* samples) {
+  const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i x = _mm256_add_epi32(_mm256_set1_epi32(at.x), _mm256_mullo_epi32(steps, _mm256_set1_epi32(stride.x)));
+  __m256i y = _mm256_add_epi32(_mm256_set1_epi32(at.y), _mm256_mullo_epi32(steps, _mm256_set1_epi32(stride.y)));
+  const __m256i acrossEight = _mm256_set1_epi32(stride.x * kWide);
+  const __m256i downEight = _mm256_set1_epi32(stride.y * kWide);
+  const __m256i width = _mm256_set1_epi32(texture.size.x);
+  const auto* pixels = reinterpret_cast<const int*>(texture.pixels.data());
+  int done = 0;
+  for (; done + kWide <= count; done += kWide) {
+    const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, kFractionBits), width),
+                                           _mm256_srai_epi32(x, kFractionBits));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(samples + done),
+                        _mm256_i32gather_epi32(pixels, index, sizeof(uint32_t)));
+    x = _mm256_add_epi32(x, acrossEight);
+    y = _mm256_add_epi32(y, downEight);
+  }
+  return done;
 }
 
 const SoftwareTexture& PlainColour() {
@@ -315,7 +342,6 @@ void SoftwareFrame::DrawSpan(const Pen& pen, PixelSize first, int count, Vec2 te
 }
 
 const uint32_t* SoftwareFrame::Sample(const SoftwareTexture& texture, int count, Vec2 texel, Vec2 step) {
-  constexpr int kFractionBits = 16;
   constexpr float kOne = 1 << kFractionBits;
   constexpr float kUnstretched = 0.1f;  // texels of drift over a whole span
 
@@ -338,9 +364,12 @@ const uint32_t* SoftwareFrame::Sample(const SoftwareTexture& texture, int count,
     for (int i = 0; i < count; ++i, at.x += stride.x) samples[i] = row[at.x >> kFractionBits];
     return samples;
   }
+  static const bool kGathersEight = __builtin_cpu_supports("avx2");
+  const int done = kGathersEight ? GatherEights(texture, at, stride, count, samples) : 0;
   const uint32_t* pixels = texture.pixels.data();
   const int width = texture.size.x;
-  for (int i = 0; i < count; ++i, at += stride) {
+  at += stride * done;
+  for (int i = done; i < count; ++i, at += stride) {
     samples[i] = pixels[(at.y >> kFractionBits) * width + (at.x >> kFractionBits)];
   }
   return samples;
