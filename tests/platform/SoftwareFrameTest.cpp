@@ -50,6 +50,29 @@ TEST(SoftwareFrameTest, APictureFollowsItsCorners) {
   }
 }
 
+// Every texel along and down a row of a turned picture, where a row is gathered several texels at a time.
+TEST(SoftwareFrameTest, APictureTurnedAQuarterShowsEachTexelWhereItTurnsTo) {
+  Bitmap bitmap({kSide, kSide});
+  const auto colourAt = [](int x, int y) {
+    return Pixel{static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 6), 0, 255};
+  };
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) bitmap.At(x, y) = colourAt(x, y);
+  }
+  const SoftwareTexture texture(bitmap);
+  // The picture's top left corner at the frame's top right, its top edge down the frame's right edge.
+  const auto pixels = Draw(QuadAt({{{kSide, 0}, {kSide, kSide}, {0, kSide}, {0, 0}}}, {255, 255, 255, 255}), &texture);
+  int misplaced = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const Pixel texel = colourAt(y, kSide - 1 - x);
+      const uint32_t expected = uint32_t{texel.r} << 16 | uint32_t{texel.g} << 8 | texel.b;
+      misplaced += pixels[static_cast<size_t>(y) * kSide + x] != expected ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(misplaced, 0);
+}
+
 /// The pixels of a frame of one row, first covered by half-clear grey, then by the quads of the texture.
 std::vector<uint32_t> DrawOverGrey(const SoftwareTexture& texture, const std::vector<Quad>& quads, Blend blend) {
   const Vec2 size = texture.size;
