@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <immintrin.h>
+
 namespace Platform {
 
 using Engine::Batch;
@@ -17,12 +19,27 @@ using Engine::Vertex;
 
 namespace {
 
-// Four pixels at a time, in the compiler's portable vectors. For arithmetic they are split into blue with red and green
-// with alpha, so that every byte has sixteen bits of room.
-using FourPixels = uint32_t __attribute__((vector_size(16)));
-using EightChannels = uint16_t __attribute__((vector_size(16)));
-using SignedChannels = int16_t __attribute__((vector_size(16)));
-constexpr int kAtOnce = 4;
+// Several pixels at a time, in the compiler's portable vectors. For arithmetic they are split into blue with red and
+// green with alpha, so that every byte has sixteen bits of room.
+// Each width is spelled out, as the compiler takes a vector's size only from a constant.
+template <int kCount>
+struct Lanes;
+template <>
+struct Lanes<4> {
+  using Pixels = uint32_t __attribute__((vector_size(16)));
+  using Channels = uint16_t __attribute__((vector_size(16)));
+  using SignedChannels = int16_t __attribute__((vector_size(16)));
+};
+template <>
+struct Lanes<8> {
+  using Pixels = uint32_t __attribute__((vector_size(32)));
+  using Channels = uint16_t __attribute__((vector_size(32)));
+  using SignedChannels = int16_t __attribute__((vector_size(32)));
+};
+using FourPixels = Lanes<4>::Pixels;
+// As many as a processor's widest vectors of integers hold, where it has them; elsewhere two groups of four.
+constexpr int kWide = 8;
+constexpr int kNarrow = 4;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
 
 /// `value` times `share` / 255, exact for the shares 0 and 255.
@@ -36,43 +53,65 @@ uint32_t Premultiplied(Pixel pixel) {
   return scaled(255) << 24 | scaled(pixel.r) << 16 | scaled(pixel.g) << 8 | scaled(pixel.b);
 }
 
-EightChannels BlueAndRed(FourPixels pixels) { return EightChannels(pixels) & 255; }
-EightChannels GreenAndAlpha(FourPixels pixels) { return EightChannels(pixels) >> 8; }
-
-EightChannels Saturated(EightChannels sums) {
-  const auto values = SignedChannels(sums);
-  return EightChannels(values < 255 ? values : 255);
+template <int kCount>
+[[gnu::always_inline]] inline typename Lanes<kCount>::Pixels Blended(typename Lanes<kCount>::Pixels source,
+                                                                     typename Lanes<kCount>::Pixels tint,
+                                                                     typename Lanes<kCount>::Pixels target) {
+  using Pixels = typename Lanes<kCount>::Pixels;
+  using Channels = typename Lanes<kCount>::Channels;
+  using SignedChannels = typename Lanes<kCount>::SignedChannels;
+  const auto blueAndRed = [](Pixels pixels) { return Channels(pixels) & 255; };
+  const auto greenAndAlpha = [](Pixels pixels) { return Channels(pixels) >> 8; };
+  const auto saturated = [](Channels sums) {
+    const auto values = SignedChannels(sums);
+    return Channels(values < 255 ? values : 255);
+  };
+  const Channels sourceBlueAndRed = Scaled(blueAndRed(source), blueAndRed(tint));
+  const Channels sourceGreenAndAlpha = Scaled(greenAndAlpha(source), greenAndAlpha(tint));
+  const Pixels alpha = Pixels(sourceGreenAndAlpha) >> 16;
+  const Channels kept = 255 - Channels(alpha | alpha << 16);
+  return Pixels(saturated(sourceBlueAndRed + Scaled(blueAndRed(target), kept)) |
+                saturated(sourceGreenAndAlpha + Scaled(greenAndAlpha(target), kept)) << 8);
 }
 
-[[gnu::always_inline]] inline FourPixels Blended(FourPixels source, FourPixels tint, FourPixels target) {
-  const EightChannels blueAndRed = Scaled(BlueAndRed(source), BlueAndRed(tint));
-  const EightChannels greenAndAlpha = Scaled(GreenAndAlpha(source), GreenAndAlpha(tint));
-  const FourPixels alpha = FourPixels(greenAndAlpha) >> 16;
-  const EightChannels kept = 255 - EightChannels(alpha | alpha << 16);
-  return FourPixels(Saturated(blueAndRed + Scaled(BlueAndRed(target), kept)) |
-                    Saturated(greenAndAlpha + Scaled(GreenAndAlpha(target), kept)) << 8);
-}
-
-// Most of a picture is either clear or solid, and neither needs arithmetic.
-void BlendRow(const uint32_t* source, uint32_t tint, uint32_t* target, int count) {
+/// `kCount` pixels of a row. Most of a picture is either clear or solid, and neither needs arithmetic.
+template <int kCount>
+[[gnu::always_inline]] inline void BlendGroup(const uint32_t* source, uint32_t tint, uint32_t* target) {
+  using Pixels = typename Lanes<kCount>::Pixels;
   constexpr uint64_t kTwoAlphas = 0xFF000000FF000000;
-  const FourPixels tints{tint, tint, tint, tint};
+  uint64_t pairs[kCount / 2];
+  std::memcpy(pairs, source, sizeof pairs);
+  uint64_t any = 0;
+  uint64_t all = ~uint64_t{0};
+  for (const uint64_t pair : pairs) {
+    any |= pair;
+    all &= pair;
+  }
+  if (any == 0) return;
+  Pixels pixels;
+  std::memcpy(&pixels, source, sizeof pixels);
+  if (tint != kOpaqueWhite || (all & kTwoAlphas) != kTwoAlphas) {
+    Pixels under;
+    std::memcpy(&under, target, sizeof under);
+    pixels = Blended<kCount>(pixels, Pixels{} + tint, under);
+  }
+  std::memcpy(target, &pixels, sizeof pixels);
+}
+
+// A copy for processors with wider vectors, picked as the program starts, blends eight pixels in the time of four; the
+// arithmetic is of integers, so the pixels are the same on every processor.
+[[gnu::target_clones("avx2", "default")]] void BlendRow(const uint32_t* source, uint32_t tint, uint32_t* target,
+                                                        int count) {
   int done = 0;
-  for (; done + kAtOnce <= count; done += kAtOnce) {
-    uint64_t pairs[2];
-    std::memcpy(pairs, source + done, sizeof pairs);
-    if ((pairs[0] | pairs[1]) == 0) continue;
-    FourPixels four;
-    std::memcpy(&four, source + done, sizeof four);
-    if (tint != kOpaqueWhite || (pairs[0] & pairs[1] & kTwoAlphas) != kTwoAlphas) {
-      FourPixels under;
-      std::memcpy(&under, target + done, sizeof under);
-      four = Blended(four, tints, under);
-    }
-    std::memcpy(target + done, &four, sizeof four);
+  for (; done + kWide <= count; done += kWide) BlendGroup<kWide>(source + done, tint, target + done);
+  if (done + kNarrow <= count) {
+    BlendGroup<kNarrow>(source + done, tint, target + done);
+    done += kNarrow;
   }
   for (; done < count; ++done) {
-    if (source[done] != 0) target[done] = Blended(FourPixels{source[done]}, tints, FourPixels{target[done]})[0];
+    if (source[done] != 0) {
+      target[done] = Blended<kNarrow>(FourPixels{source[done]}, FourPixels{} + tint, FourPixels{target[done]})[0];
+    }
   }
 }
 
@@ -113,6 +152,31 @@ int FirstPixelFrom(float edge, int least, int most) {
 
 float EdgeAt(Vec2 upper, Vec2 lower, float y) {
   return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
+}
+
+constexpr int kFractionBits = 16;
+
+/// The texels at the first steps, eight at a time, along a row of the frame from the position `at` in the texture, in
+/// fixed point, each `stride` further; answers how many it took. The compiler makes no such gathers of itself.
+[[gnu::target("avx2")]] int GatherEights(const SoftwareTexture& texture, glm::ivec2 at, glm::ivec2 stride, int count,
+                                         uint32_t* samples) {
+  const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i x = _mm256_add_epi32(_mm256_set1_epi32(at.x), _mm256_mullo_epi32(steps, _mm256_set1_epi32(stride.x)));
+  __m256i y = _mm256_add_epi32(_mm256_set1_epi32(at.y), _mm256_mullo_epi32(steps, _mm256_set1_epi32(stride.y)));
+  const __m256i acrossEight = _mm256_set1_epi32(stride.x * kWide);
+  const __m256i downEight = _mm256_set1_epi32(stride.y * kWide);
+  const __m256i width = _mm256_set1_epi32(texture.size.x);
+  const auto* pixels = reinterpret_cast<const int*>(texture.pixels.data());
+  int done = 0;
+  for (; done + kWide <= count; done += kWide) {
+    const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, kFractionBits), width),
+                                           _mm256_srai_epi32(x, kFractionBits));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(samples + done),
+                        _mm256_i32gather_epi32(pixels, index, sizeof(uint32_t)));
+    x = _mm256_add_epi32(x, acrossEight);
+    y = _mm256_add_epi32(y, downEight);
+  }
+  return done;
 }
 
 const SoftwareTexture& PlainColour() {
@@ -278,7 +342,6 @@ void SoftwareFrame::DrawSpan(const Pen& pen, PixelSize first, int count, Vec2 te
 }
 
 const uint32_t* SoftwareFrame::Sample(const SoftwareTexture& texture, int count, Vec2 texel, Vec2 step) {
-  constexpr int kFractionBits = 16;
   constexpr float kOne = 1 << kFractionBits;
   constexpr float kUnstretched = 0.1f;  // texels of drift over a whole span
 
@@ -301,9 +364,12 @@ const uint32_t* SoftwareFrame::Sample(const SoftwareTexture& texture, int count,
     for (int i = 0; i < count; ++i, at.x += stride.x) samples[i] = row[at.x >> kFractionBits];
     return samples;
   }
+  static const bool kGathersEight = __builtin_cpu_supports("avx2");
+  const int done = kGathersEight ? GatherEights(texture, at, stride, count, samples) : 0;
   const uint32_t* pixels = texture.pixels.data();
   const int width = texture.size.x;
-  for (int i = 0; i < count; ++i, at += stride) {
+  at += stride * done;
+  for (int i = done; i < count; ++i, at += stride) {
     samples[i] = pixels[(at.y >> kFractionBits) * width + (at.x >> kFractionBits)];
   }
   return samples;

@@ -50,5 +50,68 @@ TEST(SoftwareFrameTest, APictureFollowsItsCorners) {
   }
 }
 
+// Every texel along and down a row of a turned picture, where a row is gathered several texels at a time.
+TEST(SoftwareFrameTest, APictureTurnedAQuarterShowsEachTexelWhereItTurnsTo) {
+  Bitmap bitmap({kSide, kSide});
+  const auto colourAt = [](int x, int y) {
+    return Pixel{static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 6), 0, 255};
+  };
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) bitmap.At(x, y) = colourAt(x, y);
+  }
+  const SoftwareTexture texture(bitmap);
+  // The picture's top left corner at the frame's top right, its top edge down the frame's right edge.
+  const auto pixels = Draw(QuadAt({{{kSide, 0}, {kSide, kSide}, {0, kSide}, {0, 0}}}, {255, 255, 255, 255}), &texture);
+  int misplaced = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const Pixel texel = colourAt(y, kSide - 1 - x);
+      const uint32_t expected = uint32_t{texel.r} << 16 | uint32_t{texel.g} << 8 | texel.b;
+      misplaced += pixels[static_cast<size_t>(y) * kSide + x] != expected ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(misplaced, 0);
+}
+
+/// The pixels of a frame of one row, first covered by half-clear grey, then by the quads of the texture.
+std::vector<uint32_t> DrawOverGrey(const SoftwareTexture& texture, const std::vector<Quad>& quads, Blend blend) {
+  const Vec2 size = texture.size;
+  std::vector<Quad> all{QuadAt({{{0, 0}, {size.x, 0}, size, {0, size.y}}}, {120, 80, 200, 128})};
+  all.insert(all.end(), quads.begin(), quads.end());
+  const Rect clip{{0, 0}, size};
+  const Batch batches[] = {{.clip = clip, .count = 1},
+                           {.texture = &texture, .blend = blend, .clip = clip, .count = quads.size()}};
+  SoftwareFrame frame;
+  frame.Render(texture.size, batches, all);
+  return {frame.Pixels(), frame.Pixels() + texture.size.x * texture.size.y};
+}
+
+// A row is blended several pixels at a time, where each group may be clear, solid or neither, and its end one at a
+// time: the pixels are those of quads a pixel wide, which are blended alone.
+TEST(SoftwareFrameTest, ARowBlendsAsItsPixelsOneByOne) {
+  constexpr int kLength = 39;
+  Bitmap bitmap({kLength, 1});
+  for (int x = 0; x < kLength; ++x) {
+    const bool clear = x < 9 || x == 19;
+    const auto alpha = static_cast<uint8_t>(clear ? 0 : x < 20 || x > 23 ? 255 : x * 9);
+    bitmap.At(x, 0) = {static_cast<uint8_t>(x * 9), 200, static_cast<uint8_t>(255 - x * 5), alpha};
+  }
+  const SoftwareTexture row(bitmap);
+  for (const Blend blend : {Blend::Normal, Blend::Additive}) {
+    for (const Pixel tint : {Pixel{255, 255, 255, 255}, Pixel{200, 120, 255, 170}}) {
+      std::vector<Quad> pixels;
+      for (int x = 0; x < kLength; ++x) {
+        const float left = static_cast<float>(x) / kLength;
+        const float right = static_cast<float>(x + 1) / kLength;
+        pixels.push_back({Vertex{{x, 0}, tint, {left, 0}}, Vertex{{x + 1, 0}, tint, {right, 0}},
+                          Vertex{{x + 1, 1}, tint, {right, 1}}, Vertex{{x, 1}, tint, {left, 1}}});
+      }
+      const Quad whole = QuadAt({{{0, 0}, {kLength, 0}, {kLength, 1}, {0, 1}}}, tint);
+      EXPECT_EQ(DrawOverGrey(row, {whole}, blend), DrawOverGrey(row, pixels, blend))
+          << "blend " << static_cast<int>(blend) << ", tint alpha " << int{tint.a};
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Platform
