@@ -155,7 +155,12 @@ void SdlGraphics::RenderInSoftware(std::span<const Batch> batches, std::span<con
   // Straight into the texture: copying a frame there after drawing it cost as much as a tenth of the drawing.
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(frameTexture_.get(), nullptr, &pixels, &pitch) != 0) return;
+  if (frameTexture_ == nullptr || SDL_LockTexture(frameTexture_.get(), nullptr, &pixels, &pitch) != 0) {
+    // Black rather than whatever the window held, which was not cleared for a frame that would cover it.
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    return;
+  }
   softwareFrame_.Render(size, batches, quads, static_cast<uint32_t*>(pixels),
                         pitch / static_cast<int>(sizeof(uint32_t)));
   SDL_UnlockTexture(frameTexture_.get());

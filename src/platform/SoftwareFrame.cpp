@@ -358,7 +358,15 @@ const uint32_t* SoftwareFrame::Sample(const SoftwareTexture& texture, int count,
 
   glm::ivec2 at(start * kOne);
   // In floating point: a division of integers, twice for each row, costs a short row more than its pixels.
-  const glm::ivec2 stride((end - start) * (kOne / static_cast<float>(std::max(count - 1, 1))));
+  const int steps = std::max(count - 1, 1);
+  glm::ivec2 stride((end - start) * (kOne / static_cast<float>(steps)));
+  // Rounding may carry the last step a little past `end`, and at the texture's first texel that would leave it.
+  const glm::ivec2 last(end * kOne);
+  for (int axis = 0; axis < 2; ++axis) {
+    const int way = last[axis] < at[axis] ? -1 : 1;
+    const int beyond = (at[axis] + stride[axis] * steps - last[axis]) * way;
+    if (beyond > 0) stride[axis] -= way * ((beyond + steps - 1) / steps);
+  }
   uint32_t* samples = samples_.data();
   if (stride.y == 0) {
     for (int i = 0; i < count; ++i, at.x += stride.x) samples[i] = row[at.x >> kFractionBits];

@@ -50,6 +50,26 @@ TEST(SoftwareFrameTest, APictureFollowsItsCorners) {
   }
 }
 
+// A row that steps backwards to the texture's first column stops there, even where rounding its steps would carry it a
+// little past: on the first row that would read before the texture, and on a later one the end of the row above.
+TEST(SoftwareFrameTest, AMirroredRowEndsAtTheFirstTexel) {
+  constexpr int kWidth = 256;
+  Bitmap bitmap({kWidth, 2});
+  for (Pixel& pixel : bitmap.pixels) pixel = {0, 0, 255, 255};
+  bitmap.At(kWidth - 1, 0) = {0, 255, 0, 255};
+  const SoftwareTexture texture(bitmap);
+  // Pixel centres at the texels 194, 124, 54 and, clamped, 0.
+  const Pixel white{255, 255, 255, 255};
+  const float right = 229.0f / kWidth;
+  const float left = -51.0f / kWidth;
+  const Quad quad{Vertex{{0, 0}, white, {right, 0}}, Vertex{{4, 0}, white, {left, 0}}, Vertex{{4, 2}, white, {left, 1}},
+                  Vertex{{0, 2}, white, {right, 1}}};
+  const auto pixels = Draw(quad, &texture);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(pixels[static_cast<size_t>(y) * kSide + x], 0x0000FFU) << x << ", " << y;
+  }
+}
+
 // Every texel along and down a row of a turned picture, where a row is gathered several texels at a time.
 TEST(SoftwareFrameTest, APictureTurnedAQuarterShowsEachTexelWhereItTurnsTo) {
   Bitmap bitmap({kSide, kSide});
