@@ -7,6 +7,7 @@
 #include <linux/magic.h>
 #include <sys/vfs.h>
 
+#include "BareSprites.h"
 #include "battle/Waypoints.h"
 #include "engine/draw/Painter.h"
 #include "support/BattleTest.h"
@@ -109,16 +110,30 @@ void BattleTick(benchmark::State& state, const Skills& skills) {
   state.counters["enemies"] = CrowdedBattle::EnemyCount();
 }
 
-/// The limits are 10 ms and 1.4 times `ThousandSpritesInBareSdl` of the same run.
+/// The limits are 10 ms and 1.4 times the bare SDL sprites drawn between its frames, which a busy or slow machine thus
+/// slows alike, where a yardstick measured on its own at another moment of the run need not be. They take turns a few
+/// frames at a time, so that each finds the caches much as it would on its own.
 void BattleFrame(benchmark::State& state, const Skills& skills) {
+  constexpr int kFramesATurn = 10;
   CrowdedBattle battle(skills);
+  Bench::BareSdlSprites yardstick;
   Painter::Instance().DrawFrame();
+  int frames = 0;
+  int yardstickFrames = 0;
+  double yardstickMilliseconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    if (frames++ % kFramesATurn == 0) {
+      yardstickMilliseconds += MillisecondsOf([&] {
+        for (int i = 0; i < kFramesATurn; ++i) yardstick.DrawFrame();
+      });
+      yardstickFrames += kFramesATurn;
+    }
     battle.Step();
     state.ResumeTiming();
     Painter::Instance().DrawFrame();
   }
+  state.counters["bare_sdl_ms"] = yardstickMilliseconds / yardstickFrames;
 }
 
 /// A whole history stage for a player who is logged in, who gains SP at every kill and saves the missions' progress

@@ -1,7 +1,7 @@
-#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "BareSprites.h"
 #include "engine/Runtime.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Painter.h"
@@ -14,11 +14,7 @@
 namespace {
 
 using namespace Engine;
-
-constexpr int kSprites = 1000;
-constexpr int kPictures = 50;
-/// In pixels of the screen, which has half the canvas's.
-constexpr int kSpriteSide = 48;
+using namespace Bench;
 
 struct Game {
   Node& Build(std::string layout) {
@@ -30,13 +26,6 @@ struct Game {
   Platform::HeadlessDevices devices{Testing::AssetDir(), data.Path(), std::nullopt};
   Runtime runtime;
 };
-
-std::string PictureOf(int sprite) { return fmt::format("FaceIcon/ICon{}", 1 + sprite % kPictures); }
-
-/// In world units, always on the screen.
-Vec2 PlaceOf(int sprite, int frame) {
-  return {(sprite * 37 + frame) % 500 / 100.0f - 2.5f, (sprite * 91 + frame) % 900 / 100.0f - 4.5f};
-}
 
 void ThousandSprites(benchmark::State& state) {
   Game game;
@@ -61,29 +50,8 @@ BENCHMARK(ThousandSprites)->Unit(benchmark::kMillisecond);
 /// The yardstick: `ThousandSprites` may cost twice as much.
 void ThousandSpritesInBareSdl(benchmark::State& state) {
   Game game;
-  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_XRGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-  std::vector<SDL_Texture*> textures;
-  for (int i = 0; i < kPictures; ++i) {
-    Bitmap bitmap = Pictures::Instance().Find(PictureOf(i))->Rasterise(PixelSize(kSpriteSide));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), kSpriteSide, kSpriteSide, 32,
-                                                              4 * kSpriteSide, SDL_PIXELFORMAT_RGBA32);
-    textures.push_back(SDL_CreateTextureFromSurface(renderer, surface));
-    SDL_FreeSurface(surface);
-  }
-  int frame = 0;
-  for (auto _ : state) {
-    ++frame;
-    SDL_RenderClear(renderer);
-    for (int i = 0; i < kSprites; ++i) {
-      const PixelSize corner = PixelSize(WorldToCanvas(PlaceOf(i, frame))) / 2 - kSpriteSide / 2;
-      const SDL_Rect target{corner.x, corner.y, kSpriteSide, kSpriteSide};
-      SDL_RenderCopy(renderer, textures[i % kPictures], nullptr, &target);
-    }
-    SDL_RenderPresent(renderer);
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(screen);
+  BareSdlSprites sprites;
+  for (auto _ : state) sprites.DrawFrame();
 }
 BENCHMARK(ThousandSpritesInBareSdl)->Unit(benchmark::kMillisecond);
 

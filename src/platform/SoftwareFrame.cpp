@@ -122,6 +122,16 @@ bool IsUpright(const Quad& quad) {
          d.position.x == a.position.x;
 }
 
+/// The pixels that an upright quad covers, from the first to the one behind the last.
+struct PixelBox {
+  int left;
+  int right;
+  int top;
+  int bottom;
+
+  bool IsEmpty() const { return left == right || top == bottom; }
+};
+
 /// A turned or slanted rectangle, as every picture and particle is when turned. A triangle repeats a corner, which
 /// this tells apart too.
 bool IsParallelogram(const Quad& quad) {
@@ -179,6 +189,21 @@ constexpr int kFractionBits = 16;
   return done;
 }
 
+/// The first texel of a row of `count` pixels that shows as many texels one for one from `texel` on, if it does; else
+/// none. Not an optional position, which the compiler passes through memory in a way that stalls the processor.
+const uint32_t* ShownOneForOne(const SoftwareTexture& texture, int count, Vec2 texel, Vec2 step) {
+  constexpr float kUnstretched = 0.1f;  // texels of drift over a whole span
+  if (step.y != 0) return nullptr;
+  const Vec2 most = Vec2(texture.size) - 0.01f;
+  const Vec2 start = glm::clamp(texel, Vec2{}, most);
+  const float end = std::clamp(texel.x + step.x * static_cast<float>(count - 1), 0.0f, most.x);
+  const PixelSize first(start);
+  if (std::abs(end - start.x - static_cast<float>(count - 1)) < kUnstretched && first.x + count <= texture.size.x) {
+    return &texture.pixels[static_cast<size_t>(first.y) * texture.size.x + first.x];
+  }
+  return nullptr;
+}
+
 const SoftwareTexture& PlainColour() {
   static const SoftwareTexture white = [] {
     Bitmap bitmap({1, 1});
@@ -205,7 +230,27 @@ struct SoftwareFrame::Pen {
   PixelSize to;
   /// Premultiplied. Without alpha it hides nothing, which makes it additive.
   uint32_t tint = 0;
+
+  PixelBox UprightBox(const Quad& quad) const {
+    const Vec2 start = quad[0].position;
+    const Vec2 end = quad[2].position;
+    return {
+        FirstPixelFrom(std::min(start.x, end.x), from.x, to.x), FirstPixelFrom(std::max(start.x, end.x), from.x, to.x),
+        FirstPixelFrom(std::min(start.y, end.y), from.y, to.y), FirstPixelFrom(std::max(start.y, end.y), from.y, to.y)};
+  }
+  /// Whether it sets every pixel that it draws without looking at what was there.
+  bool Covers() const { return texture.isOpaque && tint == kOpaqueWhite; }
 };
+
+SoftwareFrame::Pen SoftwareFrame::PenFor(const Batch& batch) const {
+  const auto inFrame = [this](Vec2 corner) { return PixelSize(glm::clamp(corner + 0.5f, Vec2{}, Vec2(size_))); };
+  return {batch.texture != nullptr ? *static_cast<const SoftwareTexture*>(batch.texture) : PlainColour(),
+          inFrame(batch.clip.min), inFrame(batch.clip.max)};
+}
+
+uint32_t SoftwareFrame::TintOf(const Batch& batch, const Quad& quad) {
+  return Premultiplied(quad[0].color) & (batch.blend == Blend::Additive ? 0x00FFFFFF : kOpaqueWhite);
+}
 
 void SoftwareFrame::Render(PixelSize size, std::span<const Batch> batches, std::span<const Quad> quads) {
   own_.resize(static_cast<size_t>(size.x) * size.y);
@@ -217,14 +262,12 @@ void SoftwareFrame::Render(PixelSize size, std::span<const Batch> batches, std::
   size_ = size;
   pixels_ = pixels;
   pitch_ = pitch;
-  for (int y = 0; y < size.y; ++y) std::fill_n(pixels + static_cast<ptrdiff_t>(y) * pitch, size.x, 0);
+  ClearUncovered(batches, quads);
   samples_.resize(size.x);
-  const auto inFrame = [size](Vec2 corner) { return PixelSize(glm::clamp(corner + 0.5f, Vec2{}, Vec2(size))); };
   for (const Batch& batch : batches) {
-    Pen pen{batch.texture != nullptr ? *static_cast<const SoftwareTexture*>(batch.texture) : PlainColour(),
-            inFrame(batch.clip.min), inFrame(batch.clip.max)};
+    Pen pen = PenFor(batch);
     for (const Quad& quad : quads.first(batch.count)) {
-      pen.tint = Premultiplied(quad[0].color) & (batch.blend == Blend::Additive ? 0x00FFFFFF : kOpaqueWhite);
+      pen.tint = TintOf(batch, quad);
       if (IsUpright(quad)) {
         DrawUpright(pen, quad);
       } else if (IsParallelogram(quad)) {
@@ -238,20 +281,36 @@ void SoftwareFrame::Render(PixelSize size, std::span<const Batch> batches, std::
   }
 }
 
-void SoftwareFrame::DrawUpright(const Pen& pen, const Quad& quad) {
-  const Vec2 start = quad[0].position;
-  const Vec2 end = quad[2].position;
-  const int left = FirstPixelFrom(std::min(start.x, end.x), pen.from.x, pen.to.x);
-  const int right = FirstPixelFrom(std::max(start.x, end.x), pen.from.x, pen.to.x);
-  const int top = FirstPixelFrom(std::min(start.y, end.y), pen.from.y, pen.to.y);
-  const int bottom = FirstPixelFrom(std::max(start.y, end.y), pen.from.y, pen.to.y);
-  if (left == right || top == bottom) return;
+void SoftwareFrame::ClearUncovered(std::span<const Batch> batches, std::span<const Quad> quads) {
+  coveredRows_.assign(size_.y, false);
+  const auto coverLeadingRows = [&] {
+    for (const Batch& batch : batches) {
+      Pen pen = PenFor(batch);
+      for (const Quad& quad : quads.first(batch.count)) {
+        pen.tint = TintOf(batch, quad);
+        if (!pen.Covers() || !IsUpright(quad)) return;
+        const PixelBox box = pen.UprightBox(quad);
+        if (box.IsEmpty() || box.left != 0 || box.right != size_.x) return;
+        std::fill(coveredRows_.begin() + box.top, coveredRows_.begin() + box.bottom, true);
+      }
+      quads = quads.subspan(batch.count);
+    }
+  };
+  coverLeadingRows();
+  for (int y = 0; y < size_.y; ++y) {
+    if (!coveredRows_[y]) std::fill_n(pixels_ + static_cast<ptrdiff_t>(y) * pitch_, size_.x, 0);
+  }
+}
 
+void SoftwareFrame::DrawUpright(const Pen& pen, const Quad& quad) {
+  const PixelBox box = pen.UprightBox(quad);
+  if (box.IsEmpty()) return;
+  const Vec2 start = quad[0].position;
   const Vec2 texels = pen.texture.size;
-  const Vec2 step = (quad[2].uv - quad[0].uv) * texels / (end - start);
-  for (int y = top; y < bottom; ++y) {
-    const Vec2 texel = quad[0].uv * texels + (Vec2(left, y) + 0.5f - start) * step;
-    DrawSpan(pen, {left, y}, right - left, texel, {step.x, 0});
+  const Vec2 step = (quad[2].uv - quad[0].uv) * texels / (quad[2].position - start);
+  for (int y = box.top; y < box.bottom; ++y) {
+    const Vec2 texel = quad[0].uv * texels + (Vec2(box.left, y) + 0.5f - start) * step;
+    DrawSpan(pen, {box.left, y}, box.right - box.left, texel, {step.x, 0});
   }
 }
 
@@ -332,9 +391,10 @@ void SoftwareFrame::DrawTriangle(const Pen& pen, const Vertex& a, const Vertex& 
 }
 
 void SoftwareFrame::DrawSpan(const Pen& pen, PixelSize first, int count, Vec2 texel, Vec2 step) {
-  const uint32_t* source = Sample(pen.texture, count, texel, step);
+  const uint32_t* source = ShownOneForOne(pen.texture, count, texel, step);
+  if (source == nullptr) source = Sample(pen.texture, count, texel, step);
   uint32_t* target = pixels_ + static_cast<ptrdiff_t>(first.y) * pitch_ + first.x;
-  if (pen.texture.isOpaque && pen.tint == kOpaqueWhite) {
+  if (pen.Covers()) {
     std::copy_n(source, count, target);
   } else {
     BlendRow(source, pen.tint, target, count);
@@ -343,42 +403,49 @@ void SoftwareFrame::DrawSpan(const Pen& pen, PixelSize first, int count, Vec2 te
 
 const uint32_t* SoftwareFrame::Sample(const SoftwareTexture& texture, int count, Vec2 texel, Vec2 step) {
   constexpr float kOne = 1 << kFractionBits;
-  constexpr float kUnstretched = 0.1f;  // texels of drift over a whole span
+  // Far beyond any texture; it keeps the fixed point of a position that has gone astray within its integers.
+  constexpr float kFurthest = 1 << 14;
+  const auto fixed = [](Vec2 value) { return glm::ivec2(glm::clamp(value, Vec2(-kFurthest), Vec2(kFurthest)) * kOne); };
+  const glm::ivec2 at = fixed(texel);
+  const glm::ivec2 stride = fixed(step);
+  const glm::i64vec2 last = glm::i64vec2(at) + glm::i64vec2(stride) * static_cast<int64_t>(count - 1);
+  const glm::i64vec2 beyond = glm::i64vec2(texture.size) << int64_t{kFractionBits};
+  // A row is a straight line through the texture: with both ends inside it, every texel between them is too.
+  const auto inside = [beyond](glm::i64vec2 point) {
+    return glm::all(glm::greaterThanEqual(point, glm::i64vec2(0))) && glm::all(glm::lessThan(point, beyond));
+  };
+  if (inside(at) && inside(last)) return SampleInside(texture, count, at, stride);
+  return SampleClamped(texture, count, at, stride);
+}
 
-  // With both ends inside the texture, all between them is.
-  const Vec2 most = Vec2(texture.size) - 0.01f;
-  const Vec2 start = glm::clamp(texel, Vec2{}, most);
-  const Vec2 end = glm::clamp(texel + step * static_cast<float>(count - 1), Vec2{}, most);
-  const uint32_t* row = &texture.pixels[static_cast<size_t>(start.y) * texture.size.x];
-  const int column = static_cast<int>(start.x);
-  if (step.y == 0 && std::abs(end.x - start.x - static_cast<float>(count - 1)) < kUnstretched &&
-      column + count <= texture.size.x) {
-    return row + column;
-  }
-
-  glm::ivec2 at(start * kOne);
-  // In floating point: a division of integers, twice for each row, costs a short row more than its pixels.
-  const int steps = std::max(count - 1, 1);
-  glm::ivec2 stride((end - start) * (kOne / static_cast<float>(steps)));
-  // Rounding may carry the last step a little past `end`, and at the texture's first texel that would leave it.
-  const glm::ivec2 last(end * kOne);
-  for (int axis = 0; axis < 2; ++axis) {
-    const int way = last[axis] < at[axis] ? -1 : 1;
-    const int beyond = (at[axis] + stride[axis] * steps - last[axis]) * way;
-    if (beyond > 0) stride[axis] -= way * ((beyond + steps - 1) / steps);
-  }
+const uint32_t* SoftwareFrame::SampleInside(const SoftwareTexture& texture, int count, glm::ivec2 at,
+                                            glm::ivec2 stride) {
   uint32_t* samples = samples_.data();
+  const int width = texture.size.x;
   if (stride.y == 0) {
+    const uint32_t* row = &texture.pixels[static_cast<size_t>(at.y >> kFractionBits) * width];
     for (int i = 0; i < count; ++i, at.x += stride.x) samples[i] = row[at.x >> kFractionBits];
     return samples;
   }
   static const bool kGathersEight = __builtin_cpu_supports("avx2");
   const int done = kGathersEight ? GatherEights(texture, at, stride, count, samples) : 0;
   const uint32_t* pixels = texture.pixels.data();
-  const int width = texture.size.x;
   at += stride * done;
   for (int i = done; i < count; ++i, at += stride) {
     samples[i] = pixels[(at.y >> kFractionBits) * width + (at.x >> kFractionBits)];
+  }
+  return samples;
+}
+
+// Where a row's end lies a little outside the picture, at its edge, it shows the edge's texels.
+const uint32_t* SoftwareFrame::SampleClamped(const SoftwareTexture& texture, int count, glm::ivec2 at,
+                                             glm::ivec2 stride) {
+  uint32_t* samples = samples_.data();
+  const glm::i64vec2 most = glm::i64vec2(texture.size) - int64_t{1};
+  glm::i64vec2 position(at);
+  for (int i = 0; i < count; ++i, position += glm::i64vec2(stride)) {
+    const glm::i64vec2 shown = glm::clamp(position >> int64_t{kFractionBits}, glm::i64vec2(0), most);
+    samples[i] = texture.pixels[static_cast<size_t>(shown.y * texture.size.x + shown.x)];
   }
   return samples;
 }

@@ -32,19 +32,29 @@ class SoftwareFrame {
  private:
   struct Pen;
 
+  Pen PenFor(const Engine::Batch& batch) const;
+  static uint32_t TintOf(const Engine::Batch& batch, const Engine::Quad& quad);
+
+  /// Clears what the leading solid pictures that fill whole rows, as a battle's background does, do not cover.
+  void ClearUncovered(std::span<const Engine::Batch> batches, std::span<const Engine::Quad> quads);
   void DrawUpright(const Pen& pen, const Engine::Quad& quad);
   /// A turned rectangle, row by row across the whole of it.
   void DrawParallelogram(const Pen& pen, const Engine::Quad& quad);
   void DrawTriangle(const Pen& pen, const Engine::Vertex& a, const Engine::Vertex& b, const Engine::Vertex& c);
   /// `count` pixels of a row. The first shows the texture at `texel`, and each next one `step` further.
   void DrawSpan(const Pen& pen, Engine::PixelSize first, int count, Engine::Vec2 texel, Engine::Vec2 step);
+  /// `count` texels along a row from `texel`, each `step` further, which may stretch, shrink or turn the picture.
   const uint32_t* Sample(const SoftwareTexture& texture, int count, Engine::Vec2 texel, Engine::Vec2 step);
+  /// The same in fixed point, where every texel of the row lies inside the texture.
+  const uint32_t* SampleInside(const SoftwareTexture& texture, int count, glm::ivec2 at, glm::ivec2 stride);
+  const uint32_t* SampleClamped(const SoftwareTexture& texture, int count, glm::ivec2 at, glm::ivec2 stride);
 
   Engine::PixelSize size_{};
   std::vector<uint32_t> own_;
   uint32_t* pixels_ = nullptr;
   int pitch_ = 0;
   std::vector<uint32_t> samples_;
+  std::vector<bool> coveredRows_;
 };
 
 }  // namespace Platform

@@ -133,5 +133,42 @@ TEST(SoftwareFrameTest, ARowBlendsAsItsPixelsOneByOne) {
   }
 }
 
+// A frame is cleared only where no solid picture that leads the frame covers whole rows; the memory may hold the frame
+// before.
+TEST(SoftwareFrameTest, RowsThatNoLeadingSolidPictureCoversAreCleared) {
+  Bitmap bitmap({1, 1});
+  bitmap.At(0, 0) = {0, 0, 255, 255};
+  const SoftwareTexture blue(bitmap);
+  const Rect clip{{0, 0}, {kSide, kSide}};
+  const auto band = [](float top, float bottom, float left = 0, Pixel color = {255, 255, 255, 255}) {
+    return QuadAt({{{left, top}, {kSide, top}, {kSide, bottom}, {left, bottom}}}, color);
+  };
+  const struct {
+    const char* name;
+    std::vector<Quad> quads;
+    int blueRows;
+  } cases[] = {{"the top half", {band(0, 20)}, 20},
+               {"two bands", {band(0, 10), band(25, kSide)}, 10 + kSide - 25},
+               {"short of the left edge", {band(0, 20, 1)}, 0},
+               {"faded", {band(0, 20, 0, {255, 255, 255, 200})}, 0}};
+  for (const auto& each : cases) {
+    std::vector<uint32_t> pixels(kSide * kSide, 0x00FF0000);
+    const Batch batch{.texture = &blue, .clip = clip, .count = each.quads.size()};
+    SoftwareFrame().Render({kSide, kSide}, {&batch, 1}, each.quads, pixels.data(), kSide);
+    int blueRows = 0;
+    for (int y = 0; y < kSide; ++y) {
+      const auto row = std::span(pixels).subspan(static_cast<size_t>(y) * kSide, kSide);
+      const bool blueRow =
+          std::all_of(row.begin(), row.end(), [](uint32_t pixel) { return (pixel & kColour) == 0xFF; });
+      blueRows += blueRow ? 1 : 0;
+      if (!blueRow) {
+        EXPECT_TRUE(std::none_of(row.begin(), row.end(), [](uint32_t pixel) { return (pixel & kColour) == 0xFF0000; }))
+            << each.name << ", row " << y;
+      }
+    }
+    EXPECT_EQ(blueRows, each.blueRows) << each.name;
+  }
+}
+
 }  // namespace
 }  // namespace Platform
