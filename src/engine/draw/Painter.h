@@ -66,7 +66,12 @@ class Painter : public Service<Painter> {
   };
 
   void Render(TextureCache::Sizing sizing);
-  void Collect(const Node& node, State state);
+  /// Adds the drawing components of a shown node and of those shown below it. `outer` is its parent's state.
+  void Collect(const Node& node, const State& outer);
+  static bool IsShown(const Node& node, float outerAlpha);
+  /// Fills `drawingOrder_`.
+  void SortItems();
+  void Draw(const Item& item);
   Transform WithCamera(const Node& node, Transform transform) const;
   bool IsUpright() const;
   void Add(const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs, const Brush& brush);
@@ -75,7 +80,10 @@ class Painter : public Service<Painter> {
   Transform worldToFrame_;
   Vec2 cameraShift_{};
   State state_;
+  /// In tree order.
   std::vector<Item> items_;
+  /// The keys of the items, in the order they are drawn.
+  std::vector<uint64_t> drawingOrder_;
   std::vector<Batch> batches_;
   std::vector<Quad> quads_;
 };
