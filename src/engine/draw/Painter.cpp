@@ -135,7 +135,7 @@ bool Painter::IsVisible(const Rect& rect) const {
   return !BoundsOf(Mapped(state_.transform, CornersOf(rect))).Intersection(state_.clip).IsEmpty();
 }
 
-const Raster* Painter::Prepare(const std::shared_ptr<const Artwork>& artwork, Vec2 size) {
+const Raster* Painter::Prepare(const Artwork& artwork, Vec2 size) {
   const Vec2 pixels = size * Vec2{glm::length(state_.transform.x), glm::length(state_.transform.y)};
   if (!(pixels.x > 0 && pixels.y > 0)) return nullptr;
   // Nudged like `Snap`, so that the raster has the size of the rectangle that shows it.

@@ -45,7 +45,7 @@ class Painter : public Service<Painter> {
   void DrawQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, const Brush& brush);
 
   /// The artwork's pixels for showing it at that size; null when there is nothing to show.
-  const Raster* Prepare(const std::shared_ptr<const Artwork>& artwork, Vec2 size);
+  const Raster* Prepare(const Artwork& artwork, Vec2 size);
   bool IsVisible(const Rect& rect) const;
   /// Changes the coordinates for the rest of this `OnDraw`.
   void Concatenate(const Transform& inner) { state_.transform = state_.transform * inner; }
