@@ -129,6 +129,8 @@ void Image::Draw(Painter& painter) const {
   }
 }
 
+const Picture& Image::Shown() const { return grey_ ? *picture_->Grey() : *picture_; }
+
 Rect Image::FilledPart(const Rect& rect) const {
   Rect part = rect;
   const int axis = fillMode_ == FillMode::Vertical ? 1 : 0;
@@ -148,7 +150,7 @@ void Image::DrawWhole(Painter& painter, Vec2 size, Brush brush) const {
       const Vec2 ratio = size / picture_->Size();
       extent = picture_->Size() * (fit_ == Fit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y));
     }
-    brush.raster = painter.Prepare(grey_ ? picture_->Grey() : picture_, extent);
+    brush.raster = painter.Prepare(Shown(), extent);
     if (brush.raster == nullptr) return;
   }
 
@@ -178,7 +180,7 @@ void Image::DrawSliced(Painter& painter, Vec2 size, Brush brush) const {
   for (const int axis : {0, 1}) {
     if (crowding[axis] == 0) natural[axis] = size[axis];
   }
-  brush.raster = painter.Prepare(grey_ ? picture_->Grey() : picture_, natural);
+  brush.raster = painter.Prepare(Shown(), natural);
   if (brush.raster == nullptr) return;
 
   // A bar that is partly filled is a shorter bar, with both its ends.

@@ -53,6 +53,8 @@ class Image : public Component {
   void DrawWhole(Painter& painter, Vec2 size, Brush brush) const;
   void DrawSliced(Painter& painter, Vec2 size, Brush brush) const;
   Rect FilledPart(const Rect& rect) const;
+  /// The picture, or its twin without colour.
+  const Picture& Shown() const;
 
   std::string path_;
   std::shared_ptr<const Picture> picture_;

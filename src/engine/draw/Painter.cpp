@@ -10,6 +10,10 @@ namespace {
 constexpr float kFaintestAlpha = 0.5f / 255;
 /// In pixels. What reaches further has gone astray, and would overflow the device's integers.
 constexpr float kFurthest = 30000;
+/// A drawing key holds an item's order above its index, with the order's sign flipped so that keys sort as orders do.
+constexpr int kOrderShift = 32;
+constexpr uint64_t kIndexMask = (uint64_t{1} << kOrderShift) - 1;
+constexpr uint32_t kOrderSignBit = uint32_t{1} << 31;
 
 /// In the order of a `Quad`, for y running up.
 std::array<Vec2, 4> CornersOf(const Rect& rect) {
@@ -69,34 +73,55 @@ void Painter::Render(TextureCache::Sizing sizing) {
   items_.clear();
   batches_.clear();
   quads_.clear();
-  Collect(stage.Root(), {.transform = worldToFrame_, .clip = {{}, frame}});
-  const auto isBehind = [](const Item& a, const Item& b) { return a.state.order < b.state.order; };
-  if (!std::is_sorted(items_.begin(), items_.end(), isBehind)) std::stable_sort(items_.begin(), items_.end(), isBehind);
+  if (IsShown(stage.Root(), 1)) Collect(stage.Root(), {.transform = worldToFrame_, .clip = {{}, frame}});
+  SortItems();
 
   textures_.BeginFrame(sizing);
-  for (const Item& item : items_) {
-    state_ = item.state;
-    item.component->OnDraw(*this);
-  }
+  for (const uint64_t key : drawingOrder_) Draw(items_[key & kIndexMask]);
   Graphics::Instance().Render(batches_, quads_);
   textures_.EndFrame();
 }
 
-void Painter::Collect(const Node& node, State state) {
-  state.alpha *= node.Alpha();
-  if (!node.IsActive() || state.alpha < kFaintestAlpha) return;
-  state.transform = state.transform * node.LocalTransform();
-  state.order = node.Order().value_or(state.order);
-
-  State own = state;
-  own.transform = WithCamera(node, state.transform);
+void Painter::Collect(const Node& node, const State& outer) {
+  State state{.transform = outer.transform * node.LocalTransform(),
+              .clip = outer.clip,
+              .alpha = outer.alpha * node.Alpha(),
+              .order = node.Order().value_or(outer.order)};
+  const Transform own = WithCamera(node, state.transform);
   for (const auto& component : node.Components()) {
-    if (component->Has(Component::kDraw) && component->IsRunning()) items_.push_back({component.get(), own});
+    if (component->Has(Component::kDraw) && component->IsRunning()) {
+      items_.push_back({component.get(), {own, state.clip, state.alpha, state.order}});
+    }
   }
+  if (node.ChildCount() == 0) return;
 
-  if (node.Clips()) state.clip = state.clip.Intersection(PixelBounds(node, own.transform));
+  if (node.Clips()) state.clip = state.clip.Intersection(PixelBounds(node, own));
   if (state.clip.IsEmpty()) return;
-  for (int i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), state);
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    // Checked before the call, as a crowded scene holds many hidden nodes.
+    const Node& child = node.Child(i);
+    if (IsShown(child, state.alpha)) Collect(child, state);
+  }
+}
+
+bool Painter::IsShown(const Node& node, float outerAlpha) {
+  return node.IsActive() && !(outerAlpha * node.Alpha() < kFaintestAlpha);
+}
+
+void Painter::SortItems() {
+  drawingOrder_.clear();
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const uint64_t rank = static_cast<uint32_t>(items_[i].state.order) ^ kOrderSignBit;
+    drawingOrder_.push_back(rank << kOrderShift | i);
+  }
+  // Whole keys sort faster than a stable sort of the items, and their indices keep equals in tree order.
+  if (!std::is_sorted(drawingOrder_.begin(), drawingOrder_.end()))
+    std::sort(drawingOrder_.begin(), drawingOrder_.end());
+}
+
+void Painter::Draw(const Item& item) {
+  state_ = item.state;
+  item.component->OnDraw(*this);
 }
 
 Transform Painter::WithCamera(const Node& node, Transform transform) const {
@@ -110,7 +135,7 @@ bool Painter::IsVisible(const Rect& rect) const {
   return !BoundsOf(Mapped(state_.transform, CornersOf(rect))).Intersection(state_.clip).IsEmpty();
 }
 
-const Raster* Painter::Prepare(const std::shared_ptr<const Artwork>& artwork, Vec2 size) {
+const Raster* Painter::Prepare(const Artwork& artwork, Vec2 size) {
   const Vec2 pixels = size * Vec2{glm::length(state_.transform.x), glm::length(state_.transform.y)};
   if (!(pixels.x > 0 && pixels.y > 0)) return nullptr;
   // Nudged like `Snap`, so that the raster has the size of the rectangle that shows it.

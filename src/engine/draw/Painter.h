@@ -45,7 +45,7 @@ class Painter : public Service<Painter> {
   void DrawQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, const Brush& brush);
 
   /// The artwork's pixels for showing it at that size; null when there is nothing to show.
-  const Raster* Prepare(const std::shared_ptr<const Artwork>& artwork, Vec2 size);
+  const Raster* Prepare(const Artwork& artwork, Vec2 size);
   bool IsVisible(const Rect& rect) const;
   /// Changes the coordinates for the rest of this `OnDraw`.
   void Concatenate(const Transform& inner) { state_.transform = state_.transform * inner; }
@@ -66,7 +66,12 @@ class Painter : public Service<Painter> {
   };
 
   void Render(TextureCache::Sizing sizing);
-  void Collect(const Node& node, State state);
+  /// Adds the drawing components of a shown node and of those shown below it. `outer` is its parent's state.
+  void Collect(const Node& node, const State& outer);
+  static bool IsShown(const Node& node, float outerAlpha);
+  /// Fills `drawingOrder_`.
+  void SortItems();
+  void Draw(const Item& item);
   Transform WithCamera(const Node& node, Transform transform) const;
   bool IsUpright() const;
   void Add(const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs, const Brush& brush);
@@ -75,7 +80,10 @@ class Painter : public Service<Painter> {
   Transform worldToFrame_;
   Vec2 cameraShift_{};
   State state_;
+  /// In tree order.
   std::vector<Item> items_;
+  /// The keys of the items, in the order they are drawn.
+  std::vector<uint64_t> drawingOrder_;
   std::vector<Batch> batches_;
   std::vector<Quad> quads_;
 };

@@ -165,7 +165,7 @@ void Text::OnDraw(Painter& painter) const {
     const Vec2 origin = LineOrigin(setting, i);
     const Rect rect{origin + artwork->Bounds().min, origin + artwork->Bounds().max};
     if (!painter.IsVisible(rect)) continue;
-    if (const Raster* raster = painter.Prepare(artwork, rect.Size())) {
+    if (const Raster* raster = painter.Prepare(*artwork, rect.Size())) {
       painter.DrawRect(rect, {raster, kWhite.WithAlpha(color_.a)});
     }
   }

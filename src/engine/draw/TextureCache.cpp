@@ -34,9 +34,9 @@ void TextureCache::BeginFrame(Sizing sizing) {
   ++frame_;
 }
 
-const Raster& TextureCache::Get(const std::shared_ptr<const Artwork>& artwork, Vec2 shownSize) {
-  Entry& entry = entries_[artwork.get()];
-  if (entry.artwork == nullptr) entry.artwork = artwork;
+const Raster& TextureCache::Get(const Artwork& artwork, Vec2 shownSize) {
+  Entry& entry = entries_[&artwork];
+  if (entry.artwork == nullptr) entry.artwork = artwork.shared_from_this();
   Raster& raster = Choose(entry, shownSize);
   raster.lastFrame = frame_;
   return raster;

@@ -9,8 +9,9 @@
 
 namespace Engine {
 
-/// Something that can be turned into pixels at any size, and never changes: a picture or a line of text.
-class Artwork {
+/// Something that can be turned into pixels at any size, and never changes: a picture or a line of text. It is always
+/// owned by a `shared_ptr`, so that the cache can take a share of one that it is handed by reference.
+class Artwork : public std::enable_shared_from_this<Artwork> {
  public:
   virtual ~Artwork() = default;
   virtual Bitmap Rasterise(PixelSize size) const = 0;
@@ -33,7 +34,7 @@ class TextureCache {
 
   void BeginFrame(Sizing sizing);
   /// Valid until `EndFrame`.
-  const Raster& Get(const std::shared_ptr<const Artwork>& artwork, Vec2 shownSize);
+  const Raster& Get(const Artwork& artwork, Vec2 shownSize);
   void EndFrame();
   void Clear();
 

@@ -141,7 +141,7 @@ void Particles::OnDraw(Painter& painter) const {
   const Vec2 shape = picture_ != nullptr ? picture_->Size() / picture_->Size().x : Vec2(1);
   if (picture_ != nullptr) {
     const float largest = std::max(size_.x, size_.y) * *std::max_element(sizeOverLife_.begin(), sizeOverLife_.end());
-    brush.raster = painter.Prepare(picture_, shape * largest);
+    brush.raster = painter.Prepare(*picture_, shape * largest);
     if (brush.raster == nullptr) return;
   }
   if (space_ == Space::World) painter.Concatenate(Inverse(ToWorldPixels()));

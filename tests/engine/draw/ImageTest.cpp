@@ -124,8 +124,8 @@ TEST_F(ImageTest, TheCacheKeepsToItsBudget) {
   for (int frame = 0; frame < 12; ++frame) {
     sheets.push_back(std::make_shared<Sheet>());
     cache.BeginFrame(TextureCache::Sizing::Thrifty);
-    cache.Get(sheets.front(), {1024, 1024});
-    cache.Get(sheets.back(), {1024, 1024});
+    cache.Get(*sheets.front(), {1024, 1024});
+    cache.Get(*sheets.back(), {1024, 1024});
     cache.EndFrame();
     EXPECT_LE(cache.Bytes(), TextureCache::kBudgetBytes);
   }
