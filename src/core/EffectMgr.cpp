@@ -5,7 +5,7 @@
 
 namespace Vask {
 
-EffectControl* EffectMgr::CreateParticleEffect(int effectId, Node& target) const {
+Node* EffectMgr::ShowParticleEffect(int effectId, Node& target) const {
   const EffectInfo* info = GetEffectInfo(effectId);
   FxPool* pools = FxPool::Instance();
   Node* effect = info != nullptr && pools != nullptr ? pools->GetEffect(effectId) : nullptr;
@@ -18,7 +18,13 @@ EffectControl* EffectMgr::CreateParticleEffect(int effectId, Node& target) const
   }
   effect->SetWorldPosition(target.WorldPosition());
   if (info->soundId_ > 0) PlaySound(info->soundId_);
-  return effect->Get<EffectControl>();
+  return effect;
+}
+
+// Looking for the control costs as much as a splash's hit, which has no use for it.
+EffectControl* EffectMgr::CreateParticleEffect(int effectId, Node& target) const {
+  Node* effect = ShowParticleEffect(effectId, target);
+  return effect != nullptr ? effect->Get<EffectControl>() : nullptr;
 }
 
 }  // namespace Vask

@@ -14,7 +14,9 @@ class EffectMgr : public RunSingleton<EffectMgr> {
  public:
   /// Null when the table has no such row.
   const EffectInfo* GetEffectInfo(int id) const { return g_effectTable.Find(id); }
-  /// Shows a particle effect at `target`, with its sound. Null when there is no such effect or it has no control.
+  /// Shows a particle effect at `target`, with its sound. Null when there is no such effect.
+  Engine::Node* ShowParticleEffect(int effectId, Engine::Node& target) const;
+  /// The same, answering its control. Null when there is no such effect or it has no control.
   EffectControl* CreateParticleEffect(int effectId, Engine::Node& target) const;
 
   Table<EffectInfo> g_effectTable;

@@ -6,7 +6,7 @@
 
 namespace Vask {
 
-EffectControl* ShowEffect(int effectId, Node& at) { return EffectMgr::Instance().CreateParticleEffect(effectId, at); }
+void ShowEffect(int effectId, Node& at) { EffectMgr::Instance().ShowParticleEffect(effectId, at); }
 
 Node* PlaceEffect(int effectId, Vec2 place) {
   Node* effect = FxPool::Instance()->GetEffect(effectId);

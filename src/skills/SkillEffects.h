@@ -5,10 +5,8 @@
 // The pooled effects that skills show, by id of the effect table. An id without a row or a pool shows nothing.
 namespace Vask {
 
-class EffectControl;
-
-/// With its sound, and following the node if its row says so. Answers the control of one that lasts until it is ended.
-EffectControl* ShowEffect(int effectId, Node& at);
+/// With its sound, and following the node if its row says so.
+void ShowEffect(int effectId, Node& at);
 /// Silently, at a place in the world.
 Node* PlaceEffect(int effectId, Vec2 place);
 void PlayEffectSound(int effectId);

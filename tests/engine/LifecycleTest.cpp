@@ -15,10 +15,14 @@ std::vector<std::string> journal;
 class Witness : public Component, public SceneInstance<Witness> {
  public:
   std::function<void()> inStep;
+  std::function<void()> inEnable;
 
   void Note(std::string_view what) const { journal.push_back(GetNode().Name() + " " + std::string(what)); }
   void OnCreate() override { Note("create"); }
-  void OnEnable() override { Note("enable"); }
+  void OnEnable() override {
+    Note("enable");
+    if (inEnable) inEnable();
+  }
   void OnStart() override { Note("start"); }
   void OnFrame() override { Note("frame"); }
   void OnDestroy() override { Note("destroy"); }
@@ -76,6 +80,14 @@ TEST_F(LifecycleTest, CallbacksComeInPhasesAndInLayoutOrder) {
   Find("a").SetActive(false);
   Tick();
   EXPECT_THAT(TakeJournal(), IsEmpty());
+}
+
+TEST_F(LifecycleTest, ANodeShownFromACallbackIsReadyBeforeTheRestOfTheNodeBeingShown) {
+  Build(
+      R"(<Node><Witness name="a" active="false"><Witness name="a1"/></Witness><Witness name="b" active="false"/></Node>)");
+  Find("a").Get<Witness>()->inEnable = [this] { Find("b").SetActive(true); };
+  Find("a").SetActive(true);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a create", "a enable", "b create", "b enable", "a1 create", "a1 enable"));
 }
 
 TEST_F(LifecycleTest, NothingThatANodeOwnedFiresAfterItDestroyedItself) {

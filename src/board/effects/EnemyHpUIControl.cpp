@@ -48,12 +48,16 @@ void EnemyHpUIControl::SetNumner(std::int64_t number) {
   constexpr float kLiftPerDigit = 0.05f;
   static const DigitPictures kPictures = DigitsIn("GuiSmall/Battle/");
 
+  if (number == shownNumber_) return;
+  shownNumber_ = number;
   const int surplus = std::max(ShowDigits(numbers, kPictures, number) - kFullSizeDigits, 0);
   numberRoot->SetScale(1 - kShrinkPerDigit * static_cast<float>(surplus));
   numberRoot->SetPosition({0, kLiftPerDigit * static_cast<float>(std::max(surplus - 1, 0))});
 }
 
 void EnemyHpUIControl::SetColor(Color numberColor) {
+  if (numberColor == shownColor_) return;
+  shownColor_ = numberColor;
   for (const Ref<Image>& place : numbers) place->SetColor(numberColor);
 }
 

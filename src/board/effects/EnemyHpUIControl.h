@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/Prelude.h"
 
@@ -21,6 +22,9 @@ class EnemyHpUIControl : public Component {
  private:
   std::array<Ref<Image>, 9> numbers;
   Ref<Node> numberRoot;
+  // What the digits show, so that a pooled number given the same again (as a crowd's hits mostly are) is left as it is.
+  std::optional<std::int64_t> shownNumber_;
+  std::optional<Color> shownColor_;
 };
 
 /// The same for four digits, which never shrink. Layout: Battle/HpUI.

@@ -124,10 +124,14 @@ void Node::SetActive(bool active) {
 }
 
 void Node::RefreshActive() {
-  // The callbacks may change the tree, so none runs until it has been walked.
-  std::vector<Component*> touched;
+  // The callbacks may change the tree, so none runs until it has been walked. One list serves every call, which saves
+  // an allocation at each pooled effect shown or ended; a call from a callback uses the list's end, and gives it back.
+  thread_local std::vector<Component*> touched;
+  const size_t first = touched.size();
   SpreadActive(touched);
-  for (Component* component : touched) component->Refresh();
+  const size_t end = touched.size();
+  for (size_t i = first; i < end; ++i) touched[i]->Refresh();
+  touched.resize(first);
 }
 
 void Node::SpreadActive(std::vector<Component*>& touched) {

@@ -155,6 +155,8 @@ class Node final : public Object {
   void RefreshActive();
   void SpreadActive(std::vector<Component*>& touched);
   void MarkTreeDestroyed();
+  /// Turns a plain local transform and moves it for a pivot off the centre, which few nodes have.
+  void TurnAndPivot(Transform& local) const;
 
   std::string name_;
   Node* parent_ = nullptr;

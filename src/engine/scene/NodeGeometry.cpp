@@ -11,8 +11,15 @@ Transform ComposeUpwards(const Node& node) {
 
 }  // namespace
 
+// Only the plain case, which is small enough for the compiler to take into WorldPosition, asked hundreds of times a
+// tick in a crowded battle.
 Transform Node::LocalTransform() const {
   Transform local{{scale_.x, 0}, {0, scale_.y}, place_ + position_};
+  if (rotation_ != 0 || pivot_ != Vec2{0.5f, 0.5f}) TurnAndPivot(local);
+  return local;
+}
+
+void Node::TurnAndPivot(Transform& local) const {
   if (rotation_ != 0) {
     const Vec2 turn = DirectionOf(rotation_);
     local.x = turn * scale_.x;
@@ -22,7 +29,6 @@ Transform Node::LocalTransform() const {
     const Vec2 fixed = (pivot_ - 0.5f) * (onCanvas_ ? size_ : Size());
     local.origin += fixed - local.Direction(fixed);
   }
-  return local;
 }
 
 Transform Node::WorldTransform() const {

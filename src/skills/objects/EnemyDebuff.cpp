@@ -1,8 +1,8 @@
 #include "skills/objects/EnemyDebuff.h"
 
+#include "core/EffectMgr.h"
 #include "core/effects/ObjectPool.h"
 #include "skills/Battlefield.h"
-#include "skills/SkillEffects.h"
 
 namespace Vask {
 
@@ -21,7 +21,7 @@ void EnemyDebuff::DestroyObject() {
 }
 
 void EnemyDebuff::ShowLastingEffect() {
-  skillEffect_ = ShowEffect(m_skillInfo->hitEffectId, GetNode());
+  skillEffect_ = EffectMgr::Instance().CreateParticleEffect(m_skillInfo->hitEffectId, GetNode());
   if (skillEffect_ && !HasEffect()) skillEffect_->GetNode().SetParentInPlace(GetNode());
 }
 
