@@ -93,6 +93,43 @@ TEST(SoftwareFrameTest, APictureTurnedAQuarterShowsEachTexelWhereItTurnsTo) {
   EXPECT_EQ(misplaced, 0);
 }
 
+// However far its corners stray, a picture reads only its own texels: a sliver a pixel wide steps thousands of texels
+// from one pixel to the next, and a picture far larger than the frame steps a tiny part of one.
+TEST(SoftwareFrameTest, APictureShowsOnlyItsOwnTexelsWhereverItsCornersLie) {
+  constexpr int kTexels = 64;
+  Bitmap bitmap({kTexels, kTexels});
+  std::set<uint32_t> shown{0};
+  for (int i = 0; i < kTexels * kTexels; ++i) {
+    bitmap.pixels[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8), 100, 255};
+    shown.insert(uint32_t{bitmap.pixels[i].r} << 16 | uint32_t{bitmap.pixels[i].g} << 8 | 100);
+  }
+  const SoftwareTexture texture(bitmap);
+  const auto turned = [](Vec2 centre, Vec2 along, float width) {
+    const Vec2 across = Vec2{-along.y, along.x} * width / glm::length(along);
+    return std::array{centre - along - across, centre + along - across, centre + along + across,
+                      centre - along + across};
+  };
+  const struct {
+    const char* name;
+    std::array<Vec2, 4> corners;
+  } cases[] = {
+      {"a turned sliver", turned({18.5f, 18.5f}, {10, 10}, 0.004f)},
+      {"a turned speck", turned({18.5f, 18.5f}, {0.1f, 0.07f}, 0.08f)},
+      {"turned, far beyond every edge", turned({18, 18}, {3e4f, 1e4f}, 2e4f)},
+      {"upright, far beyond every edge", {{{-1e6f, -1e6f}, {1e6f, -1e6f}, {1e6f, 1e6f}, {-1e6f, 1e6f}}}},
+      {"mirrored both ways", {{{kSide, kSide}, {0, kSide}, {0, 0}, {kSide, 0}}}},
+      {"shrunk to a pixel", {{{3.4f, 3.4f}, {4.6f, 3.4f}, {4.6f, 4.6f}, {3.4f, 4.6f}}}},
+      {"half off the frame", {{{-20, 10}, {20, 10}, {20, 50}, {-20, 50}}}},
+      {"a line", {{{0, 5}, {kSide, 5}, {kSide, 5}, {0, 5}}}},
+  };
+  for (const auto& each : cases) {
+    const auto pixels = Draw(QuadAt(each.corners, {255, 255, 255, 255}), &texture);
+    const auto strays =
+        std::count_if(pixels.begin(), pixels.end(), [&](uint32_t pixel) { return !shown.contains(pixel); });
+    EXPECT_EQ(strays, 0) << each.name;
+  }
+}
+
 /// The pixels of a frame of one row, first covered by half-clear grey, then by the quads of the texture.
 std::vector<uint32_t> DrawOverGrey(const SoftwareTexture& texture, const std::vector<Quad>& quads, Blend blend) {
   const Vec2 size = texture.size;
