@@ -171,12 +171,13 @@ TEST(SoftwareFrameTest, ARowBlendsAsItsPixelsOneByOne) {
 }
 
 // A frame is cleared only where no solid picture that leads the frame covers whole rows; the memory may hold the frame
-// before.
+// before, and its rows may lie further apart than the frame is wide.
 TEST(SoftwareFrameTest, RowsThatNoLeadingSolidPictureCoversAreCleared) {
+  constexpr int kPitch = kSide + 3;
   Bitmap bitmap({1, 1});
   bitmap.At(0, 0) = {0, 0, 255, 255};
   const SoftwareTexture blue(bitmap);
-  const Rect clip{{0, 0}, {kSide, kSide}};
+  const Rect frame{{0, 0}, {kSide, kSide}};
   const auto band = [](float top, float bottom, float left = 0, Pixel color = {255, 255, 255, 255}) {
     return QuadAt({{{left, top}, {kSide, top}, {kSide, bottom}, {left, bottom}}}, color);
   };
@@ -184,17 +185,19 @@ TEST(SoftwareFrameTest, RowsThatNoLeadingSolidPictureCoversAreCleared) {
     const char* name;
     std::vector<Quad> quads;
     int blueRows;
-  } cases[] = {{"the top half", {band(0, 20)}, 20},
-               {"two bands", {band(0, 10), band(25, kSide)}, 10 + kSide - 25},
-               {"short of the left edge", {band(0, 20, 1)}, 0},
-               {"faded", {band(0, 20, 0, {255, 255, 255, 200})}, 0}};
+    Rect clip;
+  } cases[] = {{"the top half", {band(0, 20)}, 20, frame},
+               {"two bands", {band(0, 10), band(25, kSide)}, 10 + kSide - 25, frame},
+               {"short of the left edge", {band(0, 20, 1)}, 0, frame},
+               {"clipped short of the right edge", {band(0, 20)}, 0, {{0, 0}, {kSide - 1, kSide}}},
+               {"faded", {band(0, 20, 0, {255, 255, 255, 200})}, 0, frame}};
   for (const auto& each : cases) {
-    std::vector<uint32_t> pixels(kSide * kSide, 0x00FF0000);
-    const Batch batch{.texture = &blue, .clip = clip, .count = each.quads.size()};
-    SoftwareFrame().Render({kSide, kSide}, {&batch, 1}, each.quads, pixels.data(), kSide);
+    std::vector<uint32_t> pixels(kPitch * kSide, 0x00FF0000);
+    const Batch batch{.texture = &blue, .clip = each.clip, .count = each.quads.size()};
+    SoftwareFrame().Render({kSide, kSide}, {&batch, 1}, each.quads, pixels.data(), kPitch);
     int blueRows = 0;
     for (int y = 0; y < kSide; ++y) {
-      const auto row = std::span(pixels).subspan(static_cast<size_t>(y) * kSide, kSide);
+      const auto row = std::span(pixels).subspan(static_cast<size_t>(y) * kPitch, kSide);
       const bool blueRow =
           std::all_of(row.begin(), row.end(), [](uint32_t pixel) { return (pixel & kColour) == 0xFF; });
       blueRows += blueRow ? 1 : 0;
