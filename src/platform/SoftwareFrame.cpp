@@ -428,7 +428,9 @@ const uint32_t* SoftwareFrame::SampleInside(const SoftwareTexture& texture, int 
     return samples;
   }
   static const bool kGathersEight = __builtin_cpu_supports("avx2");
-  const int done = kGathersEight ? GatherEights(texture, at, stride, count, samples) : 0;
+  // Only a row of eight or more keeps eight steps within the texture: a shorter one may be a sliver whose single step
+  // crosses it many times over, and eight of them would overflow the integers.
+  const int done = kGathersEight && count >= kWide ? GatherEights(texture, at, stride, count, samples) : 0;
   const uint32_t* pixels = texture.pixels.data();
   at += stride * done;
   for (int i = done; i < count; ++i, at += stride) {

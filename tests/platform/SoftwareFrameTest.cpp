@@ -93,6 +93,43 @@ TEST(SoftwareFrameTest, APictureTurnedAQuarterShowsEachTexelWhereItTurnsTo) {
   EXPECT_EQ(misplaced, 0);
 }
 
+// However far its corners stray, a picture reads only its own texels: a sliver a pixel wide steps thousands of texels
+// from one pixel to the next, and a picture far larger than the frame steps a tiny part of one.
+TEST(SoftwareFrameTest, APictureShowsOnlyItsOwnTexelsWhereverItsCornersLie) {
+  constexpr int kTexels = 64;
+  Bitmap bitmap({kTexels, kTexels});
+  std::set<uint32_t> shown{0};
+  for (int i = 0; i < kTexels * kTexels; ++i) {
+    bitmap.pixels[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8), 100, 255};
+    shown.insert(uint32_t{bitmap.pixels[i].r} << 16 | uint32_t{bitmap.pixels[i].g} << 8 | 100);
+  }
+  const SoftwareTexture texture(bitmap);
+  const auto turned = [](Vec2 centre, Vec2 along, float width) {
+    const Vec2 across = Vec2{-along.y, along.x} * width / glm::length(along);
+    return std::array{centre - along - across, centre + along - across, centre + along + across,
+                      centre - along + across};
+  };
+  const struct {
+    const char* name;
+    std::array<Vec2, 4> corners;
+  } cases[] = {
+      {"a turned sliver", turned({18.5f, 18.5f}, {10, 10}, 0.004f)},
+      {"a turned speck", turned({18.5f, 18.5f}, {0.1f, 0.07f}, 0.08f)},
+      {"turned, far beyond every edge", turned({18, 18}, {3e4f, 1e4f}, 2e4f)},
+      {"upright, far beyond every edge", {{{-1e6f, -1e6f}, {1e6f, -1e6f}, {1e6f, 1e6f}, {-1e6f, 1e6f}}}},
+      {"mirrored both ways", {{{kSide, kSide}, {0, kSide}, {0, 0}, {kSide, 0}}}},
+      {"shrunk to a pixel", {{{3.4f, 3.4f}, {4.6f, 3.4f}, {4.6f, 4.6f}, {3.4f, 4.6f}}}},
+      {"half off the frame", {{{-20, 10}, {20, 10}, {20, 50}, {-20, 50}}}},
+      {"a line", {{{0, 5}, {kSide, 5}, {kSide, 5}, {0, 5}}}},
+  };
+  for (const auto& each : cases) {
+    const auto pixels = Draw(QuadAt(each.corners, {255, 255, 255, 255}), &texture);
+    const auto strays =
+        std::count_if(pixels.begin(), pixels.end(), [&](uint32_t pixel) { return !shown.contains(pixel); });
+    EXPECT_EQ(strays, 0) << each.name;
+  }
+}
+
 /// The pixels of a frame of one row, first covered by half-clear grey, then by the quads of the texture.
 std::vector<uint32_t> DrawOverGrey(const SoftwareTexture& texture, const std::vector<Quad>& quads, Blend blend) {
   const Vec2 size = texture.size;
@@ -134,12 +171,13 @@ TEST(SoftwareFrameTest, ARowBlendsAsItsPixelsOneByOne) {
 }
 
 // A frame is cleared only where no solid picture that leads the frame covers whole rows; the memory may hold the frame
-// before.
+// before, and its rows may lie further apart than the frame is wide.
 TEST(SoftwareFrameTest, RowsThatNoLeadingSolidPictureCoversAreCleared) {
+  constexpr int kPitch = kSide + 3;
   Bitmap bitmap({1, 1});
   bitmap.At(0, 0) = {0, 0, 255, 255};
   const SoftwareTexture blue(bitmap);
-  const Rect clip{{0, 0}, {kSide, kSide}};
+  const Rect frame{{0, 0}, {kSide, kSide}};
   const auto band = [](float top, float bottom, float left = 0, Pixel color = {255, 255, 255, 255}) {
     return QuadAt({{{left, top}, {kSide, top}, {kSide, bottom}, {left, bottom}}}, color);
   };
@@ -147,17 +185,19 @@ TEST(SoftwareFrameTest, RowsThatNoLeadingSolidPictureCoversAreCleared) {
     const char* name;
     std::vector<Quad> quads;
     int blueRows;
-  } cases[] = {{"the top half", {band(0, 20)}, 20},
-               {"two bands", {band(0, 10), band(25, kSide)}, 10 + kSide - 25},
-               {"short of the left edge", {band(0, 20, 1)}, 0},
-               {"faded", {band(0, 20, 0, {255, 255, 255, 200})}, 0}};
+    Rect clip;
+  } cases[] = {{"the top half", {band(0, 20)}, 20, frame},
+               {"two bands", {band(0, 10), band(25, kSide)}, 10 + kSide - 25, frame},
+               {"short of the left edge", {band(0, 20, 1)}, 0, frame},
+               {"clipped short of the right edge", {band(0, 20)}, 0, {{0, 0}, {kSide - 1, kSide}}},
+               {"faded", {band(0, 20, 0, {255, 255, 255, 200})}, 0, frame}};
   for (const auto& each : cases) {
-    std::vector<uint32_t> pixels(kSide * kSide, 0x00FF0000);
-    const Batch batch{.texture = &blue, .clip = clip, .count = each.quads.size()};
-    SoftwareFrame().Render({kSide, kSide}, {&batch, 1}, each.quads, pixels.data(), kSide);
+    std::vector<uint32_t> pixels(kPitch * kSide, 0x00FF0000);
+    const Batch batch{.texture = &blue, .clip = each.clip, .count = each.quads.size()};
+    SoftwareFrame().Render({kSide, kSide}, {&batch, 1}, each.quads, pixels.data(), kPitch);
     int blueRows = 0;
     for (int y = 0; y < kSide; ++y) {
-      const auto row = std::span(pixels).subspan(static_cast<size_t>(y) * kSide, kSide);
+      const auto row = std::span(pixels).subspan(static_cast<size_t>(y) * kPitch, kSide);
       const bool blueRow =
           std::all_of(row.begin(), row.end(), [](uint32_t pixel) { return (pixel & kColour) == 0xFF; });
       blueRows += blueRow ? 1 : 0;

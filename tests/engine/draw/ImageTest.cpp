@@ -70,6 +70,36 @@ TEST_F(ImageTest, DepthOrderClipsAndBlending) {
   Expect({{0, 0, kBlue}, {-90, 0, kRed}, {-110, 0, kGreen}, {90, -90, 0xFFFF00}, {110, -90, kGreen}});
 }
 
+// Higher orders are drawn over lower ones, negative ones too, and equal ones in the order of the tree.
+TEST_F(ImageTest, DrawsInTheStableOrderOfTheirDepths) {
+  const auto image = [](const char* color, const char* order) {
+    return fmt::format(R"(<Image size="100" color="{}" {}/>)", color, order);
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> images;
+    uint32_t shown;
+  } cases[] = {
+      {"a negative order behind none", {image("#FF0000", R"(order="-1")"), image("#00FF00", "")}, kGreen},
+      {"two negative orders", {image("#00FF00", R"(order="-2")"), image("#FF0000", R"(order="-3")")}, kGreen},
+      {"equal orders", {image("#FF0000", R"(order="3")"), image("#0000FF", R"(order="3")")}, kBlue},
+      {"an order inherited, then an equal one",
+       {fmt::format(R"(<Node order="5">{}</Node>)", image("#FF0000", "")), image("#0000FF", R"(order="5")")},
+       kBlue},
+      {"the extremes",
+       {image("#0000FF", R"(order="2147483647")"), image("#FF0000", R"(order="-2147483648")"), image("#00FF00", "")},
+       kBlue},
+  };
+  for (const auto& each : cases) {
+    std::string layout = R"(<Node size="400">)";
+    for (const std::string& one : each.images) layout += one;
+    Node& node = BuildOnCanvas(layout + "</Node>");
+    Shoot();
+    EXPECT_THAT(At(0, 0), IsColor(each.shown)) << each.name;
+    node.Destroy();
+  }
+}
+
 TEST_F(ImageTest, OnlyTheWorldFollowsTheCamera) {
   Build(R"(<Sprite picture="Test/Halves"/>)");
   BuildOnCanvas(R"(<Image size="20" color="#00FF00"/>)");
