@@ -85,7 +85,7 @@ TEST_F(LifecycleTest, CallbacksComeInPhasesAndInLayoutOrder) {
 TEST_F(LifecycleTest, ANodeShownFromACallbackIsReadyBeforeTheRestOfTheNodeBeingShown) {
   Build(
       R"(<Node><Witness name="a" active="false"><Witness name="a1"/></Witness><Witness name="b" active="false"/></Node>)");
-  Find("a").Get<Witness>()->inEnable = [this] { Find("b").SetActive(true); };
+  Find("a").Get<Witness>()->inEnable = [] { Find("b").SetActive(true); };
   Find("a").SetActive(true);
   EXPECT_THAT(TakeJournal(), ElementsAre("a create", "a enable", "b create", "b enable", "a1 create", "a1 enable"));
 }
