@@ -196,7 +196,7 @@ Turret& Board::PlaceUnit(int buildSlot, const GeneralData& unitData, int unitAct
 void Board::Summon(int buildSlot, const GeneralData& unitData, int unitActivateFrameIndex) {
   Turret& unit = PlaceUnit(buildSlot, unitData, unitActivateFrameIndex);
   const int effectId = kFirstSummonEffect + Random::Game().Range(0, kSummonEffects);
-  EffectMgr::Instance().CreateParticleEffect(effectId, unit.GetNode());
+  EffectMgr::Instance().ShowParticleEffect(effectId, unit.GetNode());
   Refresh();
 }
 

@@ -125,7 +125,7 @@ void Bullet::ShowHit(EnemyBase& enemy, bool critical) const {
   if (Node* impact = effects.GetBulletImpactEffect(attackColor_)) impact->SetWorldPosition(position_);
   PlaySound(kHitSound);
   if (immediateDie_ && enemy.enemyType_ == EnemyType::Normal) {
-    EffectMgr::Instance().CreateParticleEffect(kInstantKillEffect, enemy.GetNode());
+    EffectMgr::Instance().ShowParticleEffect(kInstantKillEffect, enemy.GetNode());
   }
 }
 

@@ -100,7 +100,7 @@ class Merging {
     if (order_.merger != Merger::Peer) UsePartingSkill();
 
     const int nation = target_.unitData_.generalInfo->nation;
-    EffectMgr::Instance().CreateParticleEffect(kFirstNationEffect + nation, target_.GetNode());
+    EffectMgr::Instance().ShowParticleEffect(kFirstNationEffect + nation, target_.GetNode());
     if (order_.merger == Merger::Player) PlaySound(kMergeSound);
     source_.Die();
     return true;

@@ -121,6 +121,22 @@ TEST_F(LayoutTest, AnchorsAndContainersPlaceNodes) {
   EXPECT_EQ(RectOf("cell1"), (Rect{550, 285, 480, 30}));
 }
 
+// A node is scaled and turned about its pivot, so that the pivot stays where its position puts it.
+TEST_F(LayoutTest, ANodeTurnsScalesAndMirrorsAboutItsPivot) {
+  for (const auto& [pivot, rotation, scale, child] : {std::tuple{"0.5 0.5", "0", "2", Vec2{3, 2}},
+                                                      {"0 0", "0", "2", Vec2{5, 3}},
+                                                      {"0 0", "90", "1", Vec2{-2, 4}},
+                                                      {"1 0.5", "0", "-1 1", Vec2{4, 2}},
+                                                      {"1 0.5", "180", "-1 1", Vec2{2, 2}}}) {
+    SCOPED_TRACE(testing::Message() << pivot << " " << rotation << " " << scale);
+    const Node& parent = Build(std::string(R"(<Node pos="1 2" size="4 2" pivot=")") + pivot + R"(" rotation=")" +
+                               rotation + R"(" scale=")" + scale + R"("><Node name="child" pos="1 0"/></Node>)");
+    const Vec2 position = parent.Find("child")->WorldPosition();
+    EXPECT_NEAR(position.x, child.x, 1e-5f);
+    EXPECT_NEAR(position.y, child.y, 1e-5f);
+  }
+}
+
 TEST_F(LayoutTest, CanvasAndWorldExchangePositions) {
   Node& world = Build(R"(<Node pos="1 0" rotation="90" scale="2"><Node name="unit" pos="1 0"/></Node>)");
   BuildOnCanvas(R"(<Node name="marker" left="0" top="0" size="100" active="false"/>)");

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/layout/Binder.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Scenes.h"
@@ -83,11 +85,22 @@ TEST_F(LifecycleTest, CallbacksComeInPhasesAndInLayoutOrder) {
 }
 
 TEST_F(LifecycleTest, ANodeShownFromACallbackIsReadyBeforeTheRestOfTheNodeBeingShown) {
-  Build(
-      R"(<Node><Witness name="a" active="false"><Witness name="a1"/></Witness><Witness name="b" active="false"/></Node>)");
+  Build(R"(<Node>
+             <Witness name="a" active="false"><Witness name="a1"/><Witness name="a2"/></Witness>
+             <Witness name="b" active="false"><Witness name="b1"/><Witness name="b2"/><Witness name="b3"/></Witness>
+             <Witness name="c" active="false"/>
+           </Node>)");
   Find("a").Get<Witness>()->inEnable = [] { Find("b").SetActive(true); };
-  Find("a").SetActive(true);
-  EXPECT_THAT(TakeJournal(), ElementsAre("a create", "a enable", "b create", "b enable", "a1 create", "a1 enable"));
+  Find("b").Get<Witness>()->inEnable = [] {
+    Find("c").SetActive(true);
+    Find("a2").SetActive(false);
+  };
+  // On a thread of its own the list of the components to touch starts empty, and so grows, and moves, while the
+  // callbacks of a node that is half done add to it.
+  std::thread([] { Find("a").SetActive(true); }).join();
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("a create", "a enable", "b create", "b enable", "c create", "c enable", "b1 create",
+                          "b1 enable", "b2 create", "b2 enable", "b3 create", "b3 enable", "a1 create", "a1 enable"));
 }
 
 TEST_F(LifecycleTest, NothingThatANodeOwnedFiresAfterItDestroyedItself) {
