@@ -11,7 +11,7 @@ function(import_libraries target)
 endfunction()
 
 import_libraries(text_libraries fmt spdlog pugixml)
-import_libraries(device_libraries sdl2 SDL2_image SDL2_mixer SDL2_ttf fontconfig libcurl)
+import_libraries(device_libraries sdl2 SDL2_image SDL2_mixer SDL2_ttf fontconfig libcurl libcrypto)
 import_libraries(server_libraries sqlite3 openssl)
 import_libraries(test_libraries gtest gmock cpp-httplib)
 import_libraries(benchmark_libraries benchmark)

@@ -9,7 +9,6 @@
 namespace Vask {
 namespace {
 
-constexpr std::string_view kAchieveFile = "/achieve.dat";
 constexpr std::string_view kReplayFile = "/replay.dat";
 
 MyQuestData* FindQuest(std::vector<MyQuestData>& quests, int id) {
@@ -52,9 +51,9 @@ void DataMgr::UpdateMissionProgress(MissionType questConditionType, int addProgr
   SaveAchieve();
 }
 
-void DataMgr::SaveAchieve() const { Engine::Storage::Instance().Write(kAchieveFile, EncodeAchieve(myAchieve_g)); }
+void DataMgr::SaveAchieve() const { Engine::Storage::Instance().Write(achieveFile_, EncodeAchieve(myAchieve_g)); }
 
-bool DataMgr::LoadAchieve() { return Load(kAchieveFile, DecodeAchieve, myAchieve_g); }
+bool DataMgr::LoadAchieve() { return Load(achieveFile_, DecodeAchieve, myAchieve_g); }
 
 bool DataMgr::SaveReplay() const {
   Engine::Log::Debug("Save~~!! : {}", kReplayFile);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/Clocks.h"
+#include "platform/CryptoHashing.h"
 #include "platform/SdlFonts.h"
 #include "platform/SdlGraphics.h"
 #include "platform/Systems.h"
@@ -25,6 +26,7 @@ struct CommonDevices {
   CurlHttpClient http;
   AsioSockets sockets;
   SdlFonts fonts;
+  CryptoHashing hashing;
 };
 
 /// All that the engine needs to run without window or sound, with time in the caller's hands.

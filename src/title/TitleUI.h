@@ -5,6 +5,7 @@
 
 #include "core/Prelude.h"
 #include "core/tables/GameTypes.h"
+#include "title/account/DeviceAccount.h"
 #include "title/account/StoredAccount.h"
 
 namespace Vask {
@@ -14,12 +15,14 @@ class ContactUI;
 class FadeControlUI;
 class PopupControlUI;
 class Reply;
-struct PlatformUser;
 
 /// The title screen. It asks for the server's status, signs the player in, logs in (by way of a new account if there is
 /// none), loads what the lobby needs and hands over to it. Each request is sent from the reply to the one before.
 class TitleUI : public Component {
  public:
+  /// That the device-account file names another account than the key this folder keeps for the server.
+  static constexpr int kOtherDeviceAccountText = 954;
+
   void Bind(Binder& layout) override;
   void OnCreate() override;
   void OnStart() override;
@@ -66,6 +69,8 @@ class TitleUI : public Component {
   void OnSignInResult(PlatformType platformType, const std::optional<PlatformUser>& user);
   void SendLogin(PlatformType platformType, const std::string& platformId);
   void OnLogin(const Reply& reply);
+  /// Keeps the key that the server has just taken, and goes on to the loads.
+  void EnterAs(const std::string& userId);
   void StartNewAccount();
   void OnJoin(const Reply& reply);
   void OnResetButton();
@@ -103,6 +108,16 @@ class TitleUI : public Component {
   bool bAgree2_ = true;
   bool bDayQuestReset_ = false;
   bool bTryGameCenterLogin_ = false;
+
+  /// What the login under way was sent with.
+  PlatformType loginType_ = PlatformType::Guest;
+  /// The platform's sign-in that the login under way is for, if it is one.
+  std::optional<PlatformUser> signedIn_;
+  /// The stored key, which a sign-in with another id does not replace until the server has taken that one: the login
+  /// falls back to it when the new id has no account.
+  std::optional<std::string> storedKey_;
+  /// The login under way is that fallback.
+  bool bFellBack_ = false;
 };
 
 }  // namespace Vask

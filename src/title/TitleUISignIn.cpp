@@ -67,7 +67,11 @@ bool TitleUI::BeginSignIn() {
     contractUI_->ShowUI();
     return false;
   }
-  return !std::exchange(bDisableButton_, true);
+  if (std::exchange(bDisableButton_, true)) return false;
+  signedIn_.reset();
+  storedKey_.reset();
+  bFellBack_ = false;
+  return true;
 }
 
 void TitleUI::OnLoginButton() {
@@ -129,14 +133,21 @@ void TitleUI::OnSignInResult(PlatformType platformType, const std::optional<Plat
     ShowControls(StoredAccount::PlatformId().empty() ? Controls::Choice : Controls::Login);
     return;
   }
+  // A platform may sign in another user than the one whose key is stored, as a device-account file restored from
+  // another backup does. The stored key is the only way back to its account, so it stays until a server takes the
+  // new one.
+  const std::string stored = StoredAccount::PlatformId();
+  const bool replacesKey = !stored.empty() && stored != user->id && StoredAccount::Type() == platformType;
+  storedKey_ = replacesKey ? std::optional(stored) : std::nullopt;
+  if (!replacesKey) StoredAccount::SetType(platformType);
+  signedIn_ = user;
   DataMgr::Instance().platformId_g = user->id;
-  StoredAccount::SetType(platformType);
-  StoredAccount::SetPlatformId(user->id);
   SendLogin(platformType, user->id);
 }
 
 void TitleUI::SendLogin(PlatformType platformType, const std::string& platformId) {
   const DataMgr& data = DataMgr::Instance();
+  loginType_ = platformType;
   ShowControls(Controls::None);
   Request::WithoutToken(&Api::LoginApi)
       .Field("platformType", static_cast<int>(platformType))
@@ -149,13 +160,21 @@ void TitleUI::SendLogin(PlatformType platformType, const std::string& platformId
 }
 
 void TitleUI::OnLogin(const Reply& reply) {
-  if (reply.Result() == kNoAccount) return StartNewAccount();
+  DataMgr& data = DataMgr::Instance();
+  if (reply.Result() == kNoAccount && storedKey_) {
+    bFellBack_ = true;
+    return SendLogin(loginType_, data.platformId_g = *std::exchange(storedKey_, std::nullopt));
+  }
+  if (reply.Result() == kNoAccount) {
+    // Neither has an account here, and a new one is made with the platform's id.
+    if (std::exchange(bFellBack_, false)) data.platformId_g = signedIn_->id;
+    return StartNewAccount();
+  }
   if (reply.Result() == Reply::kSanctioned) {
     const int seconds = reply.Int("sanctionTime");
     return Outcomes::NotifyAndQuit(Outcomes::SanctionText(seconds == 0 ? kEndlessSanction : seconds));
   }
 
-  DataMgr& data = DataMgr::Instance();
   LoginProfile login(reply, data.myInfo_g);
   data.loginToken_g = login.authToken;
   data.userID_g = login.userId;
@@ -163,7 +182,21 @@ void TitleUI::OnLogin(const Reply& reply) {
   data.serverId_g = login.serverId;
   data.myInfo_g = std::move(login.myInfo);
   bDayQuestReset_ = login.isNewDay;
-  StoredAccount::SwitchTo(login.userId);
+  if (!std::exchange(bFellBack_, false)) return EnterAs(login.userId);
+  // The player reads why before the lobby covers the box.
+  popupUI_->ShowNotice(LocalText(kOtherDeviceAccountText), PopupState::TitleConfirm);
+  popupUI_->OnConfirmCallBack.Subscribe(this, [this, userId = login.userId](int) { EnterAs(userId); });
+}
+
+void TitleUI::EnterAs(const std::string& userId) {
+  const std::string& key = DataMgr::Instance().platformId_g;
+  if (StoredAccount::PlatformId() != key) {
+    StoredAccount::SetType(loginType_);
+    StoredAccount::SetPlatformId(key);
+  }
+  if (signedIn_ && signedIn_->id == key) DeviceAccount::Remember(*signedIn_);
+  signedIn_.reset();
+  StoredAccount::SwitchTo(userId);
   SendGeneralList();
 }
 
@@ -196,6 +229,7 @@ void TitleUI::OnJoin(const Reply& reply) {
     choiceNationUI_->nickNameUI_->ShowUI();
     return;
   }
+  // The server has taken it: it is the key to the new account.
   const std::string& id = DataMgr::Instance().platformId_g = reply.String("platformId");
   StoredAccount::SetPlatformId(id);
   SendLogin(StoredAccount::Type(PlatformType::Google), id);

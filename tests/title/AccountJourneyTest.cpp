@@ -5,13 +5,18 @@
 
 #include "core/ui/TipMsgUI.h"
 #include "engine/base/Log.h"
+#include "engine/device/Hashing.h"
 #include "engine/device/WallClock.h"
 #include "engine/input/Input.h"
 #include "server/LocalServer.h"
+#include "server/base/Secrets.h"
 #include "support/Accounts.h"
 #include "support/Deadline.h"
+#include "support/Disks.h"
+#include "support/GameClient.h"
 #include "support/Memory.h"
 #include "title/SettingsJourney.h"
+#include "title/TitleUI.h"
 #include "title/account/DeviceAccount.h"
 #include "title/account/StoredAccount.h"
 
@@ -59,6 +64,27 @@ class AccountJourney : public SettingsJourney {
     WaitForLobby();
     CloseScreens();
   }
+  /// Starts the game on a server that keeps no key here, and joins it as a new guest.
+  void JoinAsGuestOn(const std::string& server, std::string nickname) {
+    options_.server = server;
+    Restart();
+    SkipToTitle();
+    Tap("TitleUI::OnGuestButton");
+    Tap("PopupControlUI::OnConfirmButton");
+    CreateAccount(std::move(nickname), NationType::Ou);
+    WaitForLobby();
+    CloseScreens();
+  }
+  /// Starts the game on a server that keeps no key here, and makes a device account there.
+  void JoinWithTheDeviceOn(const std::string& server) {
+    options_.server = server;
+    Restart();
+    SkipToTitle();
+    Tap("TitleUI::OnGoogleButton");
+    TickUntil([] { return CanTap("ChoiceNationUI::OnSelectNationButton"); }, kPatience * 2);
+    CreateAccount("Second", NationType::Ou);
+    WaitForLobby();
+  }
   /// Starts the game on a server (empty: the built-in one) that does not know the stored key, and makes an account
   /// there.
   std::string MakeAccountOn(const std::string& server) {
@@ -77,7 +103,23 @@ class AccountJourney : public SettingsJourney {
     };
     return {.dataDir = DataDir().parent_path() / "other", .assets = Testing::AssetDir(), .clock = now};
   }
+  fs::path DeviceAccountFile() const { return DataDir() / DeviceAccount::kFileName; }
 };
+
+/// All that a server keeps on its disk, in its database and the log beside it.
+std::string ServerBytes(const fs::path& folder) {
+  std::string bytes;
+  for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+    if (file.path().filename().string().starts_with("server.db")) bytes += Testing::ReadFile(file.path());
+  }
+  return bytes;
+}
+
+int LoginResult(const std::string& server, const std::string& key) {
+  return Testing::GameClient(server)
+      .Post(&Api::LoginApi, {{"platformType", static_cast<int>(PlatformType::Google)}, {"platformId", key}})
+      .Int("result");
+}
 
 TEST_F(AccountJourney, AnAccountMadeOnAnotherServerLeavesTheKeyToThisOne) {
   const Testing::Guest first{.platformId = StoredAccount::PlatformId(), .userId = Data().userID_g};
@@ -152,6 +194,7 @@ TEST_F(AccountJourney, AResetAtTheTitleOfTheServerOfAnOlderKeySendsItsOwnUserIdA
 TEST_F(AccountJourney, OddSettingsAndAnEditedDeviceAccountKeepTheirAccount) {
   Link();
   const std::string userId = Data().userID_g;
+  const std::string key = StoredAccount::PlatformId();
   const fs::path deviceAccount = DataDir() / DeviceAccount::kFileName;
   const std::string id = Testing::ReadFile(deviceAccount);
   std::string capitals = id;
@@ -164,7 +207,7 @@ TEST_F(AccountJourney, OddSettingsAndAnEditedDeviceAccountKeepTheirAccount) {
     Testing::WriteFile(DataDir() / Settings::kFileName, settings.dump());
     ComeBackTo("");
     EXPECT_EQ(Data().userID_g, userId) << edited;
-    EXPECT_EQ(StoredAccount::PlatformId(), id);
+    EXPECT_EQ(StoredAccount::PlatformId(), key);
     EXPECT_EQ(Testing::ReadFile(deviceAccount), edited);
 
     Stored().SetString("edited", edited);
@@ -176,9 +219,10 @@ TEST_F(AccountJourney, OddSettingsAndAnEditedDeviceAccountKeepTheirAccount) {
   }
 }
 
-TEST_F(AccountJourney, ADamagedOrLostDeviceAccountIsMadeGoodFromTheStoredKey) {
+TEST_F(AccountJourney, ADamagedOrLostDeviceAccountIsMadeGoodFromTheStoredSecret) {
   Link();
   const std::string userId = Data().userID_g;
+  const std::string key = StoredAccount::PlatformId();
   const fs::path deviceAccount = DataDir() / DeviceAccount::kFileName;
   const fs::path aside = DataDir() / fmt::format("{}.damaged", DeviceAccount::kFileName);
   const std::string id = Testing::ReadFile(deviceAccount);
@@ -186,7 +230,7 @@ TEST_F(AccountJourney, ADamagedOrLostDeviceAccountIsMadeGoodFromTheStoredKey) {
     Testing::WriteFile(deviceAccount, damaged);
     ComeBackTo("");
     EXPECT_EQ(Data().userID_g, userId);
-    EXPECT_EQ(StoredAccount::PlatformId(), id);
+    EXPECT_EQ(StoredAccount::PlatformId(), key);
     EXPECT_EQ(Testing::ReadFile(deviceAccount), id);
     EXPECT_EQ(Testing::ReadFile(aside), damaged);
     EXPECT_EQ(Toast(), LocalText(TipMsgUI::kDamagedFileText));
@@ -197,7 +241,7 @@ TEST_F(AccountJourney, ADamagedOrLostDeviceAccountIsMadeGoodFromTheStoredKey) {
   EXPECT_EQ(Data().userID_g, userId);
   EXPECT_EQ(Testing::ReadFile(deviceAccount), id);
 
-  // On a server that keeps no key yet, the key to another server's account makes it good: the id is one for all.
+  // On a server that keeps no key yet, the secret that the settings keep makes it good: it is one for all.
   Testing::WriteFile(deviceAccount, id.substr(0, id.size() / 2));
   Server::LocalServer other(OtherServer());
   options_.server = other.Url();
@@ -209,7 +253,147 @@ TEST_F(AccountJourney, ADamagedOrLostDeviceAccountIsMadeGoodFromTheStoredKey) {
   EXPECT_EQ(Testing::ReadFile(deviceAccount), id);
   ComeBackTo("");
   EXPECT_EQ(Data().userID_g, userId);
-  EXPECT_EQ(StoredAccount::PlatformId(), id);
+  EXPECT_EQ(StoredAccount::PlatformId(), key);
+}
+
+TEST_F(AccountJourney, AnotherDeviceAccountFileLeavesTheStoredKeyAndTheOwnOneBringsThePlayerBack) {
+  Link();
+  const std::string userId = Data().userID_g;
+  const std::string key = StoredAccount::PlatformId();
+  const std::string own = Testing::ReadFile(DeviceAccountFile());
+  const std::string unknown = "0123456789abcdef0123456789abcdef";
+  Testing::WriteFile(DeviceAccountFile(), unknown);
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    SkipToTitle();
+    TickUntil([] { return ShowsText(LocalText(TitleUI::kOtherDeviceAccountText)); }, kPatience * 2);
+    Shot("title-other-device-account");
+    EXPECT_EQ(StoredAccount::PlatformId(), key);
+    Tap("PopupControlUI::OnConfirmButton");
+    TickUntilScene("SceneLobby", kPatience * 2);
+    EXPECT_EQ(Data().userID_g, userId);
+    EXPECT_EQ(StoredAccount::PlatformId(), key);
+    EXPECT_EQ(Testing::ReadFile(DeviceAccountFile()), unknown) << "the file is the player's to put right";
+  }
+
+  // A file of another account that this server knows signs in to that one, which then has the key.
+  const std::string others = "fedcba9876543210fedcba9876543210";
+  const Testing::Guest other = Testing::SeedAccount(Testing::ServerOf(GetPilot().GetGame()), {.nickName = "Other"});
+  const std::string othersKey = Engine::Hashing::Instance().KeyedHash(others, StoredAccount::Server());
+  Testing::WithAccount(Testing::ServerOf(GetPilot().GetGame()), "Other", [&](Server::Player& player) {
+    player.platformType = Server::PlatformType::Device;
+    player.platformIdHash = Server::HashOf(othersKey);
+  });
+  Testing::WriteFile(DeviceAccountFile(), others);
+  ComeBackTo("");
+  EXPECT_EQ(Data().userID_g, other.userId);
+  EXPECT_EQ(StoredAccount::PlatformId(), othersKey);
+
+  Testing::WriteFile(DeviceAccountFile(), own);
+  ComeBackTo("");
+  EXPECT_EQ(Data().userID_g, userId);
+  EXPECT_EQ(StoredAccount::PlatformId(), key);
+  EXPECT_FALSE(ShowsText(LocalText(TitleUI::kOtherDeviceAccountText)));
+}
+
+TEST_F(AccountJourney, OneDeviceOnTwoServersGivesEachAKeyThatSignsInOnNoOther) {
+  Link();
+  const std::string userId = Data().userID_g;
+  const std::string secret = Testing::ReadFile(DeviceAccountFile());
+  const std::string builtInKey = StoredAccount::PlatformId();
+  Server::LocalServer other(OtherServer());
+  JoinWithTheDeviceOn(other.Url());
+  const std::string otherKey = StoredAccount::PlatformId();
+  EXPECT_NE(otherKey, builtInKey);
+  EXPECT_EQ(Testing::ReadFile(DeviceAccountFile()), secret) << "one device account for both";
+
+  ComeBackTo("");
+  EXPECT_EQ(Data().userID_g, userId);
+  const std::string builtInUrl = GetPilot().GetGame().BuiltInServer()->Url();
+  const struct {
+    std::string url;
+    fs::path folder;
+    std::string seen;
+    std::string othersKey;
+  } servers[] = {{builtInUrl, DataDir(), builtInKey, otherKey},
+                 {other.Url(), OtherServer().dataDir, otherKey, builtInKey}};
+  for (const auto& server : servers) {
+    const std::string bytes = ServerBytes(server.folder);
+    EXPECT_THAT(bytes, HasSubstr(Server::HashOf(server.seen))) << server.url;
+    for (const std::string& unknown : {secret, server.othersKey}) {
+      EXPECT_THAT(bytes, Not(HasSubstr(unknown))) << server.url;
+      EXPECT_THAT(bytes, Not(HasSubstr(Server::HashOf(unknown)))) << server.url;
+      EXPECT_EQ(LoginResult(server.url, unknown), 1) << server.url << " has no account for it";
+    }
+  }
+  ComeBackTo(other.Url());
+  EXPECT_EQ(Me().myNickName_, "Second");
+}
+
+TEST_F(AccountJourney, AnAccountMadeWithThePlainDeviceIdKeepsItsKey) {
+  const std::string userId = Data().userID_g;
+  const std::string plain = "00112233445566778899aabbccddeeff";
+  // As an older game made it: the id itself went to every server.
+  Testing::WithAccount(Testing::ServerOf(GetPilot().GetGame()), Me().myNickName_, [&](Server::Player& player) {
+    player.platformType = Server::PlatformType::Device;
+    player.platformIdHash = Server::HashOf(plain);
+  });
+  StoredAccount::SetType(PlatformType::Google);
+  StoredAccount::SetPlatformId(plain);
+  Testing::WriteFile(DeviceAccountFile(), plain);
+  for (int start = 0; start < 2; ++start) {
+    ComeBackTo("");
+    EXPECT_EQ(Data().userID_g, userId);
+    EXPECT_EQ(StoredAccount::PlatformId(), plain) << "the server keeps only its hash: it cannot be changed";
+  }
+  Server::LocalServer other(OtherServer());
+  JoinWithTheDeviceOn(other.Url());
+  EXPECT_THAT(ServerBytes(OtherServer().dataDir), Not(HasSubstr(Server::HashOf(plain)))) << "a new server gets a key";
+}
+
+TEST_F(AccountJourney, AMoveThatFailsOnAFullDiskLeavesTheProgressWithItsOwner) {
+  if (!Testing::FullFileSystem::IsPossible()) GTEST_SKIP() << Testing::kCannotFill;
+  const std::string first = Data().userID_g;
+  Data().UpdateMissionProgress(MissionType::PvpWinCnt, 1);
+  const std::vector<int> progress = Counts(Data().myAchieve_g);
+  Server::LocalServer other(OtherServer());
+  {
+    const Testing::FullFileSystem full(DataDir());
+    JoinAsGuestOn(other.Url(), "Second");
+    EXPECT_THAT(Counts(Data().myAchieve_g), Each(0)) << "none of the first account's progress";
+    Data().UpdateMissionProgress(MissionType::PvpWinCnt, 2);
+  }
+  // With room again, the progress and the settings as the game holds them reach the disk.
+  Data().UpdateMissionProgress(MissionType::PvpWinCnt, 1);
+  const std::vector<int> second = Counts(Data().myAchieve_g);
+  Stored().SetInt("edited", 1);
+  ASSERT_NE(second, progress);
+
+  for (int round = 0; round < 2; ++round) {
+    ComeBackTo("");
+    EXPECT_EQ(Data().userID_g, first);
+    EXPECT_EQ(Counts(Data().myAchieve_g), progress);
+    ComeBackTo(other.Url());
+    EXPECT_EQ(Me().myNickName_, "Second");
+    EXPECT_EQ(Counts(Data().myAchieve_g), second);
+  }
+}
+
+TEST_F(AccountJourney, AnOlderGamesProgressStaysWithItsOwnerThroughAnotherAccount) {
+  const Testing::Guest first{.platformId = StoredAccount::PlatformId(), .userId = Data().userID_g};
+  Data().UpdateMissionProgress(MissionType::PvpWinCnt, 1);
+  const std::vector<int> progress = Counts(Data().myAchieve_g);
+  // As an older game wrote it: one key under the bare names, whose user id says whose the progress is.
+  Stored().DeleteAll();
+  Testing::RememberGuest(first);
+  ASSERT_FALSE(Stored().Has("ProgressOwner"));
+  Server::LocalServer other(OtherServer());
+
+  MakeAccountOn(other.Url());
+  EXPECT_THAT(Counts(Data().myAchieve_g), Each(0));
+  ComeBackTo("");
+  EXPECT_EQ(Data().userID_g, first.userId);
+  EXPECT_EQ(Counts(Data().myAchieve_g), progress);
 }
 
 TEST_F(AccountJourney, AFileLargerThanAnySaveIsSetAsideAndTheGameStarts) {

@@ -99,7 +99,7 @@ TEST_F(SignIn, TheDeviceAccountKeepsOneIdThatOnlyItsOwnerCanRead) {
   ASSERT_THAT(logins, SizeIs(2));
   EXPECT_EQ(logins[0], logins[1]);
   EXPECT_EQ(logins[0].at("platformType"), "0");
-  EXPECT_THAT(logins[0].at("platformId"), SizeIs(32));
+  EXPECT_THAT(logins[0].at("platformId"), SizeIs(64)) << "a key of its own for this server";
   EXPECT_EQ(fs::status(DataDir() / DeviceAccount::kFileName).permissions(),
             fs::perms::owner_read | fs::perms::owner_write);
 }

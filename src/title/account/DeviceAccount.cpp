@@ -1,74 +1,67 @@
 #include "title/account/DeviceAccount.h"
 
-#include <cctype>
 #include <random>
 
 #include "engine/base/Log.h"
+#include "engine/device/Hashing.h"
 #include "engine/device/Storage.h"
+#include "title/account/DeviceAccountFile.h"
 #include "title/account/StoredAccount.h"
 
 namespace Vask::DeviceAccount {
 namespace {
 
 constexpr std::string_view kUserName = "Device account";
-constexpr size_t kIdLength = 32;
 
 /// From the system's entropy: the game's own generators can be predicted.
-std::string NewId() {
+std::string NewSecret() {
   std::random_device entropy;
-  std::string id;
-  while (id.size() < kIdLength) id += fmt::format("{:08x}", entropy());
-  return id;
+  std::string secret;
+  while (secret.size() < DeviceAccountFile::kIdLength) secret += fmt::format("{:08x}", entropy());
+  return secret;
 }
 
-/// The id that the file holds, as the game wrote it. An editor may have added a line end or spaces, or the player may
-/// have copied it in capitals.
-std::optional<std::string> IdIn(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\r\n\v\f";
-  const size_t start = text.find_first_not_of(kSpace);
-  if (start == std::string_view::npos) return std::nullopt;
-  text = text.substr(start, text.find_last_not_of(kSpace) + 1 - start);
-  if (text.size() != kIdLength || text.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) {
-    return std::nullopt;
-  }
-  std::string id(text);
-  for (char& digit : id) digit = static_cast<char>(std::tolower(static_cast<unsigned char>(digit)));
-  return id;
-}
-
-/// The id that signed in before, as the settings keep it for the key to an account: this server's, or else another
-/// server's, since the id is one for all of them.
-std::optional<std::string> StoredId() {
+/// The secret that signed in before, as the settings keep it: the copy, or else the key of an older game, which sent
+/// the secret itself to every server. A key made from the secret cannot give it back.
+std::optional<std::string> StoredSecret() {
+  if (std::optional<std::string> copy = DeviceAccountFile::ReadId(StoredAccount::DeviceSecret())) return copy;
   for (const std::string& key : StoredAccount::SignInIds()) {
-    if (std::optional<std::string> id = IdIn(key)) return id;
+    if (std::optional<std::string> secret = DeviceAccountFile::ReadId(key)) return secret;
   }
   return std::nullopt;
 }
 
-std::optional<std::string> LoadOrCreateId() {
+std::optional<std::string> LoadOrCreateSecret() {
   Storage& storage = Storage::Instance();
   if (storage.Exists(kFileName)) {
     if (const std::optional<std::string> text = storage.Read(kFileName)) {
-      if (std::optional<std::string> id = IdIn(*text)) return id;
+      if (std::optional<std::string> secret = DeviceAccountFile::ReadId(*text)) return secret;
       storage.SetAside(kFileName);
     } else if (storage.Exists(kFileName)) {
       return std::nullopt;  // it cannot be read just now, but may still hold the key to an account
     }
   }
-  // A new id would replace the stored key, and with it the account.
-  std::string id = StoredId().value_or(NewId());
-  if (!storage.Write(kFileName, id)) return std::nullopt;
-  return id;
+  // A new secret would make new keys, and an account of the old ones would be reached from this folder alone.
+  std::string secret = StoredSecret().value_or(NewSecret());
+  if (!storage.Write(kFileName, DeviceAccountFile::TextOf(secret))) return std::nullopt;
+  return secret;
+}
+
+/// An account that an older game made has the secret itself for its key, which that server keeps while the settings
+/// keep it; every other server gets a key that tells it nothing of the secret or of the other servers' keys.
+std::string KeyFor(const std::string& secret) {
+  if (StoredAccount::PlatformId() == secret) return secret;
+  return Engine::Hashing::Instance().KeyedHash(secret, StoredAccount::Server());
 }
 
 std::optional<PlatformUser> Authenticate() {
-  const std::optional<std::string> id = LoadOrCreateId();
-  if (!id) {
+  const std::optional<std::string> secret = LoadOrCreateSecret();
+  if (!secret) {
     Log::Warning("*** Failed to authenticate with the file {}", kFileName);
     return std::nullopt;
   }
   Log::Info("Authenticated. Hello, {}", kUserName);
-  return PlatformUser{*id, std::string(kUserName)};
+  return PlatformUser{.id = KeyFor(*secret), .name = std::string(kUserName), .secret = *secret};
 }
 
 }  // namespace
@@ -76,5 +69,7 @@ std::optional<PlatformUser> Authenticate() {
 void SignIn(Component& owner, std::function<void(const std::optional<PlatformUser>&)> done) {
   owner.CallLater(0, [done = std::move(done)] { done(Authenticate()); });
 }
+
+void Remember(const PlatformUser& user) { StoredAccount::SetDeviceSecret(user.secret); }
 
 }  // namespace Vask::DeviceAccount

@@ -19,6 +19,9 @@ constexpr std::string_view kUserIdKey = "UserID";
 /// which is also the older key's user id: a login on another server overwrote it there.
 constexpr std::string_view kProgressOwnerKey = "ProgressOwner";
 constexpr std::string_view kProgressFile = "/achieve.dat";
+/// The secret of the device account that a server has taken a key of, from which a lost device-account file is made
+/// good. It is one for all servers.
+constexpr std::string_view kDeviceSecretKey = "DeviceAccount";
 constexpr std::string_view kBuiltInServer = "built-in";
 constexpr char kServerMark = '@';
 
@@ -75,11 +78,32 @@ std::string ShelvedProgressFile(std::string_view userId) {
   return name + ".dat";
 }
 
-void MoveFile(std::string_view from, std::string_view to) {
+/// False when the file stays where it is.
+bool MoveFile(std::string_view from, std::string_view to) {
   Storage& storage = Storage::Instance();
-  if (!storage.Exists(from)) return;
   const std::optional<std::string> bytes = storage.Read(from);
-  if (bytes && storage.Write(to, *bytes)) storage.Remove(from);
+  if (!bytes || !storage.Write(to, *bytes)) return false;
+  storage.Remove(from);
+  return true;
+}
+
+/// Puts the last owner's progress away and brings back this account's, and only then makes this account the owner.
+/// False when either file could not be moved: the owner's progress then stays where it is, under its owner, and this
+/// account's is on its shelf.
+bool TakeProgress(std::string_view userId) {
+  Settings& settings = Settings::Instance();
+  Storage& storage = Storage::Instance();
+  const std::string owner = ProgressOwner();
+  // Under its own key, for the bare user id of an older file may go below.
+  if (!owner.empty()) settings.SetString(kProgressOwnerKey, owner);
+  if (owner != userId && !owner.empty() && storage.Exists(kProgressFile) &&
+      !MoveFile(kProgressFile, ShelvedProgressFile(owner))) {
+    return false;
+  }
+  const std::string shelf = ShelvedProgressFile(userId);
+  if (!storage.Exists(kProgressFile) && storage.Exists(shelf) && !MoveFile(shelf, kProgressFile)) return false;
+  settings.SetString(kProgressOwnerKey, userId);
+  return true;
 }
 
 }  // namespace
@@ -129,12 +153,16 @@ void SwitchTo(std::string_view userId) {
   ClaimOlderKey();
   settings.SetString(OwnKey(kUserIdKey), userId);
   // In this order, an interruption at any point is made good by the next login.
-  const std::string previous = ProgressOwner();
-  if (!previous.empty() && previous != userId) MoveFile(kProgressFile, ShelvedProgressFile(previous));
-  settings.SetString(kProgressOwnerKey, userId);
+  const bool owns = TakeProgress(userId);
+  DataMgr::Instance().achieveFile_ = owns ? std::string(kProgressFile) : ShelvedProgressFile(userId);
   // The bare user id serves an older key that waits for its server; with none, it has no more use.
   if (!settings.Has(kPlatformIdKey)) settings.Delete(kUserIdKey);
-  MoveFile(ShelvedProgressFile(userId), kProgressFile);
+}
+
+std::string DeviceSecret() { return Settings::Instance().GetString(kDeviceSecretKey); }
+
+void SetDeviceSecret(std::string_view secret) {
+  if (DeviceSecret() != secret) Settings::Instance().SetString(kDeviceSecretKey, secret);
 }
 
 void Erase() {
@@ -151,6 +179,7 @@ void Erase() {
   const bool olderKeyWaits = olderKeyIsAnothers && settings.Has(kPlatformIdKey);
   settings.DeleteAllBut([&](std::string_view key) {
     if (key == kProgressOwnerKey) return !progressIsErased;
+    if (key == kDeviceSecretKey) return true;  // the device's, as its file is
     if (key == kPlatformIdKey || key == kTypeKey) return olderKeyIsAnothers;
     if (key == kUserIdKey) return olderKeyWaits;
     return IsOwnKeyOfAnotherServer(key);

@@ -61,23 +61,24 @@ void AccountLinkUI::AskToLink(PlatformType platformType) {
 void AccountLinkUI::SignInTo(PlatformType platformType) {
   DeviceAccount::SignIn(*this, [this, platformType](const std::optional<PlatformUser>& user) {
     if (!user) return ShowToast(DataMgr::TEXT_NETWORK_ERROR);
-    SendAccountLink(platformType, user->id);
+    SendAccountLink(platformType, *user);
   });
 }
 
-void AccountLinkUI::SendAccountLink(PlatformType platformType, const std::string& platformId) {
+void AccountLinkUI::SendAccountLink(PlatformType platformType, const PlatformUser& user) {
   Request(&Api::accountLinkApi)
       .Field("platformType", static_cast<int>(platformType))
-      .Field("platformId", platformId)
+      .Field("platformId", user.id)
       .Handling({kLinkRefused})
-      .Send(this, &AccountLinkUI::OnAccountLink, platformType, platformId);
+      .Send(this, &AccountLinkUI::OnAccountLink, platformType, user);
 }
 
-void AccountLinkUI::OnAccountLink(const Reply& reply, PlatformType platformType, const std::string& platformId) {
+void AccountLinkUI::OnAccountLink(const Reply& reply, PlatformType platformType, const PlatformUser& user) {
   if (!reply.Ok()) return ShowToast(DataMgr::TEXT_ACCOUNT_LINK_ERROR);
-  DataMgr::Instance().platformId_g = platformId;
+  DataMgr::Instance().platformId_g = user.id;
   StoredAccount::SetType(platformType);
-  StoredAccount::SetPlatformId(platformId);
+  StoredAccount::SetPlatformId(user.id);
+  DeviceAccount::Remember(user);
   settingUI_->UpdateAccountLinkSlot();
   UpdateSlots();
   ShowToast(DataMgr::TEXT_SETTING_ACCOUNT_LINKED_SUCCESSS);

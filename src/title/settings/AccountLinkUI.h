@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ui/UIBase.h"
+#include "title/account/DeviceAccount.h"
 #include "title/account/StoredAccount.h"
 
 namespace Vask {
@@ -27,8 +28,8 @@ class AccountLinkUI : public UIBase {
   void OnGameCenterLinkButton() { AskToLink(PlatformType::Apple); }
   void AskToLink(PlatformType platformType);
   void SignInTo(PlatformType platformType);
-  void SendAccountLink(PlatformType platformType, const std::string& platformId);
-  void OnAccountLink(const Reply& reply, PlatformType platformType, const std::string& platformId);
+  void SendAccountLink(PlatformType platformType, const PlatformUser& user);
+  void OnAccountLink(const Reply& reply, PlatformType platformType, const PlatformUser& user);
 
   void OnLogoutButton();
   void OnConfirmLogout(int result);
