@@ -267,6 +267,7 @@ TEST_F(AccountJourney, AnotherDeviceAccountFileLeavesTheStoredKeyAndTheOwnOneBri
     Restart();
     SkipToTitle();
     TickUntil([] { return ShowsText(LocalText(TitleUI::kOtherDeviceAccountText)); }, kPatience * 2);
+    ExpectSoundScreen();
     Shot("title-other-device-account");
     EXPECT_EQ(StoredAccount::PlatformId(), key);
     Tap("PopupControlUI::OnConfirmButton");
