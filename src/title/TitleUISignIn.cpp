@@ -186,6 +186,7 @@ void TitleUI::OnLogin(const Reply& reply) {
   // The player reads why before the lobby covers the box.
   popupUI_->ShowNotice(LocalText(kOtherDeviceAccountText), PopupState::TitleConfirm);
   popupUI_->OnConfirmCallBack.Subscribe(this, [this, userId = login.userId](int) { EnterAs(userId); });
+  popupUI_->OnCancelCallBack.Subscribe(this, [this, userId = login.userId] { EnterAs(userId); });
 }
 
 void TitleUI::EnterAs(const std::string& userId) {

@@ -270,7 +270,8 @@ TEST_F(AccountJourney, AnotherDeviceAccountFileLeavesTheStoredKeyAndTheOwnOneBri
     ExpectSoundScreen();
     Shot("title-other-device-account");
     EXPECT_EQ(StoredAccount::PlatformId(), key);
-    Tap("PopupControlUI::OnConfirmButton");
+    if (start == 0) Tap("PopupControlUI::OnConfirmButton");
+    if (start == 1) Back();  // as the box's close button does
     TickUntilScene("SceneLobby", kPatience * 2);
     EXPECT_EQ(Data().userID_g, userId);
     EXPECT_EQ(StoredAccount::PlatformId(), key);
