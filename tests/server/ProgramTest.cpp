@@ -2,10 +2,14 @@
 #include <cstdio>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include "platform/files/Files.h"
 #include "server/ServerTest.h"
+#include "server/base/OpenFiles.h"
 #include "support/Disks.h"
 #include "support/QuietCrowd.h"
 #include "support/Siege.h"
@@ -183,6 +187,44 @@ TEST(ServerProgram, FitsItsCapsToTheOpenFilesItHasAndAnswersACrowdAtBothPorts) {
     carol.Write("100000000004");
     EXPECT_EQ(carol.ReadMessage(), ",0,welcome@") << files;
   }
+}
+
+/// Holds that many more files open, and the soft limit of open files where it was, while it lives.
+class FilesHeld {
+ public:
+  explicit FilesHeld(int count) {
+    getrlimit(RLIMIT_NOFILE, &limit_);
+    for (int i = 0; i < count; ++i)
+      files_.push_back(std::make_unique<Platform::Descriptor>(open("/dev/null", O_RDONLY)));
+  }
+  ~FilesHeld() { setrlimit(RLIMIT_NOFILE, &limit_); }
+
+  /// Lets the process open only `more` files beside those that it holds.
+  void AllowOnly(size_t more) const {
+    rlimit lower = limit_;
+    lower.rlim_cur = Server::OpenFilesHeld() + more;
+    setrlimit(RLIMIT_NOFILE, &lower);
+  }
+
+ private:
+  rlimit limit_{};
+  std::vector<std::unique_ptr<Platform::Descriptor>> files_;
+};
+
+TEST(ServerProgram, TheCapsFittedToTheOpenFilesLeaveRoomForThoseHeldAndAQuarterToOtherAddresses) {
+  constexpr int kHeld = 300;
+  constexpr size_t kMore = 100;
+  const FilesHeld held(kHeld);
+  held.AllowOnly(kMore);
+  const Server::Options fitted = Server::FitToOpenFiles({});
+  const Server::HttpLimits& http = fitted.http;
+  const Server::BattleLimits& battle = fitted.battleLimits;
+
+  EXPECT_LE(http.mostLinks + battle.links, kMore);
+  EXPECT_THAT(http.mostLinks, Gt(0));
+  EXPECT_THAT(battle.links, Gt(0));
+  EXPECT_LE(4 * http.mostLinksPerAddress, 3 * http.mostLinks);
+  EXPECT_LE(4 * battle.linksFromOneAddress, 3 * battle.links);
 }
 
 TEST(ServerProgram, AFailureAtStartUpNamesItsCauseAndASignalEndsItCleanly) {

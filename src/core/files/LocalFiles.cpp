@@ -206,31 +206,23 @@ void ReadDeck(const Graph& graph, Id id, std::span<int> deck) {
   std::copy(generals.begin(), generals.end(), deck.begin());
 }
 
-}  // namespace
+/// The format lets a file say more than a record holds: spare room in a list, its count of changes, other ids in
+/// another order, objects that nothing reaches, two copies of one mission row. The next save would drop that without a
+/// copy, so only a file that the game would write again byte for byte is read, and any other is set aside as damaged.
+/// Each file that the game writes is one of those.
+template <class Record>
+Record AsWritten(Record record, std::string_view bytes, std::string (*encode)(const Record&)) {
+  if (encode(record) != bytes) throw FormatError("the file is not as the game writes it");
+  return record;
+}
 
-std::string EncodeAchieve(const MyAchieve& achieve) { return AchieveEncoder().Encode(achieve); }
-
-MyAchieve DecodeAchieve(std::string_view bytes) {
+MyAchieve ReadAchieve(std::string_view bytes) {
   const Graph graph = Nrbf::Read(bytes, std::array{&kAchieve, &kQuestList, &kQuest, &kMission});
   const std::vector<Id>& lists = graph.MembersOf(graph.root, kAchieve);
   return {ReadQuests(graph, lists[0]), ReadQuests(graph, lists[1])};
 }
 
-std::string EncodeReplay(const ReplayInfo& replay) {
-  Graph graph;
-  std::vector<Id> items;
-  for (const CmdBase& command : replay.replayCmdList_) {
-    const CmdBase stored = AsStored(command);
-    if (command.IsInRange()) items.push_back(AddInstance(graph, ClassOf(command), CommandFields(stored)));
-  }
-  const Id commands = AddList(graph, kCommandList, kCommandBase, std::move(items));
-  const Id myDeck = AddDeck(graph, replay.myCardDeckSettings);
-  const Id enemyDeck = AddDeck(graph, replay.enemyCardDeckSettings);
-  graph.root = AddInstance(graph, kReplay, std::tuple(replay.randomSeed_, commands, myDeck, enemyDeck));
-  return Nrbf::Write(graph);
-}
-
-ReplayInfo DecodeReplay(std::string_view bytes) {
+ReplayInfo ReadReplay(std::string_view bytes) {
   std::vector classes = {&kReplay, &kCommandList};
   for (const Class& command : kCommands) classes.push_back(&command);
   const Graph graph = Nrbf::Read(bytes, classes);
@@ -246,5 +238,27 @@ ReplayInfo DecodeReplay(std::string_view bytes) {
   ReadDeck(graph, enemyDeck, replay.enemyCardDeckSettings);
   return replay;
 }
+
+}  // namespace
+
+std::string EncodeAchieve(const MyAchieve& achieve) { return AchieveEncoder().Encode(achieve); }
+
+MyAchieve DecodeAchieve(std::string_view bytes) { return AsWritten(ReadAchieve(bytes), bytes, EncodeAchieve); }
+
+std::string EncodeReplay(const ReplayInfo& replay) {
+  Graph graph;
+  std::vector<Id> items;
+  for (const CmdBase& command : replay.replayCmdList_) {
+    const CmdBase stored = AsStored(command);
+    if (command.IsInRange()) items.push_back(AddInstance(graph, ClassOf(command), CommandFields(stored)));
+  }
+  const Id commands = AddList(graph, kCommandList, kCommandBase, std::move(items));
+  const Id myDeck = AddDeck(graph, replay.myCardDeckSettings);
+  const Id enemyDeck = AddDeck(graph, replay.enemyCardDeckSettings);
+  graph.root = AddInstance(graph, kReplay, std::tuple(replay.randomSeed_, commands, myDeck, enemyDeck));
+  return Nrbf::Write(graph);
+}
+
+ReplayInfo DecodeReplay(std::string_view bytes) { return AsWritten(ReadReplay(bytes), bytes, EncodeReplay); }
 
 }  // namespace Vask

@@ -59,6 +59,8 @@ class Admission {
 
   size_t Links() const { return originOf_.size(); }
   size_t LinksOf(const std::string& origin) const;
+  /// The origins that hold a link: one whose last link has gone is forgotten, however many have come and gone.
+  size_t Origins() const { return linksOf_.size(); }
 
  private:
   /// The readiest of those links, oldest first.

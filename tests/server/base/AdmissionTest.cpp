@@ -81,6 +81,25 @@ TEST_F(AdmissionTest, AtItsOriginsCapANewcomerTakesTheReadiestPlaceOfItsOwn) {
   EXPECT_EQ(Consider("a").makingWay, std::nullopt);
 }
 
+TEST_F(AdmissionTest, OfLinksThatAreAsReadyTheOldestMakesWay) {
+  Hold("a", kStays);
+  const Admission::LinkId oldest = Hold("a", kBusy);
+  Hold(3, "a", kBusy);
+  EXPECT_THAT(Consider("a").makingWay, Optional(oldest));
+}
+
+TEST_F(AdmissionTest, AnOriginIsForgottenWithItsLastLink) {
+  const Admission::LinkId first = Hold("a", kIdle);
+  const Admission::LinkId last = Hold("a", kIdle);
+  Hold("b", kIdle);
+  admission_.Remove(first);
+  EXPECT_EQ(admission_.Origins(), 2);
+  admission_.Remove(last);
+  admission_.Remove(last);
+  EXPECT_EQ(admission_.Origins(), 1);
+  EXPECT_EQ(admission_.Links(), 1);
+}
+
 TEST_F(AdmissionTest, AtTheServersCapTheOriginThatHoldsTheMostMakesWay) {
   // A client that holds one link, with its request under way, and a crowd from two addresses.
   const Admission::LinkId player = Hold("p", kBusy);

@@ -1,8 +1,12 @@
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include <fmt/format.h>
+#include <sys/socket.h>
 
 #include "core/tables/TableReading.h"
 #include "server/ServerTest.h"
@@ -23,14 +27,74 @@ std::string Login(std::string_view headers, std::string_view form = kForm) {
   return fmt::format("POST /account/login HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", headers, form.size(), form);
 }
 
+/// Holds the game in its clock, once armed, until it is opened: the request that it has taken then waits there.
+class Gate {
+ public:
+  void Arm() {
+    const std::lock_guard lock(mutex_);
+    armed_ = true;
+  }
+  /// Where the game reads its clock.
+  void Pass() {
+    std::unique_lock lock(mutex_);
+    if (!std::exchange(armed_, false)) return;
+    holding_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return open_; });
+  }
+  bool AwaitHolding(std::chrono::seconds patience) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, patience, [this] { return holding_; });
+  }
+  void Open() {
+    const std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool armed_ = false;
+  bool holding_ = false;
+  bool open_ = false;
+};
+
+/// All that the other side sends until it closes the link.
+std::string ReadToClose(const Wire& wire) {
+  std::string bytes;
+  std::array<char, 4096> buffer{};
+  for (ssize_t got = 0; (got = recv(wire.Number(), buffer.data(), buffer.size(), 0)) > 0;) {
+    bytes.append(buffer.data(), static_cast<size_t>(got));
+  }
+  return bytes;
+}
+
 class HttpFrontReading : public ServerTest {
  protected:
+  ~HttpFrontReading() override { gate_->Open(); }
+
   bool HasJoined(const std::string& nickName) {
     bool joined = false;
     server_->Game().Transact(
         [&](Server::World& world) { joined = Server::Player::WithNickName(world, nickName).has_value(); });
     return joined;
   }
+
+  /// With a game that waits at the `gate_` once it is armed.
+  void RestartBehindTheGate() {
+    server_.emplace(Server::Options{.dataDir = dir_.Path(),
+                                    .assets = AssetDir(),
+                                    .clock =
+                                        [this, gate = gate_] {
+                                          gate->Pass();
+                                          return Server::Moment{now_, std::chrono::hours(9)};
+                                        },
+                                    .seed = 1,
+                                    .http = httpLimits_});
+  }
+
+  std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
 };
 
 TEST_F(HttpFrontReading, AHeadThatReadersCouldTakeForAnotherIsRefused) {
@@ -95,6 +159,24 @@ TEST_F(HttpFrontReading, ARequestThatTheGameHasTakenIsAnsweredThoughItsDeadlineP
   EXPECT_FALSE(hold->armed) << "the game never read its clock";
   EXPECT_TRUE(HasJoined("Racer"));
   EXPECT_NO_THROW(slow.AwaitClose());
+}
+
+TEST_F(HttpFrontReading, ARequestThatTheGameHasTakenNeverMakesWayAtTheCapOfItsAddress) {
+  constexpr size_t kCap = 4;
+  httpLimits_.mostLinksPerAddress = kCap;
+  RestartBehindTheGate();
+  const std::string login = Login("Host: a\r\n");
+  Wire taken(Port(), "127.0.0.1", kPrompt);
+  gate_->Arm();
+  taken.Write(login);
+  ASSERT_TRUE(gate_->AwaitHolding(kPrompt));
+
+  // The rest of the address's cap, each with its request begun, and none as old as the one that the game holds.
+  std::deque<Wire> begun;
+  for (size_t i = 1; i < kCap; ++i) begun.emplace_back(Port(), "127.0.0.1", kPrompt).Write(login.substr(0, 40));
+  EXPECT_THAT(Exchange(Port(), "GET /nothing.png HTTP/1.1\r\nHost: a\r\n\r\n"), StartsWith("HTTP/1.1 404"));
+  gate_->Open();
+  EXPECT_THAT(ReadToClose(taken), AllOf(StartsWith("HTTP/1.1 200 OK"), EndsWith(R"("{\"result\":1}")")));
 }
 
 }  // namespace

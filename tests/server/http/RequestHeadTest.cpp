@@ -122,6 +122,7 @@ std::vector<Case> MalformedCases() {
       {Asking("/a\tb"), kMalformed},
       {Asking("/a b"), kMalformed},
       {Asking("/a\x01"), kMalformed},
+      {Asking("/a\x7F"), kMalformed},
       {"GET  / HTTP/1.1\r\nHost: a\r\n\r\n", kMalformed},
       {"GET / HTTP/1.1 \r\nHost: a\r\n\r\n", kMalformed},
       {Asking("x"), kMalformed},
@@ -133,6 +134,7 @@ std::vector<Case> MalformedCases() {
       // A host that is missing, repeated or no host.
       {Asking("/", ""), kMalformed},
       {Asking("/", "Host: a\r\nHost: a\r\n"), kMalformed},
+      {"GET / HTTP/1.0\r\nHost: a\r\nHost: b\r\n\r\n", kMalformed},
       {Asking("/", "Host: a b\r\n"), kMalformed},
       {Asking("/", "Host: a/b\r\n"), kMalformed},
       {Asking("/", "Host: a@b\"\r\n"), kMalformed},

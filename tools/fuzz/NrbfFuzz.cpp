@@ -1,0 +1,119 @@
+// Feeds the readers of achieve.dat and replay.dat any bytes, and checks what they promise the player: neither crashes
+// nor reads past its input, and what either reads is what the game writes back, byte for byte, at its next save. The
+// format could say the same record in other bytes, which that save would drop, so the readers take only the bytes that
+// the game itself writes and refuse the rest (the file is then set aside as damaged).
+//
+// The same bytes also make a record of each kind, which must come back whole from what the game writes of it: the
+// writer never writes a file that the reader refuses.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "core/files/LocalFiles.h"
+
+namespace {
+
+using namespace Vask;
+
+/// Enough for a few quests or commands, and for a fuzzer to change them.
+constexpr int kMostItems = 8;
+
+void Require(bool holds) {
+  if (!holds) std::abort();
+}
+
+/// What a decoder reads it must write back as it was.
+template <class Record>
+void ExpectWrittenBack(std::string_view bytes, Record (*decode)(std::string_view),
+                       std::string (*encode)(const Record&)) {
+  try {
+    const Record record = decode(bytes);
+    Require(encode(record) == bytes);
+  } catch (const Nrbf::FormatError&) {
+  }
+}
+
+MissionEntity MissionFrom(FuzzedDataProvider& input) {
+  const auto next = [&] { return input.ConsumeIntegral<int>(); };
+  return {
+      next(), next(), next(), next(), static_cast<MissionCategory>(next()), next(), static_cast<MissionType>(next()),
+      next(), next(), next(), next()};
+}
+
+/// Quests that share their mission with the one before now and then, as the game's own lists do.
+std::vector<MyQuestData> QuestsFrom(FuzzedDataProvider& input) {
+  std::vector<MyQuestData> quests(input.ConsumeIntegralInRange(0, kMostItems));
+  for (size_t i = 0; i < quests.size(); ++i) {
+    MyQuestData& quest = quests[i];
+    quest.questId_ = input.ConsumeIntegral<int>();
+    quest.questConditionType_ = static_cast<MissionType>(input.ConsumeIntegral<int>());
+    quest.goalProgress_ = input.ConsumeIntegral<int>();
+    quest.currentProgress_ = input.ConsumeIntegral<int>();
+    quest.bGetReward_ = input.ConsumeBool();
+    quest.bComplted_ = input.ConsumeBool();
+    switch (input.ConsumeIntegralInRange(0, 2)) {
+      case 0: break;
+      case 1: quest.questInfo_ = MissionFrom(input); break;
+      case 2: quest.questInfo_ = i > 0 ? quests[i - 1].questInfo_ : std::nullopt; break;
+    }
+  }
+  return quests;
+}
+
+CmdBase CommandFrom(FuzzedDataProvider& input) {
+  // Mostly within range, so that most commands are kept.
+  const auto small = [&] { return input.ConsumeIntegralInRange(-1, 31); };
+  return {.cmdType_ = static_cast<CmdType>(input.ConsumeIntegralInRange(0, static_cast<int>(CmdType::MAX))),
+          .frameIndex_ = input.ConsumeIntegral<int>(),
+          .unitActivateFrameIndex_ = input.ConsumeIntegral<int>(),
+          .slotIndex_ = small(),
+          .slotIndexByCombineSource_ = small(),
+          .deckIndex_ = small(),
+          .enemyIndex_ = input.ConsumeIntegral<int>(),
+          .unitClass_ = input.ConsumeIntegral<int>(),
+          .bFastEnemy_ = input.ConsumeBool(),
+          .bNetPlayer_ = input.ConsumeBool(),
+          .bMixNetPlayerSource_ = input.ConsumeBool()};
+}
+
+ReplayInfo ReplayFrom(FuzzedDataProvider& input) {
+  ReplayInfo replay{.randomSeed_ = input.ConsumeIntegral<int>()};
+  const int commands = input.ConsumeIntegralInRange(0, kMostItems);
+  for (int i = 0; i < commands; ++i) replay.replayCmdList_.push_back(CommandFrom(input));
+  for (int& general : replay.myCardDeckSettings) general = input.ConsumeIntegral<int>();
+  for (int& general : replay.enemyCardDeckSettings) general = input.ConsumeIntegral<int>();
+  return replay;
+}
+
+void ExpectRecordsComeBack(FuzzedDataProvider& input) {
+  const MyAchieve achieve{QuestsFrom(input), QuestsFrom(input)};
+  Require(DecodeAchieve(EncodeAchieve(achieve)) == achieve);
+
+  ReplayInfo replay = ReplayFrom(input);
+  const std::string written = EncodeReplay(replay);
+  // Those would make the file unreadable, so they are not written.
+  std::erase_if(replay.replayCmdList_, [](const CmdBase& command) { return !command.IsInRange(); });
+  Require(DecodeReplay(written) == replay);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // In a buffer of exactly its size, so that the sanitizer sees a read past its end.
+  const auto copy = std::make_unique<char[]>(size);
+  std::copy_n(data, size, copy.get());
+  const std::string_view bytes(copy.get(), size);
+  ExpectWrittenBack(bytes, DecodeAchieve, EncodeAchieve);
+  ExpectWrittenBack(bytes, DecodeReplay, EncodeReplay);
+
+  FuzzedDataProvider input(data, size);
+  ExpectRecordsComeBack(input);
+  return 0;
+}
