@@ -15,6 +15,7 @@
 namespace Engine {
 namespace {
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 constexpr std::string_view kAside = "settings.json.damaged";
 
@@ -98,14 +99,17 @@ TEST_F(SettingsTest, AValueThatCannotBeReadIsDroppedAndTheRestStays) {
   const std::string spoilt = "\"caf\xe9\"";  // not UTF-8, as an editor in another encoding saves it
   const std::string original = "{ \"huge\": 1e400, \"id\": \"precious\", \"name\": " + spoilt +
                                ",\n\"later\": {\"a\": [" + spoilt +
-                               ", \"}\"]}, \"word\": yes , \"count\": 7, \"count\": 8, \"\\u00e9\\\"\": \"}\" }";
+                               ", \"}\"]}, \"word\": yes , \"count\": 7, \"count\": 8, \"\\u00e9\\\"\": \"}\", " +
+                               "\"null\": 1\0, \"n\0\": 3 }"s;  // which the parser would take for the end
   Testing::WriteFile(File(), original);
   Restart();
   Settings& settings = Settings::Instance();
   EXPECT_EQ(settings.GetString("id"), "precious");
   EXPECT_EQ(settings.GetInt("count"), 8);
   EXPECT_EQ(settings.GetString("\u00e9\""), "}");
-  for (const char* dropped : {"huge", "name", "later", "word"}) EXPECT_FALSE(settings.Has(dropped)) << dropped;
+  for (const std::string& dropped : {"huge"s, "name"s, "later"s, "word"s, "null"s, "n\0"s}) {
+    EXPECT_FALSE(settings.Has(dropped)) << dropped;
+  }
 
   EXPECT_TRUE(PlayerIsTold());
 

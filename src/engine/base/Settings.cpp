@@ -48,6 +48,9 @@ std::optional<Settings::Value> ReadValue(const Json& value) {
 
 constexpr size_t kDeepestValue = Settings::kDeepestValue;
 
+/// The parser takes a null byte for the end of its input, where JSON holds none, even in a text.
+bool HoldsNull(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
 /// Checks that one value is JSON, nested no deeper than `kDeepestValue`, without building it: only a value that is
 /// one scalar is kept, as the game may read it. A list or an object is kept by its caller as the text it came in.
 class ValueCheck {
@@ -55,6 +58,7 @@ class ValueCheck {
   enum class Outcome { Sound, TooDeep, NoJson };
 
   static std::pair<Outcome, Json> Of(std::string_view text) {
+    if (HoldsNull(text)) return {Outcome::NoJson, nullptr};
     ValueCheck check;
     const bool read = Json::sax_parse(text.begin(), text.end(), &check);
     if (check.tooDeep_) return {Outcome::TooDeep, nullptr};
@@ -150,7 +154,7 @@ std::optional<std::string> KeyOf(std::string_view written) {
     const std::string_view inside = written.substr(1, written.size() - 2);
     if (IsPlain(inside)) return std::string(inside);
   }
-  Json key = Json::parse(written, nullptr, false);
+  Json key = HoldsNull(written) ? Json() : Json::parse(written, nullptr, false);
   if (!key.is_string()) return std::nullopt;
   return std::move(key.get_ref<std::string&>());
 }
