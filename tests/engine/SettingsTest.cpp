@@ -149,9 +149,12 @@ TEST_F(SettingsTest, AByteOrderMarkOrAValueNestedDeeperThanAnySaveCostsOnlyItsel
     const std::string written = Testing::ReadFile(File());
     EXPECT_THAT(written, testing::HasSubstr("\"kept\": " + kept + ",\n"));
     EXPECT_THAT(written, testing::HasSubstr("\"keptObject\": " + keptObject + ",\n"));
-    EXPECT_EQ(nlohmann::json::parse(written),
-              nlohmann::json::parse(R"({"id": "precious", "count": 7, "new": 1, "kept": )" + kept +
-                                    R"(, "keptObject": )" + keptObject + "}"));
+    const nlohmann::json expected = {{"id", "precious"},
+                                     {"count", 7},
+                                     {"new", 1},
+                                     {"kept", nlohmann::json::parse(kept)},
+                                     {"keptObject", nlohmann::json::parse(keptObject)}};
+    EXPECT_EQ(nlohmann::json::parse(written), expected);
     EXPECT_THAT(KeptCopies(), testing::ElementsAre(text));
     fs::remove(DataDir() / kAside);
   }
@@ -231,7 +234,7 @@ TEST_F(SettingsTest, ACommaLostBeforeAnyMemberOfTheGamesOwnFileCostsNoMemberAndT
         file += (at == 0 || at == lost ? withoutComma : separator) + member;
       }
       file += "\n}\n";
-      const std::string before = members[lost];
+      const std::string& before = members[lost];
       Testing::WriteFile(File(), file);
       Restart();
       EXPECT_EQ(Held(), held) << "the comma lost before " << before;
