@@ -53,7 +53,7 @@ TEST(FolderStorage, KeepsItsFilesForTheOwnerAloneAndInsideTheFolder) {
   EXPECT_TRUE(fs::is_empty(storage.Folder()));
 }
 
-TEST(FolderStorage, NeverOverwritesAFileThatWasSetAside) {
+TEST(FolderStorage, NeverOverwritesAFileThatWasSetAsideOrKeptBeside) {
   const TempDir dir;
   FolderStorage storage(dir.Path());
   for (const char* content : {"first", "second"}) {
@@ -61,8 +61,15 @@ TEST(FolderStorage, NeverOverwritesAFileThatWasSetAside) {
     storage.SetAside("settings.json");
   }
   EXPECT_FALSE(storage.Exists("settings.json"));
+  storage.ClearTrouble();
+  storage.Write("settings.json", "third");
+  EXPECT_TRUE(storage.KeepCopy("settings.json"));
+  EXPECT_EQ(storage.PendingTrouble(), Engine::Storage::Trouble::Damaged);
+  EXPECT_EQ(ReadFile(dir / "settings.json"), "third") << "a copy leaves the file";
   EXPECT_EQ(ReadFile(dir / "settings.json.damaged"), "first");
   EXPECT_EQ(ReadFile(dir / "settings.json.damaged-2"), "second");
+  EXPECT_EQ(ReadFile(dir / "settings.json.damaged-3"), "third");
+  EXPECT_EQ(fs::status(dir / "settings.json.damaged-3").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(FolderStorage, AFileLargerThanAnySaveIsSetAsideUnread) {

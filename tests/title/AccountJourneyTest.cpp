@@ -1,4 +1,6 @@
+#include <chrono>
 #include <filesystem>
+#include <iostream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -421,7 +423,7 @@ TEST_F(AccountJourney, AFileLargerThanAnySaveIsSetAsideAndTheGameStarts) {
   EXPECT_LT(memory.PeakGrowth(), kThreeGigabytes / 2);
 }
 
-TEST_F(AccountJourney, AByteOrderMarkOrAValueNestedTensOfThousandsDeepKeepsTheKey) {
+TEST_F(AccountJourney, AByteOrderMarkOrAValueNestedTensOfThousandsDeepKeepsTheKeyAndTheFileBeside) {
   constexpr size_t kDeep = 40'000;
   const std::string userId = Data().userID_g;
   const fs::path file = DataDir() / Settings::kFileName;
@@ -429,15 +431,63 @@ TEST_F(AccountJourney, AByteOrderMarkOrAValueNestedTensOfThousandsDeepKeepsTheKe
   const std::string deep = R"("later": )" + std::string(kDeep, '[') + std::string(kDeep, ']') + ", ";
   for (const auto& [front, member] : {std::pair{byteOrderMark, std::string()}, {std::string(), deep}}) {
     std::string text = nlohmann::json::parse(Testing::ReadFile(file)).dump();
-    Testing::WriteFile(file, front + text.insert(1, member));
+    const std::string edited = front + text.insert(1, member);
+    Testing::WriteFile(file, edited);
     ComeBackTo("");
     EXPECT_EQ(Data().userID_g, userId);
+    EXPECT_EQ(Toast(), LocalText(TipMsgUI::kDamagedFileText));
     Stored().SetInt("edited", Stored().GetInt("edited") + 1);
     EXPECT_LT(fs::file_size(file), 4'000) << "what the game keeps, and no more";
     EXPECT_FALSE(nlohmann::json::parse(Testing::ReadFile(file)).contains("later"));
-    for (const fs::directory_entry& entry : fs::directory_iterator(DataDir())) {
-      EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("damaged")));
-    }
+    EXPECT_EQ(Testing::ReadFile(DataDir() / "settings.json.damaged"), edited) << "and what it dropped, beside";
+    fs::remove(DataDir() / "settings.json.damaged");
+  }
+}
+
+TEST_F(AccountJourney, ACommaLostBeforeAMemberOfTheGamesOwnFileLeavesTheSamePlayerAndTheFileKeptBeside) {
+  const std::string userId = Data().userID_g;
+  const fs::path file = DataDir() / Settings::kFileName;
+  const fs::path aside = DataDir() / "settings.json.damaged";
+  const std::string own = Testing::ReadFile(file);
+  ASSERT_THAT(own, HasSubstr("\n  \"PlatformId@built-in\""));
+  // Before the key to the account, after a number, after a text, and before the last member.
+  for (const std::string before : {"PlatformId@built-in", "ProgressOwner", "UserID@built-in", "tutorial1"}) {
+    std::string damaged = own;
+    const size_t member = damaged.find(fmt::format("\n  \"{}\"", before));
+    ASSERT_NE(member, std::string::npos) << before;
+    ASSERT_EQ(damaged[member - 1], ',');
+    damaged.erase(member - 1, 1);
+    Testing::WriteFile(file, damaged);
+    ComeBackTo("");
+    EXPECT_EQ(Data().userID_g, userId) << before;
+    EXPECT_EQ(Testing::ReadFile(aside), damaged);
+    EXPECT_EQ(Toast(), LocalText(TipMsgUI::kDamagedFileText));
+    fs::remove(aside);
+  }
+}
+
+TEST_F(AccountJourney, ASettingsFileOfOnePointTwoMillionKeysStartsTwiceAsTheSamePlayer) {
+  constexpr int kKeys = 1'200'000;
+  const std::string userId = Data().userID_g;
+  const fs::path file = DataDir() / Settings::kFileName;
+  std::string text = nlohmann::json::parse(Testing::ReadFile(file)).dump();
+  std::string many;
+  for (int key = 0; key < kKeys; ++key) many += fmt::format("\"k{:07}\":{},", key, key % 10);
+  Testing::WriteFile(file, text.insert(1, many));
+  ASSERT_LT(fs::file_size(file), Engine::Storage::kLargestFile) << "which the game reads";
+  for (int start = 0; start < 2; ++start) {
+    const auto started = std::chrono::steady_clock::now();
+    ComeBackTo("");
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(Data().userID_g, userId);
+    EXPECT_GE(Stored().Keys().size(), kKeys);
+    EXPECT_LE(fs::file_size(file), Engine::Storage::kLargestFile);
+    // For a look at what such a file costs; nothing is asserted of it.
+    std::cout << fmt::format("start {} with {} keys: {} ms\n", start + 1, kKeys,
+                             std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
+  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(DataDir())) {
+    EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("damaged")));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/base/Settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -45,9 +46,10 @@ std::optional<Settings::Value> ReadValue(const Json& value) {
   return {};  // true, false, null, a list or an object
 }
 
-/// Deeper than any value that the game writes, which nests a few levels at most. Printing or even holding a value
-/// costs more the deeper it nests, and a value tens of thousands deep would cost gigabytes.
-constexpr size_t kDeepestValue = 64;
+constexpr size_t kDeepestValue = Settings::kDeepestValue;
+
+/// The parser takes a null byte for the end of its input, where JSON holds none, even in a text.
+bool HoldsNull(std::string_view text) { return text.find('\0') != std::string_view::npos; }
 
 /// Checks that one value is JSON, nested no deeper than `kDeepestValue`, without building it: only a value that is
 /// one scalar is kept, as the game may read it. A list or an object is kept by its caller as the text it came in.
@@ -56,6 +58,7 @@ class ValueCheck {
   enum class Outcome { Sound, TooDeep, NoJson };
 
   static std::pair<Outcome, Json> Of(std::string_view text) {
+    if (HoldsNull(text)) return {Outcome::NoJson, nullptr};
     ValueCheck check;
     const bool read = Json::sax_parse(text.begin(), text.end(), &check);
     if (check.tooDeep_) return {Outcome::TooDeep, nullptr};
@@ -105,12 +108,72 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 /// On one line. A text that is not UTF-8 can come only from the game, and is mended rather than lost with the file.
 std::string JsonText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+/// Whether a text is written as it is between quotes, as most keys and values are: a shortcut past the general
+/// writer, which a file of a million keys would feel.
+bool IsPlain(std::string_view text) {
+  return std::ranges::all_of(
+      text, [](char letter) { return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\'; });
+}
+
+/// JSON text that is written as it is.
+struct Spelt {
+  std::string_view text;
+};
+
+void AppendJson(std::string& out, Spelt spelt) { out += spelt.text; }
+
+void AppendJson(std::string& out, std::string_view text) {
+  if (IsPlain(text)) {
+    out += '"';
+    out += text;
+    out += '"';
+  } else {
+    out += JsonText(Json(text));
+  }
+}
+
+void AppendJson(std::string& out, const Settings::Value& value) {
+  if (const int* number = std::get_if<int>(&value)) {
+    out += fmt::format_int(*number).str();
+  } else if (const std::string* text = std::get_if<std::string>(&value)) {
+    AppendJson(out, std::string_view(*text));
+  } else {
+    out += JsonText(Json(std::get<float>(value)));
+  }
+}
+
+std::string JsonText(const Settings::Value& value) {
+  std::string text;
+  AppendJson(text, value);
+  return text;
+}
+
+/// The text of a key as written, without its quotes; empty when it is no JSON text.
+std::optional<std::string> KeyOf(std::string_view written) {
+  if (written.size() >= 2 && written.back() == '"') {
+    const std::string_view inside = written.substr(1, written.size() - 2);
+    if (IsPlain(inside)) return std::string(inside);
+  }
+  Json key = HoldsNull(written) ? Json() : Json::parse(written, nullptr, false);
+  if (!key.is_string()) return std::nullopt;
+  return std::move(key.get_ref<std::string&>());
+}
+
 constexpr std::string_view kSpace = " \t\r\n";
+/// What ends a number, `true`, `false` or `null`: none of them holds a space or one of these.
+constexpr std::string_view kEndOfWord = " \t\r\n,:[]{}\"";
 
 /// One member of the file's object, as written: the key with its quotes, and the value.
 struct Member {
   std::string_view key;
   std::string_view value;
+};
+
+/// The members of a file that holds one object, in order.
+struct Members {
+  std::vector<Member> list;
+  /// The keys before which a comma was missing and was put back: each of them follows a complete member.
+  std::vector<std::string_view> mended;
 };
 
 /// Where the string that opens at `start` ends, just past its closing quote; npos when it does not.
@@ -129,7 +192,8 @@ size_t EndOfString(std::string_view text, size_t start) {
 /// matter, so that one bad value costs only itself.
 size_t EndOfValue(std::string_view text, size_t start) {
   if (text[start] == '"') return EndOfString(text, start);
-  if (text[start] != '{' && text[start] != '[') return text.find_first_of(",}", start);
+  // Where its grammar ends: a comma lost after it costs neither it nor the member that follows.
+  if (text[start] != '{' && text[start] != '[') return text.find_first_of(kEndOfWord, start);
   size_t depth = 0;
   for (size_t at = start; at < text.size(); ++at) {
     if (text[at] == '"') {
@@ -145,17 +209,18 @@ size_t EndOfValue(std::string_view text, size_t start) {
   return std::string_view::npos;
 }
 
-/// The members of a file that holds one object, in order; empty when its shape is broken, as by a cut.
-std::optional<std::vector<Member>> MembersOf(std::string_view text) {
-  std::vector<Member> members;
+/// The members of a file that holds one object; empty when its shape is broken, as by a cut.
+std::optional<Members> MembersOf(std::string_view text) {
+  Members members;
   size_t at = text.find_first_not_of(kSpace);
   const auto next = [&](size_t from) {
     return from == std::string_view::npos ? from : text.find_first_not_of(kSpace, from);
   };
   const auto is = [&](char mark) { return at != std::string_view::npos && text[at] == mark; };
+  const auto endsHere = [&] { return is('}') && next(at + 1) == std::string_view::npos; };
   if (!is('{')) return std::nullopt;
   at = next(at + 1);
-  if (is('}')) return next(at + 1) == std::string_view::npos ? std::optional(members) : std::nullopt;
+  if (is('}')) return endsHere() ? std::optional(members) : std::nullopt;
   while (is('"')) {
     const size_t keyEnd = EndOfString(text, at);
     const size_t colon = next(keyEnd);
@@ -163,11 +228,16 @@ std::optional<std::vector<Member>> MembersOf(std::string_view text) {
     const size_t valueStart = next(colon + 1);
     const size_t valueEnd = valueStart == std::string_view::npos ? valueStart : EndOfValue(text, valueStart);
     if (valueEnd == std::string_view::npos) return std::nullopt;
-    members.push_back({text.substr(at, keyEnd - at), text.substr(valueStart, valueEnd - valueStart)});
+    members.list.push_back({text.substr(at, keyEnd - at), text.substr(valueStart, valueEnd - valueStart)});
     at = next(valueEnd);
-    if (is('}')) return next(at + 1) == std::string_view::npos ? std::optional(members) : std::nullopt;
-    if (!is(',')) return std::nullopt;
-    at = next(at + 1);
+    if (is('}')) return endsHere() ? std::optional(members) : std::nullopt;
+    if (is(',')) {
+      at = next(at + 1);
+    } else if (is('"')) {
+      members.mended.push_back(text.substr(at, EndOfString(text, at) - at));
+    } else {
+      return std::nullopt;
+    }
   }
   return std::nullopt;
 }
@@ -177,26 +247,53 @@ std::optional<std::vector<Member>> MembersOf(std::string_view text) {
 Settings::Settings(Storage& storage) : storage_(storage) {
   if (!storage_.Exists(kFileName)) return;
   const auto text = storage_.Read(kFileName);
-  if (text && Load(*text)) return;
-  Log::Warning("{} is damaged and is set aside", kFileName);
-  values_.clear();
-  unread_.clear();
-  storage_.SetAside(kFileName);
+  const Reading reading = text ? Load(*text) : Reading::Refused;
+  if (reading == Reading::InPart) {
+    Log::Warning("{} was read only in part, and is kept beside as it was", kFileName);
+    copyOwed_ = true;
+    KeepOwedCopy();
+  } else if (reading == Reading::Refused) {
+    Log::Warning("{} is damaged and is set aside", kFileName);
+    values_.clear();
+    unread_.clear();
+    spellings_.clear();
+    storage_.SetAside(kFileName);
+  }
 }
 
-bool Settings::Load(std::string_view text) {
-  const std::optional<std::vector<Member>> members = MembersOf(WithoutByteOrderMark(text));
-  if (!members) return false;
-  for (const auto& [keyText, valueText] : *members) {
-    const Json key = Json::parse(keyText, nullptr, false);
-    if (!key.is_string()) {
+Settings::Reading Settings::Load(std::string_view file) {
+  const std::string_view text = WithoutByteOrderMark(file);
+  const std::optional<Members> members = MembersOf(text);
+  if (!members) return Reading::Refused;
+  for (const std::string_view key : members->mended) {
+    Log::Warning("{}: the comma before {} was missing, and is put back", kFileName, key);
+  }
+  // The game writes its keys in order: one past every key before is new, and goes at the end of the maps, which a file
+  // of a million keys would feel.
+  std::string last;
+  for (const auto& [keyText, valueText] : members->list) {
+    std::optional<std::string> key = KeyOf(keyText);
+    if (!key) {
       Log::Warning("{}: a key that cannot be read is dropped with its value", kFileName);
       continue;
     }
-    // As in any reader of the format, a later value of a key replaces the earlier one.
-    const std::string& name = key.get_ref<const std::string&>();
-    values_.erase(name);
-    unread_.erase(name);
+    const std::string& name = *key;
+    const bool inOrder = name > last;
+    if (inOrder) {
+      last = name;
+    } else {
+      // As in any reader of the format, a later value of a key replaces the earlier one.
+      values_.erase(name);
+      unread_.erase(name);
+      spellings_.erase(name);
+    }
+    const auto place = [&](auto& map, auto value) {
+      if (inOrder) {
+        map.emplace_hint(map.end(), name, std::move(value));
+      } else {
+        map.insert_or_assign(name, std::move(value));
+      }
+    };
     // No value is logged: it may be the key to an account.
     const auto [outcome, scalar] = ValueCheck::Of(valueText);
     if (outcome == ValueCheck::Outcome::TooDeep) {
@@ -204,29 +301,86 @@ bool Settings::Load(std::string_view text) {
     } else if (outcome == ValueCheck::Outcome::NoJson) {
       Log::Warning("{}: the value of \"{}\" cannot be read, and is dropped", kFileName, name);
     } else if (std::optional<Value> read = ReadValue(scalar)) {
-      values_[name] = std::move(*read);
+      if (JsonText(*read) != valueText) place(spellings_, std::string(valueText));
+      place(values_, std::move(*read));
     } else {
       Log::Warning("{}: the value of \"{}\" is not one that the game reads, and is left as it is", kFileName, name);
-      unread_[name] = std::string(valueText.substr(0, valueText.find_last_not_of(kSpace) + 1));
+      place(unread_, std::string(valueText));
     }
   }
-  return true;
+  // Whatever the cause, a member that is not held now is one that a write would lose.
+  const bool whole =
+      text.size() == file.size() && members->mended.empty() && values_.size() + unread_.size() == members->list.size();
+  return whole ? Reading::Whole : Reading::InPart;
+}
+
+bool Settings::KeepOwedCopy() {
+  if (copyOwed_) copyOwed_ = !storage_.KeepCopy(kFileName);
+  return !copyOwed_;
+}
+
+std::string Settings::Render(Layout layout) const {
+  const bool indented = layout == Layout::Indented;
+  std::string file = "{";
+  const auto add = [&](std::string_view key, const auto& value) {
+    if (file.size() > 1) file += ',';
+    if (indented) file += "\n  ";
+    AppendJson(file, key);
+    file += indented ? ": " : ":";
+    AppendJson(file, value);
+  };
+  // In the order of the keys; a key is either held or unread. A value that the game does not read goes back as it
+  // came, which costs no more than its length.
+  auto held = values_.begin();
+  auto unread = unread_.begin();
+  while (held != values_.end() || unread != unread_.end()) {
+    if (held == values_.end() || (unread != unread_.end() && unread->first < held->first)) {
+      add(unread->first, Spelt{unread->second});
+      ++unread;
+    } else if (const auto spelling = spellings_.find(held->first); spelling != spellings_.end()) {
+      add(held->first, Spelt{spelling->second});
+      ++held;
+    } else {
+      add(held->first, held->second);
+      ++held;
+    }
+  }
+  file += indented && file.size() > 1 ? "\n}\n" : "}\n";
+  return file;
+}
+
+void Settings::DropUnread(size_t excess) {
+  std::vector<decltype(unread_)::iterator> longestFirst;
+  for (auto entry = unread_.begin(); entry != unread_.end(); ++entry) longestFirst.push_back(entry);
+  std::ranges::sort(longestFirst, std::greater{}, [](const auto& entry) { return entry->second.size(); });
+  size_t dropped = 0;
+  for (const auto entry : longestFirst) {
+    if (dropped >= excess) break;
+    // At least the key, its colon and its value go; a comma too, unless it was alone.
+    dropped += JsonText(Json(entry->first)).size() + 1 + entry->second.size();
+    Log::Warning("{}: the value of \"{}\", which the game does not read, is left out to keep the file within {} bytes",
+                 kFileName, entry->first, Storage::kLargestFile);
+    unread_.erase(entry);
+  }
 }
 
 void Settings::Save() {
-  // Each value as JSON text, in the order of the keys. A value that the game does not read goes back as it came, which
-  // costs no more than its length.
-  std::map<std::string_view, std::string> texts;
-  for (const auto& [key, text] : unread_) texts[key] = text;
-  for (const auto& [key, value] : values_) {
-    texts[key] = std::visit([](const auto& held) { return JsonText(held); }, value);
+  // The reader refuses a larger file, and would set it aside with every key in it.
+  std::string file = Render(Layout::Indented);
+  if (file.size() > Storage::kLargestFile) file = Render(Layout::Compact);
+  if (file.size() > Storage::kLargestFile && !unread_.empty()) {
+    // The file on the disk still holds them.
+    copyOwed_ = true;
+    DropUnread(file.size() - Storage::kLargestFile);
+    file = Render(Layout::Compact);
   }
-  std::string file = "{";
-  for (const auto& [key, text] : texts) {
-    file += fmt::format("{}\n  {}: {}", file.size() > 1 ? "," : "", JsonText(key), text);
+  if (file.size() > Storage::kLargestFile) {
+    Log::Error("{} is not written: at {} bytes it would be larger than any save", kFileName, file.size());
+  } else if (!KeepOwedCopy()) {
+    Log::Error("{} is not written until the file as it was is kept beside", kFileName);
+  } else {
+    storage_.Write(kFileName, file);
   }
-  file += texts.empty() ? "}\n" : "\n}\n";
-  storage_.Write(kFileName, file);
 }
 
 std::vector<std::string> Settings::Keys() const {
@@ -264,12 +418,15 @@ void Settings::Set(std::string_view key, Value value) {
   const auto found = values_.find(key);
   if (found != values_.end() && found->second == value) return;
   if (const auto unread = unread_.find(key); unread != unread_.end()) unread_.erase(unread);
+  if (const auto spelling = spellings_.find(key); spelling != spellings_.end()) spellings_.erase(spelling);
   values_[std::string(key)] = std::move(value);
   Save();
 }
 
 void Settings::Delete(std::string_view key) {
-  const bool erased = values_.erase(std::string(key)) + unread_.erase(std::string(key)) > 0;
+  const std::string name(key);
+  spellings_.erase(name);
+  const bool erased = values_.erase(name) + unread_.erase(name) > 0;
   if (erased) Save();
 }
 
@@ -277,6 +434,7 @@ void Settings::DeleteAllBut(const std::function<bool(std::string_view key)>& kee
   const auto drop = [&](const auto& entry) { return !keep(entry.first); };
   std::erase_if(values_, drop);
   std::erase_if(unread_, drop);
+  std::erase_if(spellings_, drop);
   Save();
 }
 

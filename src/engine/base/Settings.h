@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,9 +16,15 @@ class Storage;
 
 /// The player's choices and flags by key. Every change is written at once. A key that is absent, or holds another
 /// type, reads as the fallback; a whole number and a fraction stand in for each other where the value fits.
+///
+/// Nothing that the file held is lost without a copy of it: when reading it drops or mends anything, or a write would
+/// leave out a value that the game does not read, the file as it was is kept beside before it is written again.
 class Settings : public Service<Settings> {
  public:
   static constexpr std::string_view kFileName = "settings.json";
+  /// Deeper than any value that the game writes, which nests a few levels at most. Printing or even holding a value
+  /// costs more the deeper it nests, and a value tens of thousands deep would cost gigabytes.
+  static constexpr size_t kDeepestValue = 64;
   using Value = std::variant<int, float, std::string>;
 
   explicit Settings(Storage& storage);
@@ -41,15 +48,28 @@ class Settings : public Service<Settings> {
   void DeleteAllBut(const std::function<bool(std::string_view key)>& keep);
 
  private:
-  bool Load(std::string_view text);
+  enum class Reading { Whole, InPart, Refused };
+  enum class Layout { Indented, Compact };
+
+  Reading Load(std::string_view file);
   void Set(std::string_view key, Value value);
   void Save();
+  std::string Render(Layout layout) const;
+  /// Drops the longest of the values that the game does not read until the file is at least `excess` bytes shorter.
+  void DropUnread(size_t excess);
+  /// Whether the copy of the file that a write must not overwrite, if one is owed, is on the disk.
+  bool KeepOwedCopy();
 
   Storage& storage_;
   std::map<std::string, Value, std::less<>> values_;
   /// The values that this game cannot hold, as the bytes of JSON text they came in, such as a later version's or one
   /// spoilt by an edit. They read as absent and are written back as they came, until their key is set or deleted.
   std::map<std::string, std::string, std::less<>> unread_;
+  /// The text that a held value came in where the game would write it otherwise, as `0.30` or `1e5` for a float: it is
+  /// written back as it came until its key is set or deleted, so that reading the file changes none of it.
+  std::map<std::string, std::string, std::less<>> spellings_;
+  /// Whether the file on the disk holds what this object does not, and must be kept beside before it is replaced.
+  bool copyOwed_ = false;
 };
 
 }  // namespace Engine

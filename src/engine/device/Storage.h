@@ -35,6 +35,9 @@ class Storage : public Service<Storage> {
   virtual void Remove(std::string_view name) = 0;
   /// Moves a damaged file to a name of its own, where nothing overwrites it, and reports that.
   virtual void SetAside(std::string_view name) = 0;
+  /// Copies a file that was read only in part, or is to be written with less than it holds, to the name that
+  /// `SetAside` would give it, and reports that; the file stays. False when the copy is not on the disk.
+  virtual bool KeepCopy(std::string_view name) = 0;
 
   /// While one lives, flushes are deferred: a write still replaces its file by rename, so that a killed program keeps
   /// the old content or the new, but reaches the disk only at the next `Flush`. For one who saves several times a

@@ -134,10 +134,15 @@ void FolderStorage::Remove(std::string_view name) {
   if (error) Log::Error("cannot remove {} from {}: {}", name, folder_.string(), error.message());
 }
 
-void FolderStorage::SetAside(std::string_view name) {
-  if (!Exists(name)) return;
+std::string FolderStorage::AsideName(std::string_view name) const {
   std::string aside = fmt::format("{}.damaged", name);
   for (int count = 2; Exists(aside); ++count) aside = fmt::format("{}.damaged-{}", name, count);
+  return aside;
+}
+
+void FolderStorage::SetAside(std::string_view name) {
+  if (!Exists(name)) return;
+  const std::string aside = AsideName(name);
   std::error_code error;
   fs::rename(*PathOf(name), *PathOf(aside), error);
   if (!error) error = FlushFolder(folder_);
@@ -147,6 +152,20 @@ void FolderStorage::SetAside(std::string_view name) {
     Log::Warning("the damaged file {} is kept as {}", name, PathOf(aside)->string());
   }
   Report(Trouble::Damaged);
+}
+
+bool FolderStorage::KeepCopy(std::string_view name) {
+  if (!Exists(name)) return true;  // nothing is left to lose
+  const std::optional<std::string> bytes = ReadWholeFile(*PathOf(name), kLargestFile);
+  if (!bytes) {
+    Log::Error("cannot keep a copy of {}: it cannot be read", name);
+    return false;
+  }
+  const std::string aside = AsideName(name);
+  if (!Note(aside, ReplaceFile(*PathOf(aside), *bytes))) return false;
+  Log::Warning("{} is kept as it was as {}", name, PathOf(aside)->string());
+  Report(Trouble::Damaged);
+  return true;
 }
 
 }  // namespace Platform

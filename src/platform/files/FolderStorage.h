@@ -30,6 +30,7 @@ class FolderStorage : public Engine::Storage {
   bool Flush() override;
   void Remove(std::string_view name) override;
   void SetAside(std::string_view name) override;
+  bool KeepCopy(std::string_view name) override;
 
   /// How often this folder has waited for the disk, for a look at what saving costs.
   int DiskFlushes() const { return diskFlushes_; }
@@ -37,6 +38,8 @@ class FolderStorage : public Engine::Storage {
  private:
   /// Empty for a name that is not that of a file directly in the folder.
   std::optional<std::filesystem::path> PathOf(std::string_view name) const;
+  /// "NAME.damaged", or "NAME.damaged-2" and so on when that is taken.
+  std::string AsideName(std::string_view name) const;
   /// Logs a failure to save, and reports the first of a run of them. False after a failure.
   bool Note(std::string_view what, const std::error_code& error);
 
