@@ -26,11 +26,19 @@ void AddProgress(std::vector<MyQuestData>& quests, MissionType conditionType, in
 }
 
 template <class Record>
-bool Load(std::string_view file, Record (*decode)(std::string_view), Record& record) {
+bool Load(std::string_view file, Record (*decode)(std::string_view), std::string (*encode)(const Record&),
+          Record& record) {
   Engine::Storage& storage = Engine::Storage::Instance();
   if (!storage.Exists(file)) return false;
   try {
-    record = decode(storage.Read(file).value_or(""));
+    const std::string bytes = storage.Read(file).value_or("");
+    record = decode(bytes);
+    // The format can say more than the record holds (quests past a list's size, an object that nothing reaches), which
+    // the next save would drop: the file as it came is kept beside first.
+    if (encode(record) != bytes) {
+      Engine::Log::Warning("{} holds more than the game reads of it, and a copy is kept", file);
+      storage.KeepCopy(file);
+    }
     return true;
   } catch (const Nrbf::FormatError& error) {
     Engine::Log::Warning("{} cannot be read and is set aside: {}", file, error.what());
@@ -53,7 +61,7 @@ void DataMgr::UpdateMissionProgress(MissionType questConditionType, int addProgr
 
 void DataMgr::SaveAchieve() const { Engine::Storage::Instance().Write(achieveFile_, EncodeAchieve(myAchieve_g)); }
 
-bool DataMgr::LoadAchieve() { return Load(achieveFile_, DecodeAchieve, myAchieve_g); }
+bool DataMgr::LoadAchieve() { return Load(achieveFile_, DecodeAchieve, EncodeAchieve, myAchieve_g); }
 
 bool DataMgr::SaveReplay() const {
   Engine::Log::Debug("Save~~!! : {}", kReplayFile);
@@ -61,7 +69,7 @@ bool DataMgr::SaveReplay() const {
 }
 
 bool DataMgr::LoadReplay() {
-  const bool loaded = Load(kReplayFile, DecodeReplay, replayInfo_g);
+  const bool loaded = Load(kReplayFile, DecodeReplay, EncodeReplay, replayInfo_g);
   if (!loaded) Engine::Log::Error("File not found");
   return loaded;
 }

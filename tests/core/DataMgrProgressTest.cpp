@@ -82,6 +82,34 @@ TEST_F(MissionProgressTest, AFileThatCannotBeReadIsSetAsideAndCountsAsMissing) {
   EXPECT_EQ(data_.replayInfo_g.replayCmdList_.size(), 1u);
 }
 
+// The format can say more than a record holds; the next save would drop it, so the file as it came stays beside.
+TEST_F(MissionProgressTest, AFileThatSaysMoreThanTheRecordIsReadAndKeptBeside) {
+  quests_ = {{Quest(1, kKills, 5)}, {}};
+  data_.SaveAchieve();
+  const std::string saved = Testing::ReadFile(dir_ / "achieve.dat");
+  // The day list: its array, its size and its count of changes.
+  const std::string dayList("\x09\x05\0\0\0\x01\0\0\0\x01\0\0\0", 13);
+  ASSERT_NE(saved.find(dayList), std::string::npos);
+  const std::pair<std::string, size_t> cases[] = {
+      {std::string("\x09\x05\0\0\0\x01\0\0\0\x07\0\0\0", 13), 1},  // a count of changes that no reader uses
+      {std::string("\x09\x05\0\0\0\0\0\0\0\0\0\0\0", 13), 0},      // a quest past the list's size
+  };
+  for (const auto& [list, quests] : cases) {
+    std::string bytes = saved;
+    Testing::WriteFile(dir_ / "achieve.dat", bytes.replace(bytes.find(dayList), dayList.size(), list));
+    ASSERT_TRUE(data_.LoadAchieve());
+    EXPECT_EQ(quests_.myDayQuestList_.size(), quests);
+    EXPECT_EQ(storage_.Read("achieve.dat.damaged"), bytes);
+    EXPECT_EQ(storage_.PendingTrouble(), Engine::Storage::Trouble::Damaged);
+    storage_.Remove("achieve.dat.damaged");
+    storage_.ClearTrouble();
+  }
+
+  data_.SaveAchieve();
+  ASSERT_TRUE(data_.LoadAchieve());
+  EXPECT_FALSE(storage_.Exists("achieve.dat.damaged")) << "what the game wrote is read whole";
+}
+
 TEST_F(MissionProgressTest, AProcessKilledWhileSavingLeavesTheOldProgressOrTheNew) {
   quests_.myAchieveQuestList_ = {Quest(1, kKills, INT32_MAX), Quest(2, kKills, INT32_MAX)};
   data_.SaveAchieve();

@@ -1,7 +1,7 @@
 // Feeds the readers of achieve.dat and replay.dat any bytes, and checks what they promise the player: neither crashes
-// nor reads past its input, and what either reads is what the game writes back, byte for byte, at its next save. The
-// format could say the same record in other bytes, which that save would drop, so the readers take only the bytes that
-// the game itself writes and refuse the rest (the file is then set aside as damaged).
+// nor reads past its input, and what either reads comes back whole from what the game writes of it at its next save. The
+// format can say a record in other bytes (spare room in a list, say), which that save drops: the game then keeps the
+// file as it came beside, so only the record read need come back, not the bytes.
 //
 // The same bytes also make a record of each kind, which must come back whole from what the game writes of it: the
 // writer never writes a file that the reader refuses.
@@ -29,15 +29,19 @@ void Require(bool holds) {
   if (!holds) std::abort();
 }
 
-/// What a decoder reads it must write back as it was.
+/// What a decoder reads its next save writes back, in the bytes that the game writes and reads back as they are.
 template <class Record>
 void ExpectWrittenBack(std::string_view bytes, Record (*decode)(std::string_view),
                        std::string (*encode)(const Record&)) {
+  Record record;
   try {
-    const Record record = decode(bytes);
-    Require(encode(record) == bytes);
+    record = decode(bytes);
   } catch (const Nrbf::FormatError&) {
+    return;
   }
+  const std::string written = encode(record);
+  Require(decode(written) == record);
+  Require(encode(decode(written)) == written);
 }
 
 MissionEntity MissionFrom(FuzzedDataProvider& input) {

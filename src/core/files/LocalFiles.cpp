@@ -206,44 +206,15 @@ void ReadDeck(const Graph& graph, Id id, std::span<int> deck) {
   std::copy(generals.begin(), generals.end(), deck.begin());
 }
 
-/// The format lets a file say more than a record holds: spare room in a list, its count of changes, other ids in
-/// another order, objects that nothing reaches, two copies of one mission row. The next save would drop that without a
-/// copy, so only a file that the game would write again byte for byte is read, and any other is set aside as damaged.
-/// Each file that the game writes is one of those.
-template <class Record>
-Record AsWritten(Record record, std::string_view bytes, std::string (*encode)(const Record&)) {
-  if (encode(record) != bytes) throw FormatError("the file is not as the game writes it");
-  return record;
-}
-
-MyAchieve ReadAchieve(std::string_view bytes) {
-  const Graph graph = Nrbf::Read(bytes, std::array{&kAchieve, &kQuestList, &kQuest, &kMission});
-  const std::vector<Id>& lists = graph.MembersOf(graph.root, kAchieve);
-  return {ReadQuests(graph, lists[0]), ReadQuests(graph, lists[1])};
-}
-
-ReplayInfo ReadReplay(std::string_view bytes) {
-  std::vector classes = {&kReplay, &kCommandList};
-  for (const Class& command : kCommands) classes.push_back(&command);
-  const Graph graph = Nrbf::Read(bytes, classes);
-
-  ReplayInfo replay;
-  Id commands = Nrbf::kNull;
-  Id myDeck = Nrbf::kNull;
-  Id enemyDeck = Nrbf::kNull;
-  Assign(std::tie(replay.randomSeed_, commands, myDeck, enemyDeck), graph.MembersOf(graph.root, kReplay));
-  for (const Id item : ItemsOf(graph, commands, kCommandList))
-    replay.replayCmdList_.push_back(ReadCommand(graph, item));
-  ReadDeck(graph, myDeck, replay.myCardDeckSettings);
-  ReadDeck(graph, enemyDeck, replay.enemyCardDeckSettings);
-  return replay;
-}
-
 }  // namespace
 
 std::string EncodeAchieve(const MyAchieve& achieve) { return AchieveEncoder().Encode(achieve); }
 
-MyAchieve DecodeAchieve(std::string_view bytes) { return AsWritten(ReadAchieve(bytes), bytes, EncodeAchieve); }
+MyAchieve DecodeAchieve(std::string_view bytes) {
+  const Graph graph = Nrbf::Read(bytes, std::array{&kAchieve, &kQuestList, &kQuest, &kMission});
+  const std::vector<Id>& lists = graph.MembersOf(graph.root, kAchieve);
+  return {ReadQuests(graph, lists[0]), ReadQuests(graph, lists[1])};
+}
 
 std::string EncodeReplay(const ReplayInfo& replay) {
   Graph graph;
@@ -259,6 +230,21 @@ std::string EncodeReplay(const ReplayInfo& replay) {
   return Nrbf::Write(graph);
 }
 
-ReplayInfo DecodeReplay(std::string_view bytes) { return AsWritten(ReadReplay(bytes), bytes, EncodeReplay); }
+ReplayInfo DecodeReplay(std::string_view bytes) {
+  std::vector classes = {&kReplay, &kCommandList};
+  for (const Class& command : kCommands) classes.push_back(&command);
+  const Graph graph = Nrbf::Read(bytes, classes);
+
+  ReplayInfo replay;
+  Id commands = Nrbf::kNull;
+  Id myDeck = Nrbf::kNull;
+  Id enemyDeck = Nrbf::kNull;
+  Assign(std::tie(replay.randomSeed_, commands, myDeck, enemyDeck), graph.MembersOf(graph.root, kReplay));
+  for (const Id item : ItemsOf(graph, commands, kCommandList))
+    replay.replayCmdList_.push_back(ReadCommand(graph, item));
+  ReadDeck(graph, myDeck, replay.myCardDeckSettings);
+  ReadDeck(graph, enemyDeck, replay.enemyCardDeckSettings);
+  return replay;
+}
 
 }  // namespace Vask

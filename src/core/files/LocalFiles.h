@@ -7,8 +7,7 @@
 #include "core/records/MyAchieve.h"
 #include "core/records/ReplayInfo.h"
 
-// The bytes of the two local files. Decoding gives a whole record from the bytes that encoding it gives back, and
-// throws a `Nrbf::FormatError` for any others.
+// The bytes of the two local files. Decoding gives a whole record or throws a `Nrbf::FormatError`.
 namespace Vask {
 
 std::string EncodeAchieve(const MyAchieve& achieve);
