@@ -9,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/device/Storage.h"
+#include "platform/files/FolderStorage.h"
 #include "support/Disks.h"
 #include "support/EngineTest.h"
 
@@ -297,6 +298,24 @@ TEST_F(SettingsTest, NoWriteReplacesAFileReadInPartUntilItIsKeptBeside) {
   EXPECT_THAT(KeptCopies(), testing::ElementsAre(file));
   EXPECT_EQ(nlohmann::json::parse(Testing::ReadFile(File())),
             nlohmann::json::parse(R"({"id": "precious", "count": 9})"));
+}
+
+// A damaged file that stays where it is, as when it cannot be renamed, is the only copy of the key it holds.
+TEST_F(SettingsTest, ADamagedFileThatCannotBeMovedAsideIsKeptBesideBeforeAWrite) {
+  class Unmovable : public Platform::FolderStorage {
+   public:
+    using FolderStorage::FolderStorage;
+    void SetAside(std::string_view) override {}
+  };
+  Unmovable storage(DataDir() / "unmovable");
+  const std::string damaged = R"({"PlatformId@built-in": "precious", "count": 7)";  // cut
+  Testing::WriteFile(storage.Folder() / Settings::kFileName, damaged);
+  Settings settings(storage);
+  EXPECT_FALSE(settings.Has("PlatformId@built-in"));
+  settings.SetInt("new", 1);
+  EXPECT_EQ(Testing::ReadFile(storage.Folder() / kAside), damaged);
+  EXPECT_EQ(nlohmann::json::parse(Testing::ReadFile(storage.Folder() / Settings::kFileName)),
+            nlohmann::json::parse(R"({"new": 1})"));
 }
 
 TEST_F(SettingsTest, AFileNearTheLargestThatIsReadIsWrittenSoThatItIsReadAgain) {

@@ -258,6 +258,8 @@ Settings::Settings(Storage& storage) : storage_(storage) {
     unread_.clear();
     spellings_.clear();
     storage_.SetAside(kFileName);
+    // Where it could not be moved, no write replaces it until a copy of it is kept.
+    copyOwed_ = storage_.Exists(kFileName);
   }
 }
 
