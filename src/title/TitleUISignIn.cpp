@@ -140,6 +140,8 @@ void TitleUI::OnSignInResult(PlatformType platformType, const std::optional<Plat
   const bool replacesKey = !stored.empty() && stored != user->id && StoredAccount::Type() == platformType;
   storedKey_ = replacesKey ? std::optional(stored) : std::nullopt;
   if (!replacesKey) StoredAccount::SetType(platformType);
+  // With no key stored, none is lost, and the next start signs in by itself even if this login is not answered.
+  if (stored.empty()) StoredAccount::SetPlatformId(user->id);
   signedIn_ = user;
   DataMgr::Instance().platformId_g = user->id;
   SendLogin(platformType, user->id);

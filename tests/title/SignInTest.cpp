@@ -104,6 +104,24 @@ TEST_F(SignIn, TheDeviceAccountKeepsOneIdThatOnlyItsOwnerCanRead) {
             fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// With no key stored, the sign-in's id is stored before the login: a start after a login left unanswered signs in.
+TEST_F(SignIn, AFirstSignInStoresItsIdBeforeTheLoginIsAnswered) {
+  ForgetAccount();
+  server_.Answer(kLogin, Testing::ScriptedServer::kHangUp);
+  EnterTitle();
+  Tap("TitleUI::OnGoogleButton");
+  EXPECT_THAT(AwaitBoxText(), HasSubstr(LocalText(DataMgr::TEXT_ASK_RESTART_GAME)));
+  const std::string key = server_.Posts(kLogin).at(0).at("platformId");
+  EXPECT_EQ(StoredAccount::PlatformId(), key);
+  EXPECT_EQ(StoredAccount::Type(), PlatformType::Google);
+
+  AnswerSoundly();
+  Restart();
+  EnterTitle();
+  TickUntilScene("SceneLobby");
+  EXPECT_EQ(server_.Posts(kLogin).back().at("platformId"), key);
+}
+
 TEST_F(SignIn, AFailingStoredSignInWaitsForThePlayer) {
   StoredAccount::SetType(PlatformType::Google);
   fs::create_directory(DataDir() / DeviceAccount::kFileName);
