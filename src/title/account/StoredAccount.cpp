@@ -78,13 +78,11 @@ std::string ShelvedProgressFile(std::string_view userId) {
   return name + ".dat";
 }
 
-/// False when the file stays where it is.
-bool MoveFile(std::string_view from, std::string_view to) {
+/// A copy that is not written leaves the file where it is; one that is written may still leave it there too.
+void MoveFile(std::string_view from, std::string_view to) {
   Storage& storage = Storage::Instance();
   const std::optional<std::string> bytes = storage.Read(from);
-  if (!bytes || !storage.Write(to, *bytes)) return false;
-  storage.Remove(from);
-  return true;
+  if (bytes && storage.Write(to, *bytes)) storage.Remove(from);
 }
 
 /// Puts the last owner's progress away and brings back this account's, and only then makes this account the owner.
@@ -96,12 +94,16 @@ bool TakeProgress(std::string_view userId) {
   const std::string owner = ProgressOwner();
   // Under its own key, for the bare user id of an older file may go below.
   if (!owner.empty()) settings.SetString(kProgressOwnerKey, owner);
-  if (owner != userId && !owner.empty() && storage.Exists(kProgressFile) &&
-      !MoveFile(kProgressFile, ShelvedProgressFile(owner))) {
-    return false;
+  if (owner != userId && !owner.empty() && storage.Exists(kProgressFile)) {
+    MoveFile(kProgressFile, ShelvedProgressFile(owner));
+    // A file that is still there is still the owner's, even if a copy of it is on the shelf.
+    if (storage.Exists(kProgressFile)) return false;
   }
   const std::string shelf = ShelvedProgressFile(userId);
-  if (!storage.Exists(kProgressFile) && storage.Exists(shelf) && !MoveFile(shelf, kProgressFile)) return false;
+  if (!storage.Exists(kProgressFile) && storage.Exists(shelf)) {
+    MoveFile(shelf, kProgressFile);
+    if (!storage.Exists(kProgressFile)) return false;
+  }
   settings.SetString(kProgressOwnerKey, userId);
   return true;
 }
