@@ -613,7 +613,9 @@ TEST_F(AccountJourney, NoLogLineHoldsATokenAPlatformIdOrACouponCode) {
   EXPECT_EQ(Toast(), LocalText(DataMgr::TEXT_COMPLETED_USE_COUPON));
   Link();
   RestartAndLogIn();
-  secrets.insert(secrets.end(), {Data().loginToken_g, StoredAccount::PlatformId()});
+  // The device account's secret too, from which every server's key is made.
+  secrets.insert(secrets.end(), {Data().loginToken_g, StoredAccount::PlatformId(),
+                                 Testing::ReadFile(DataDir() / DeviceAccount::kFileName)});
   const std::string log = testing::internal::GetCapturedStderr();
   Log::SetLevel("info");
 
