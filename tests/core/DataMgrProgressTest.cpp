@@ -100,7 +100,7 @@ TEST_F(MissionProgressTest, AFileThatSaysMoreThanTheRecordIsReadAndKeptBeside) {
     ASSERT_TRUE(data_.LoadAchieve());
     EXPECT_EQ(quests_.myDayQuestList_.size(), quests);
     EXPECT_EQ(storage_.Read("achieve.dat.damaged"), bytes);
-    EXPECT_EQ(storage_.PendingTrouble(), Engine::Storage::Trouble::Damaged);
+    EXPECT_EQ(storage_.PendingTrouble(), Engine::Storage::Trouble::ReadInPart);
     storage_.Remove("achieve.dat.damaged");
     storage_.ClearTrouble();
   }

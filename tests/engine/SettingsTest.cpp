@@ -29,7 +29,7 @@ class SettingsTest : public Testing::EngineTest {
     for (int count = 1; fs::exists(AsideFile(count)); ++count) copies.push_back(Testing::ReadFile(AsideFile(count)));
     return copies;
   }
-  static bool PlayerIsTold() { return Storage::Instance().PendingTrouble() == Storage::Trouble::Damaged; }
+  static bool PlayerIsTold() { return Storage::Instance().PendingTrouble() == Storage::Trouble::ReadInPart; }
 
  private:
   fs::path AsideFile(int count) const {

@@ -64,7 +64,7 @@ TEST(FolderStorage, NeverOverwritesAFileThatWasSetAsideOrKeptBeside) {
   storage.ClearTrouble();
   storage.Write("settings.json", "third");
   EXPECT_TRUE(storage.KeepCopy("settings.json"));
-  EXPECT_EQ(storage.PendingTrouble(), Engine::Storage::Trouble::Damaged);
+  EXPECT_EQ(storage.PendingTrouble(), Engine::Storage::Trouble::ReadInPart);
   EXPECT_EQ(ReadFile(dir / "settings.json"), "third") << "a copy leaves the file";
   EXPECT_EQ(ReadFile(dir / "settings.json.damaged"), "first");
   EXPECT_EQ(ReadFile(dir / "settings.json.damaged-2"), "second");

@@ -435,7 +435,7 @@ TEST_F(AccountJourney, AByteOrderMarkOrAValueNestedTensOfThousandsDeepKeepsTheKe
     Testing::WriteFile(file, edited);
     ComeBackTo("");
     EXPECT_EQ(Data().userID_g, userId);
-    EXPECT_EQ(Toast(), LocalText(TipMsgUI::kDamagedFileText));
+    EXPECT_EQ(Toast(), LocalText(TipMsgUI::kFileReadInPartText));
     Stored().SetInt("edited", Stored().GetInt("edited") + 1);
     EXPECT_LT(fs::file_size(file), 4'000) << "what the game keeps, and no more";
     EXPECT_FALSE(nlohmann::json::parse(Testing::ReadFile(file)).contains("later"));
@@ -461,7 +461,7 @@ TEST_F(AccountJourney, ACommaLostBeforeAMemberOfTheGamesOwnFileLeavesTheSamePlay
     ComeBackTo("");
     EXPECT_EQ(Data().userID_g, userId) << before;
     EXPECT_EQ(Testing::ReadFile(aside), damaged);
-    EXPECT_EQ(Toast(), LocalText(TipMsgUI::kDamagedFileText));
+    EXPECT_EQ(Toast(), LocalText(TipMsgUI::kFileReadInPartText));
     fs::remove(aside);
   }
 }

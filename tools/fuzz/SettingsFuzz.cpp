@@ -60,7 +60,7 @@ class MemoryStorage : public Engine::Storage {
     const auto file = files.find(name);
     if (file == files.end()) return true;
     files[AsideName(name)] = file->second;
-    Report(Trouble::Damaged);
+    Report(Trouble::ReadInPart);
     return true;
   }
 

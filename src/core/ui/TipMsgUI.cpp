@@ -22,6 +22,7 @@ int TextOf(Storage::Trouble trouble) {
   switch (trouble) {
     case Storage::Trouble::Full: return TipMsgUI::kFullStorageText;
     case Storage::Trouble::CannotWrite: return TipMsgUI::kReadOnlyStorageText;
+    case Storage::Trouble::ReadInPart: return TipMsgUI::kFileReadInPartText;
     default: return TipMsgUI::kDamagedFileText;
   }
 }

@@ -12,6 +12,8 @@ class TipMsgUI : public Component, public SceneInstance<TipMsgUI> {
  public:
   static constexpr int kFullStorageText = 970;
   static constexpr int kReadOnlyStorageText = 971;
+  /// A file that the game read in part, and keeps beside as it was.
+  static constexpr int kFileReadInPartText = 973;
   static constexpr int kDamagedFileText = 972;
 
   void Bind(Binder& layout) override;

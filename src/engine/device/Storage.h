@@ -14,7 +14,7 @@ namespace Engine {
 class Storage : public Service<Storage> {
  public:
   /// What keeps the folder from holding the player's progress.
-  enum class Trouble { None, Full, CannotWrite, Damaged };
+  enum class Trouble { None, Full, CannotWrite, Damaged, ReadInPart };
 
   /// Bytes. The game's saves hold a few kilobytes, and a replay some fifty bytes a command: a larger file is no save
   /// of the game's.

@@ -164,7 +164,7 @@ bool FolderStorage::KeepCopy(std::string_view name) {
   const std::string aside = AsideName(name);
   if (!Note(aside, ReplaceFile(*PathOf(aside), *bytes))) return false;
   Log::Warning("{} is kept as it was as {}", name, PathOf(aside)->string());
-  Report(Trouble::Damaged);
+  Report(Trouble::ReadInPart);
   return true;
 }
 
