@@ -16,10 +16,10 @@
 #include <spdlog/spdlog.h>
 
 #include "server/GameServer.h"
-#include "server/base/Admission.h"
-#include "server/base/Entrance.h"
 #include "server/http/Form.h"
 #include "server/http/RequestHead.h"
+#include "server/net/Admission.h"
+#include "server/net/Entrance.h"
 
 namespace Server {
 namespace {

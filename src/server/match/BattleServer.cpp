@@ -13,9 +13,9 @@
 #include <asio/write.hpp>
 #include <spdlog/spdlog.h>
 
-#include "server/base/Admission.h"
-#include "server/base/Entrance.h"
 #include "server/match/Rooms.h"
+#include "server/net/Admission.h"
+#include "server/net/Entrance.h"
 
 namespace Server {
 namespace {

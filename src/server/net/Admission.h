@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "server/net/Caps.h"
+
 namespace asio::ip {
 class address;
 }  // namespace asio::ip
@@ -25,10 +27,7 @@ class Admission {
  public:
   using LinkId = uint64_t;
 
-  struct Caps {
-    size_t links = 0;
-    size_t linksPerOrigin = 0;
-  };
+  using Caps = Server::Caps;
 
   /// How readily a link makes way: the lowest goes first, and among equals the oldest.
   struct Standing {
@@ -47,7 +46,8 @@ class Admission {
     std::optional<LinkId> makingWay;
   };
 
-  explicit Admission(const Caps& caps) : caps_(caps) {}
+  /// Throws when a cap of links is below one.
+  explicit Admission(const Caps& caps);
 
   /// At its origin's cap a newcomer takes the place of one of that origin's links. At the server's cap it takes it
   /// from the origin that holds the most, never from one that holds fewer than the newcomer's: a crowd from a few

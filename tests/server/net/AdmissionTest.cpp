@@ -4,7 +4,7 @@
 #include <asio/ip/address.hpp>
 #include <gmock/gmock.h>
 
-#include "server/base/Admission.h"
+#include "server/net/Admission.h"
 
 namespace Testing {
 namespace {

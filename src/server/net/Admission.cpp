@@ -1,6 +1,7 @@
-#include "server/base/Admission.h"
+#include "server/net/Admission.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include <asio/ip/address.hpp>
@@ -20,6 +21,12 @@ std::string OriginOf(const asio::ip::address& address) {
   asio::ip::address_v6::bytes_type network = v6.to_bytes();
   std::fill(network.begin() + kNetworkBytes, network.end(), 0);
   return asio::ip::address_v6(network).to_string() + "/64";
+}
+
+Admission::Admission(const Caps& caps) : caps_(caps) {
+  // Nothing would fit, not even a newcomer that an origin's own links make way for.
+  if (caps.links < 1 || caps.linksPerOrigin < 1)
+    throw std::invalid_argument("a server must hold one link at least, and take one from each address");
 }
 
 Admission::Verdict Admission::Consider(const std::string& origin, const Judge& judge) const {
