@@ -135,6 +135,7 @@ size_t FilesFor(const SwarmPlan& plan) {
 
 std::vector<std::string> LoopbackAddresses(int count, int first) {
   std::vector<std::string> addresses;
+  addresses.reserve(static_cast<size_t>(count));
   for (int host = 0; host < count; ++host) {
     addresses.push_back(fmt::format("127.{}.{}.{}", first, 1 + host / kHostsEach, 1 + host % kHostsEach));
   }

@@ -130,7 +130,7 @@ class HttpFront::Listener {
   Listener(GameServer& game, const std::string& address, int port, const HttpLimits& limits)
       : game_(game),
         limits_(limits),
-        admission_({.links = limits.mostLinks, .linksPerOrigin = limits.mostLinksPerAddress}),
+        admission_({.links = limits.mostLinks, .linksPerOrigin = limits.mostLinksPerAddress}, limits.clock),
         entrance_(context_, "game server", address, port, [this](tcp::socket&& socket) { Admit(std::move(socket)); }) {
     thread_ = std::thread([this] { context_.run(); });
   }
