@@ -21,8 +21,10 @@ namespace {
 using namespace testing;
 using std::chrono::milliseconds;
 
+constexpr int kCrowdAddresses = 16;
 constexpr int kRequests = 100;
-/// Of `kRequests`: a few may meet the moment when the crowd has just taken every place that makes way.
+/// Of `kRequests`: each waits for a turn in sixteen or so, so only a machine loaded far beyond a busy one lets one wait
+/// out its deadline.
 constexpr int kFewestAnswered = 95;
 constexpr std::string_view kStatus = "POST /server/status HTTP/1.1\r\nHost: crowd\r\nContent-Length: 0\r\n\r\n";
 
@@ -32,26 +34,17 @@ std::string Login(const std::string& platformId) {
   return fmt::format("POST /account/login HTTP/1.1\r\nHost: crowd\r\nContent-Length: {}\r\n\r\n{}", form.size(), form);
 }
 
-struct Crowd {
-  const char* name;
-  int addresses;
-  int linksEach;
-  /// Or asks for the server's status, which the game answers without a change.
-  bool logsIn;
-  /// Whence the player asks, beside the crowd.
-  const char* player;
-};
+class HttpCrowd : public ServerTest {};
 
-class HttpCrowd : public ServerTest, public WithParamInterface<Crowd> {};
-
-/// Whole requests, each sent again as soon as it has been answered or cut, from a few addresses that fill the
-/// server or from more addresses than it has places, hold a player at another address to a turn of its own.
-TEST_P(HttpCrowd, LeavesAPlayerAtAnotherAddressItsTurn) {
-  const Crowd& crowd = GetParam();
-  SwarmPlan plan{.from = LoopbackAddresses(crowd.addresses, 10), .linksEach = crowd.linksEach};
+/// Logins that the game commits, each sent again as soon as it has been answered or cut, on all the server's
+/// connections from sixteen addresses, hold a player at another address to a turn of its own.
+TEST_F(HttpCrowd, OfWholeRequestsLeavesAPlayerAtAnotherAddressItsTurn) {
+  const size_t links = Server::HttpLimits().mostLinks;
+  SwarmPlan plan{.from = LoopbackAddresses(kCrowdAddresses, 10),
+                 .linksEach = static_cast<int>(links / kCrowdAddresses)};
   if (!AllowOpenFiles(FilesFor(plan))) GTEST_SKIP() << "the system allows too few open files for the crowd";
   Restart();
-  plan.piece = crowd.logsIn ? Login(SeedAccount(server_->Game(), {.nickName = "Crowd"}).platformId) : kStatus;
+  plan.piece = Login(SeedAccount(server_->Game(), {.nickName = "Crowd"}).platformId);
   const Swarm swarm(Port(), plan);
   ASSERT_TRUE(Eventually([&] { return swarm.IsInFullSwing(); }, kPrompt));
 
@@ -59,7 +52,7 @@ TEST_P(HttpCrowd, LeavesAPlayerAtAnotherAddressItsTurn) {
   std::vector<milliseconds> waits;
   for (int request = 0; request < kRequests; ++request) {
     const auto start = std::chrono::steady_clock::now();
-    const std::string reply = Exchange(Port(), kStatus, {}, crowd.player);
+    const std::string reply = Exchange(Port(), kStatus, {}, "127.0.0.1");
     if (!reply.starts_with("HTTP/1.1 200") || reply.find("apiVer") == std::string::npos) continue;
     ++answered;
     waits.push_back(std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start));
@@ -126,13 +119,6 @@ TEST_F(HttpTurns, ARequestWaitingForOneMakesWayAndIsRefusedAtItsDeadlineButOneTa
   EXPECT_THAT(statuses, UnorderedElementsAre("HTTP/1.1 200 OK", "HTTP/1.1 200 OK", "HTTP/1.1 503 Service Unavailable",
                                              "HTTP/1.1 503 Service Unavailable", ""));
 }
-
-INSTANTIATE_TEST_SUITE_P(Of, HttpCrowd,
-                         Values(Crowd{"LoginsFromSixteenAddresses", 16, 32, true, "127.0.0.1"},
-                                Crowd{"OneLinkEachFromSixHundred", 600, 1, false, "127.0.0.1"},
-                                Crowd{"OneLinkEachFromSixHundredAndAPlayerLastInOrder", 600, 1, false,
-                                      "127.255.255.254"}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Testing

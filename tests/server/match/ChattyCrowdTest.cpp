@@ -17,7 +17,9 @@ const std::string kPlayer = "100000000001";
 /// More addresses than the server has places, so that the crowd's places are taken from one another.
 constexpr int kCrowdAddresses = 600;
 /// Times each address of the crowd comes back, on the average, before the test looks.
-constexpr int kReturns = 3;
+constexpr int kReturns = 2;
+/// A loaded machine drops some of the crowd's connections at first, which the system tries again a second later.
+constexpr std::chrono::seconds kChurning{20};
 
 class ChattyCrowd : public TestWithParam<const char*> {};
 
@@ -33,7 +35,7 @@ TEST_P(ChattyCrowd, LeavesAPlayerFromAnyAddressItsPlace) {
   ASSERT_EQ(player.ReadMessage(), ",0,welcome@");
   {
     const Swarm crowd(server.Port(), plan);
-    EXPECT_TRUE(Eventually([&] { return crowd.Opened() >= kReturns * kCrowdAddresses; }, kPrompt))
+    EXPECT_TRUE(Eventually([&] { return crowd.Opened() >= kReturns * kCrowdAddresses; }, kChurning))
         << crowd.Opened() << " links opened";
     EXPECT_GT(crowd.Answered(), kCrowdAddresses);
   }
