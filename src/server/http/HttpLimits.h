@@ -14,7 +14,7 @@ struct HttpLimits {
   static constexpr std::chrono::milliseconds kRequestDeadline{10'000};
   static constexpr Caps kCaps = FairCaps(512);
 
-  /// From the connection to the last byte of its request, and until the game takes it.
+  /// From the connection until the game takes its request.
   std::chrono::milliseconds requestDeadline = kRequestDeadline;
   /// The time that the deadlines are held to.
   std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
