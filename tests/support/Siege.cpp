@@ -174,8 +174,8 @@ void Siege::GrowHeaders(const SiegePlan& plan) {
 
 int Siege::HeaderStatus() const { return headerStatus_; }
 
-std::string Exchange(int port, std::string_view request, std::string_view body) {
-  const int link = Connect(port, "127.0.0.1");
+std::string Exchange(int port, std::string_view request, std::string_view body, const std::string& from) {
+  const int link = Connect(port, from);
   std::string answer;
   // A server that says nothing does not hold the test for ever.
   const timeval patience{.tv_sec = 5, .tv_usec = 0};

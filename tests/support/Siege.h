@@ -76,8 +76,9 @@ class Siege {
 /// Looks every few milliseconds until `holds`, for `within` at most, and answers whether it held.
 bool Eventually(const std::function<bool()>& holds, std::chrono::milliseconds within);
 
-/// Sends `request` on a connection of its own and answers all that comes back until the server closes it. With a
-/// `body`, the request is its head, and the body follows once the server has said to go on.
-std::string Exchange(int port, std::string_view request, std::string_view body = {});
+/// Sends `request` on a connection of its own, from that loopback address, and answers all that comes back until the
+/// server closes it. With a `body`, the request is its head, and the body follows once the server has said to go on.
+std::string Exchange(int port, std::string_view request, std::string_view body = {},
+                     const std::string& from = "127.0.0.1");
 
 }  // namespace Testing

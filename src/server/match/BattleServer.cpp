@@ -13,9 +13,9 @@
 #include <asio/write.hpp>
 #include <spdlog/spdlog.h>
 
-#include "server/base/Admission.h"
-#include "server/base/Entrance.h"
 #include "server/match/Rooms.h"
+#include "server/net/Admission.h"
+#include "server/net/Entrance.h"
 
 namespace Server {
 namespace {
@@ -71,8 +71,8 @@ class BattleServer::Hall {
   void Admit(tcp::socket&& socket);
   /// Whether a newcomer from there fits. When that address has no place left, its link that has been silent longest
   /// makes way, unless it is seated in a match: a player between two searches connects again for the next. When the
-  /// server has none, the address that holds the most gives it, never one that holds fewer than the newcomer's. False
-  /// when all those places belong to matches.
+  /// server has none, the addresses that hold the most give it, as the `Admission` says. False when all those places
+  /// belong to matches, or when the shares are even and the address has just taken one.
   bool MakeRoom(const std::string& origin);
 
   Admission admission_;
@@ -206,7 +206,7 @@ BattleServer::Hall::~Hall() {
 void BattleServer::Hall::Admit(tcp::socket&& socket) {
   auto link = std::make_shared<Link>(*this, std::move(socket), serial_++);
   if (!MakeRoom(link->Origin())) {
-    spdlog::debug("the battle server turns away a link from {}: its places all belong to matches", link->Origin());
+    spdlog::debug("the battle server turns away a link from {}: no place may make way for it", link->Origin());
     return;
   }
   {
