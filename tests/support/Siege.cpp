@@ -108,6 +108,7 @@ void Siege::KeepIdle(const SiegePlan& plan) {
       if (HasEnded(links[i])) ended.push_back(i);
     }
     idleOpen_ = static_cast<int>(links.size() - ended.size());
+    ++looks_;
     for (const size_t i : ended) {
       if (links[i] >= 0) {
         HangUp(links[i]);

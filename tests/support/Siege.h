@@ -38,6 +38,8 @@ class Siege {
   void WaitUntilIdleLinksAreOpen() const;
   /// How many of the idle connections the server held open at the last look, a tenth of a second ago at most.
   int OpenIdleLinks() const;
+  /// How many times it has looked at the idle connections so far.
+  int Looks() const { return looks_; }
   /// How many of the idle connections the server has closed so far.
   int ClosedIdleLinks() const { return closedIdle_; }
   /// How many times the server has closed a slow client so far.
@@ -63,6 +65,7 @@ class Siege {
   std::atomic<bool> stop_ = false;
   std::atomic<int> opened_ = 0;
   std::atomic<int> idleOpen_ = 0;
+  std::atomic<int> looks_ = 0;
   std::atomic<int> closedIdle_ = 0;
   std::atomic<int> closedSlow_ = 0;
   std::atomic<bool> idleReady_ = false;

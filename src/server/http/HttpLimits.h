@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <functional>
 
 namespace Server {
 
@@ -13,8 +12,6 @@ struct HttpLimits {
 
   /// From the connection to the last byte of its request.
   std::chrono::milliseconds requestDeadline = kRequestDeadline;
-  /// The time that the deadlines are held to.
-  std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
   /// `LocalServer` lowers it, and the next, to what the process's open files allow.
   size_t mostLinks = 512;
   /// Leaves a quarter to the others, and at `mostLinks` the address that holds the most makes way.
