@@ -23,15 +23,10 @@ const std::string& PathOf(GameClient::Path path) {
   return kPaths.*path;
 }
 
-struct Reply {
-  int status = 0;
-  std::string body;
-};
+}  // namespace
 
-/// Sends one request on a connection of its own, which ends with a reset (see `Exchange`): the server closes first,
-/// and a close from this side would hold its port for a minute, so the requests of one run of the tests would tie up
-/// ports by the thousand. A status of 0 is no reply.
-Reply Send(const std::string& url, std::string_view method, std::string_view form = {}) {
+HttpAnswer SendRequest(const std::string& url, std::string_view method, std::string_view form,
+                       std::chrono::seconds patience) {
   const size_t hostEnd = url.find(':', kScheme.size());
   const size_t pathStart = url.find('/', kScheme.size());
   if (!url.starts_with(kScheme) || url.substr(kScheme.size(), hostEnd - kScheme.size()) != kHost ||
@@ -40,16 +35,16 @@ Reply Send(const std::string& url, std::string_view method, std::string_view for
   }
   const int port = std::stoi(url.substr(hostEnd + 1, pathStart - hostEnd - 1));
   const std::string answer =
-      Exchange(port, fmt::format("{} {} HTTP/1.1\r\nHost: {}\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                                 "Content-Length: {}\r\n\r\n{}",
-                                 method, url.substr(pathStart), kHost, form.size(), form));
+      Exchange(port,
+               fmt::format("{} {} HTTP/1.1\r\nHost: {}\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                           "Content-Length: {}\r\n\r\n{}",
+                           method, url.substr(pathStart), kHost, form.size(), form),
+               {}, patience);
   constexpr std::string_view kStatusLine = "HTTP/1.1 ";
   const size_t bodyStart = answer.find("\r\n\r\n");
   if (!answer.starts_with(kStatusLine) || bodyStart == std::string::npos) return {};
   return {.status = std::atoi(answer.c_str() + kStatusLine.size()), .body = answer.substr(bodyStart + 4)};
 }
-
-}  // namespace
 
 JsonObject GameClient::Post(Path path, Fields fields) const {
   Engine::Form form;
@@ -66,13 +61,13 @@ JsonObject GameClient::Call(Path path, Fields fields) const {
 }
 
 JsonObject GameClient::PostBody(Path path, const std::string& body) const {
-  const Reply reply = Send(url_ + PathOf(path), "POST", body);
+  const HttpAnswer reply = SendRequest(url_ + PathOf(path), "POST", body);
   if (reply.status != kHttpOk) throw std::runtime_error(PathOf(path) + " gave no reply");
   return JsonObject(nlohmann::json::parse(reply.body).get<std::string>());
 }
 
 std::string GameClient::Get(const std::string& url) {
-  const Reply reply = Send(url, "GET");
+  const HttpAnswer reply = SendRequest(url, "GET");
   return reply.status == kHttpOk ? reply.body : "";
 }
 

@@ -79,8 +79,10 @@ class Siege {
 /// Looks every few milliseconds until `holds`, for `within` at most, and answers whether it held.
 bool Eventually(const std::function<bool()>& holds, std::chrono::milliseconds within);
 
-/// Sends `request` on a connection of its own and answers all that comes back until the server closes it. With a
-/// `body`, the request is its head, and the body follows once the server has said to go on.
-std::string Exchange(int port, std::string_view request, std::string_view body = {});
+/// Sends `request` on a connection of its own and answers all that comes back until the server closes it, or says
+/// nothing for `patience`. With a `body`, the request is its head, and the body follows once the server has said to go
+/// on. The connection ends with a reset.
+std::string Exchange(int port, std::string_view request, std::string_view body = {},
+                     std::chrono::seconds patience = std::chrono::seconds(5));
 
 }  // namespace Testing
