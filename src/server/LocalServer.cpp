@@ -59,8 +59,8 @@ LocalServer::LocalServer(const Options& options) : LocalServer(options, FitToOpe
 
 LocalServer::LocalServer(const Options& options, const Options& fitted)
     : game_(options),
-      battle_(game_.GetMatchmaker(), options.address, options.battlePort, fitted.battleLimits),
-      http_(game_, options.address, options.port, fitted.http),
+      battle_(game_.GetMatchmaker(), options.address, options.battlePort, fitted.battleLimits, options.steadyTime),
+      http_(game_, options.address, options.port, fitted.http, options.steadyTime),
       url_(UrlOf(options.address, http_.Port())),
       capacity_(CapacityOf(fitted)) {
   game_.SetBattlePort(battle_.Port());

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <asio/io_context.hpp>
@@ -127,10 +128,11 @@ std::optional<Admission::Standing> StandingOf(const Link& link) {
 /// the answers runs on one thread, which owns the links.
 class HttpFront::Listener {
  public:
-  Listener(GameServer& game, const std::string& address, int port, const HttpLimits& limits)
+  Listener(GameServer& game, const std::string& address, int port, const HttpLimits& limits, SteadyTime steadyTime)
       : game_(game),
         limits_(limits),
-        admission_({.links = limits.mostLinks, .linksPerOrigin = limits.mostLinksPerAddress}, limits.clock),
+        steadyTime_(std::move(steadyTime)),
+        admission_({.links = limits.mostLinks, .linksPerOrigin = limits.mostLinksPerAddress}, steadyTime_),
         entrance_(context_, "game server", address, port, [this](tcp::socket&& socket) { Admit(std::move(socket)); }) {
     thread_ = std::thread([this] { context_.run(); });
   }
@@ -174,6 +176,7 @@ class HttpFront::Listener {
 
   GameServer& game_;
   const HttpLimits limits_;
+  const SteadyTime steadyTime_;
   Admission admission_;
   asio::io_context context_;
   Entrance entrance_;
@@ -236,7 +239,7 @@ void HttpFront::Listener::Drop(const LinkPtr& link) {
 }
 
 void HttpFront::Listener::CloseAt(const LinkPtr& link, std::chrono::milliseconds wait) {
-  link->deadline = limits_.clock() + wait;
+  link->deadline = steadyTime_() + wait;
 }
 
 void HttpFront::Listener::Tick() {
@@ -244,7 +247,7 @@ void HttpFront::Listener::Tick() {
     ticking_ = false;
     return;
   }
-  const SteadyClock::time_point now = limits_.clock();
+  const SteadyClock::time_point now = steadyTime_();
   std::vector<LinkPtr> late;
   for (const auto& [serial, link] : links_) {
     if (link->deadline && *link->deadline <= now) late.push_back(link);
@@ -404,8 +407,9 @@ void HttpFront::Listener::Discard(const LinkPtr& link) {
   });
 }
 
-HttpFront::HttpFront(GameServer& game, const std::string& address, int port, const HttpLimits& limits)
-    : listener_(std::make_unique<Listener>(game, address, port, limits)) {}
+HttpFront::HttpFront(GameServer& game, const std::string& address, int port, const HttpLimits& limits,
+                     SteadyTime steadyTime)
+    : listener_(std::make_unique<Listener>(game, address, port, limits, std::move(steadyTime))) {}
 
 HttpFront::~HttpFront() = default;
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <functional>
 
 #include "server/net/Caps.h"
 
@@ -16,8 +15,6 @@ struct HttpLimits {
 
   /// From the connection until the game takes its request.
   std::chrono::milliseconds requestDeadline = kRequestDeadline;
-  /// The time that the deadlines are held to.
-  std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
   /// `LocalServer` lowers it, and the next, to what the process's open files allow.
   size_t mostLinks = kCaps.links;
   /// At `mostLinks` the address that holds the most makes way.

@@ -26,7 +26,7 @@ std::string OriginOf(const asio::ip::address& address) {
   return asio::ip::address_v6(network).to_string() + "/64";
 }
 
-Admission::Admission(const Caps& caps, Clock clock) : caps_(caps), clock_(std::move(clock)) {
+Admission::Admission(const Caps& caps, SteadyTime clock) : caps_(caps), clock_(std::move(clock)) {
   // Nothing would fit, not even a newcomer that an origin's own links make way for.
   if (caps.links < 1 || caps.linksPerOrigin < 1)
     throw std::invalid_argument("a server must hold one link at least, and take one from each address");

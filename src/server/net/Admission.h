@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "server/base/SteadyTime.h"
 #include "server/net/Caps.h"
 
 namespace asio::ip {
@@ -49,13 +50,12 @@ class Admission {
     std::optional<LinkId> makingWay;
   };
 
-  using Clock = std::function<std::chrono::steady_clock::time_point()>;
   /// How often an origin may take a place in use from another that holds no more than its own will: such a swap
   /// leaves the shares as they were, and a crowd that came back at once whenever it was cut would go on cutting.
   static constexpr std::chrono::minutes kSwapGap{1};
 
   /// Throws when a cap of links is below one.
-  explicit Admission(const Caps& caps, Clock clock = std::chrono::steady_clock::now);
+  explicit Admission(const Caps& caps, SteadyTime clock = std::chrono::steady_clock::now);
 
   /// At its origin's cap a newcomer takes the place of one of that origin's links. At the server's cap it takes it
   /// from the origins that hold the most, the readiest link of them all, never from one that holds fewer than the
@@ -87,7 +87,7 @@ class Admission {
   void Swapped(const std::string& origin, std::chrono::steady_clock::time_point now);
 
   Caps caps_;
-  Clock clock_;
+  SteadyTime clock_;
   /// When each origin last took a place in use in a swap.
   std::map<std::string, std::chrono::steady_clock::time_point> swapped_;
   std::map<LinkId, std::string> originOf_;
