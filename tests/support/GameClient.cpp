@@ -39,7 +39,7 @@ HttpAnswer SendRequest(const std::string& url, std::string_view method, std::str
                fmt::format("{} {} HTTP/1.1\r\nHost: {}\r\nContent-Type: application/x-www-form-urlencoded\r\n"
                            "Content-Length: {}\r\n\r\n{}",
                            method, url.substr(pathStart), kHost, form.size(), form),
-               {}, patience);
+               {}, "127.0.0.1", patience);
   constexpr std::string_view kStatusLine = "HTTP/1.1 ";
   const size_t bodyStart = answer.find("\r\n\r\n");
   if (!answer.starts_with(kStatusLine) || bodyStart == std::string::npos) return {};

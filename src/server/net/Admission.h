@@ -70,7 +70,7 @@ class Admission {
   size_t Links() const { return originOf_.size(); }
   size_t LinksOf(const std::string& origin) const;
   /// The origins that hold a link: one whose last link has gone is forgotten, however many have come and gone.
-  size_t Origins() const { return linksOf_.size(); }
+  size_t OriginCount() const { return linksOf_.size(); }
 
  private:
   using Origins = std::vector<const std::set<LinkId>*>;

@@ -94,10 +94,10 @@ TEST_F(AdmissionTest, AnOriginIsForgottenWithItsLastLink) {
   const Admission::LinkId last = Hold("a", kIdle);
   Hold("b", kIdle);
   admission_.Remove(first);
-  EXPECT_EQ(admission_.Origins(), 2);
+  EXPECT_EQ(admission_.OriginCount(), 2);
   admission_.Remove(last);
   admission_.Remove(last);
-  EXPECT_EQ(admission_.Origins(), 1);
+  EXPECT_EQ(admission_.OriginCount(), 1);
   EXPECT_EQ(admission_.Links(), 1);
 }
 
