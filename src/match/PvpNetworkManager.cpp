@@ -54,6 +54,7 @@ void PvpNetworkManager::ResetForSearch(RoomType roomType) {
   isMatchingStart_ = true;
   bPlayerStartReady_ = bNetPlayerStartReady_ = bPeerSeedKnown_ = false;
   bPeerLoaded_ = bNetPlayerLoadingCompleted_ = false;
+  bLinkLost_ = false;
   bPlayerBossClear_ = bNetPlayerBossClear_ = false;
   Link().bRecoverDataWateState_ = false;
   Link().recoverDataWaitTime_ = 0;
@@ -76,7 +77,11 @@ void PvpNetworkManager::FailSearch() {
 void PvpNetworkManager::LeaveRoom() { Link().ShutDown(); }
 
 void PvpNetworkManager::RPC_PvpEnterRoom() {
-  if (phase_ != Phase::Connecting || LobbyUI::Instance() == nullptr) return;
+  if (phase_ == Phase::Connecting) Register();
+}
+
+void PvpNetworkManager::Register() {
+  if (LobbyUI::Instance() == nullptr) return;
   phase_ = Phase::Registering;
   LobbyUI::Instance()->SendMatchGameStart(DataMgr::Instance().roomType_ + 1, "");
 }
@@ -87,9 +92,27 @@ void PvpNetworkManager::JoinRoom(const std::string& matchID, const std::string& 
   data.matchID_g = matchID;
   data.matchUserID_g = matchUserID;
   data.bRoomMaster_g = !NamesSomeone(matchUserID);
-  Link().SendJoinRoom(matchID);
   phase_ = Phase::WaitingForPeer;
+  // Without the battle server nobody can be met, not even one whom the game server has paired with this player.
+  if (bLinkLost_) return StopPvpSearching();
+  Link().SendJoinRoom(matchID);
   if (!data.bRoomMaster_g) MeetPeer(matchUserID);
+}
+
+void PvpNetworkManager::OnLinkLost() {
+  // In a battle, its own watchdogs see to a peer who has fallen silent.
+  if (!isMatchingStart_) return;
+  switch (phase_) {
+    case Phase::Connecting: bLinkLost_ = true; return Register();
+    case Phase::Registering: bLinkLost_ = true; return;
+    case Phase::WaitingForPeer: return StopPvpSearching();
+    case Phase::WithPeer:
+      Log::Warning("The battle server closed the link before the match began");
+      Outcomes::ReportError();
+      return BattleSearchUI::Instance()->OnCancelButton();
+    case Phase::Idle:
+    case Phase::WithComputer: return;
+  }
 }
 
 void PvpNetworkManager::RPC_UserId(std::string_view userId) {

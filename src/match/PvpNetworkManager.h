@@ -47,6 +47,9 @@ class PvpNetworkManager : public Singleton<PvpNetworkManager> {
   void RPC_StartBossId(int bossId);
   void RPC_StartReady();
   void RPC_LoadingCompleted();
+  /// The battle server has refused the link or closed it. Before anyone is met the computer is the opponent, as for
+  /// a master left alone; once a person has been met, the search ends with a toast.
+  void OnLinkLost();
 
   // The local board
   void SendLoadingCompleted();
@@ -90,6 +93,8 @@ class PvpNetworkManager : public Singleton<PvpNetworkManager> {
 
   void BeginSearch(RoomType roomType);
   void ResetForSearch(RoomType roomType);
+  /// Asks the game server for the match, for a person or the computer.
+  void Register();
   void FailSearch();
   void MeetPeer(std::string_view userId);
   void StopPvpSearching();
@@ -106,6 +111,7 @@ class PvpNetworkManager : public Singleton<PvpNetworkManager> {
   bool bNetPlayerStartReady_ = false;
   bool bPeerSeedKnown_ = false;
   bool bPeerLoaded_ = false;
+  bool bLinkLost_ = false;  ///< in this search, before the room was joined
 };
 
 }  // namespace Vask

@@ -38,7 +38,8 @@ void DispatchPacket(const PacketReader& packet) {
 void SocketNetworkManager::SendJoinRoom(std::string_view matchId) { SendLowPacket(fmt::format(",1,{}@", matchId)); }
 
 void SocketNetworkManager::RecvDataProcess() {
-  if (const auto message = m_networkMain.GetRecvData()) Dispatch(*message);
+  if (const auto message = m_networkMain.GetRecvData()) return Dispatch(*message);
+  if (m_networkMain.TakeLoss()) PvpNetworkManager::Instance().OnLinkLost();
 }
 
 void SocketNetworkManager::Dispatch(std::string_view message) {

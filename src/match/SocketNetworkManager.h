@@ -10,7 +10,7 @@
 namespace Vask {
 
 /// Speaks with the battle server for the whole run. It writes the game's messages, and hands those that arrive to
-/// `PvpNetworkManager`, one in each step.
+/// `PvpNetworkManager`, one in each step, and after them the news that the link is lost.
 class SocketNetworkManager : public Singleton<SocketNetworkManager> {
  public:
   void OnFixedStep() override { RecvDataProcess(); }

@@ -7,6 +7,7 @@ namespace Platform {
 HeadlessDevices::HeadlessDevices(const std::filesystem::path& assetDir, const std::filesystem::path& dataDir,
                                  std::optional<Engine::WallClock::Instant> start)
     : CommonDevices(assetDir, dataDir) {
+  http.ResetAtClose();
   if (start) {
     manualClock_.emplace(*start);
   } else {

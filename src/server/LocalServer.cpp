@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "server/base/OpenFiles.h"
+#include "server/net/OpenFiles.h"
 
 namespace Server {
 namespace {
@@ -22,9 +22,6 @@ constexpr size_t kFewestLinks = 1;
 size_t ShareOf(size_t spare, size_t wanted, size_t all) {
   return std::max(kFewestLinks, std::min(wanted, spare * wanted / std::max<size_t>(all, 1)));
 }
-
-/// An address keeps three quarters of a cap at most, as the HTTP front's defaults have it, so that others get in.
-size_t PerAddress(size_t wanted, size_t cap) { return std::max(kFewestLinks, std::min(wanted, cap * 3 / 4)); }
 
 std::string CapacityOf(const Options& fitted) {
   return fmt::format(
@@ -47,12 +44,14 @@ Options FitToOpenFiles(Options options) {
   const size_t links = http.mostLinks + battle.links;
   if (spare >= links) return options;
 
-  http.mostLinks = ShareOf(spare, http.mostLinks, links);
-  battle.links = ShareOf(spare, battle.links, links);
-  http.mostLinksPerAddress = PerAddress(http.mostLinksPerAddress, http.mostLinks);
-  battle.linksFromOneAddress = PerAddress(battle.linksFromOneAddress, battle.links);
-  battle.seatsFromOneAddress =
-      std::min(battle.seatsFromOneAddress, std::max(kFewestLinks, battle.linksFromOneAddress / 2));
+  const Caps httpCaps = FairCaps(ShareOf(spare, http.mostLinks, links), http.mostLinksPerAddress);
+  http.mostLinks = httpCaps.links;
+  http.mostLinksPerAddress = httpCaps.linksPerOrigin;
+  const Caps battleCaps =
+      FairCaps(ShareOf(spare, battle.links, links), battle.linksFromOneAddress, battle.seatsFromOneAddress);
+  battle.links = battleCaps.links;
+  battle.linksFromOneAddress = battleCaps.linksPerOrigin;
+  battle.seatsFromOneAddress = battleCaps.seatsPerOrigin;
   return options;
 }
 
@@ -60,8 +59,8 @@ LocalServer::LocalServer(const Options& options) : LocalServer(options, FitToOpe
 
 LocalServer::LocalServer(const Options& options, const Options& fitted)
     : game_(options),
-      battle_(game_.GetMatchmaker(), options.address, options.battlePort, fitted.battleLimits),
-      http_(game_, options.address, options.port, fitted.http),
+      battle_(game_.GetMatchmaker(), options.address, options.battlePort, fitted.battleLimits, options.steadyTime),
+      http_(game_, options.address, options.port, fitted.http, options.steadyTime),
       url_(UrlOf(options.address, http_.Port())),
       capacity_(CapacityOf(fitted)) {
   game_.SetBattlePort(battle_.Port());

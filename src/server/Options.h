@@ -8,6 +8,7 @@
 #include <string>
 
 #include "server/base/Calendar.h"
+#include "server/base/SteadyTime.h"
 #include "server/http/HttpLimits.h"
 #include "server/match/BattleLimits.h"
 
@@ -28,6 +29,8 @@ struct Options {
   int port = 0;
   int battlePort = 0;
   Clock clock;
+  /// The one that both servers' deadlines are held to.
+  SteadyTime steadyTime = std::chrono::steady_clock::now;
   /// Makes the draws repeatable.
   std::optional<uint64_t> seed;
   BattleLimits battleLimits;

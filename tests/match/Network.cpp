@@ -9,11 +9,15 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "support/GameClient.h"
 #include "support/Listener.h"
 #include "support/Wire.h"
 
 namespace Testing {
 namespace {
+
+/// How long a request to the server may take, on a machine that runs two games and the server at once.
+constexpr std::chrono::seconds kServerPatience{30};
 
 /// One direction of a link.
 struct Flow {
@@ -58,15 +62,12 @@ struct Passage {
 
 struct Network::State {
   void Forward(const httplib::Request& request, httplib::Response& response) const {
-    httplib::Client server(serverUrl.substr(0, serverUrl.size() - 1));
-    server.set_tcp_nodelay(true);
-    server.set_read_timeout(std::chrono::seconds(30));
-    const auto reply = server.Post(request.path, request.body, "application/x-www-form-urlencoded");
-    if (!reply) {
+    const HttpAnswer reply = SendRequest(serverUrl + request.path.substr(1), "POST", request.body, kServerPatience);
+    if (reply.status == 0) {
       response.status = 502;
       return;
     }
-    std::string body = reply->body;
+    std::string body = reply.body;
     const auto portKey = [](int port) { return fmt::format(R"(serverPort\":{})", port); };
     if (const size_t at = body.find(portKey(battlePort)); at != std::string::npos) {
       body.replace(at, portKey(battlePort).size(), portKey(door.Port()));

@@ -2,8 +2,12 @@
 #include "core/net/VaskNetworkManager.h"
 #include "match/FakeBattleServer.h"
 #include "match/PvpNetworkManager.h"
+#include "server/match/BattleServer.h"
+#include "server/match/Matchmaker.h"
 #include "support/Accounts.h"
 #include "support/LobbyJourney.h"
+#include "support/QuietCrowd.h"
+#include "support/Wire.h"
 
 namespace Testing {
 namespace {
@@ -120,6 +124,62 @@ TEST_F(Search, TheBuiltInServerAnswersByTheNextTick) {
   }
 }
 
+/// The game is told of a battle server of the test's own in place of the built-in one, which turns it away. The
+/// game server is the built-in one.
+class RefusedLink : public Search, public WithParamInterface<bool> {
+ protected:
+  static void Announce(int port) { Data().pvpServerList_ = {{1, "127.0.0.1", port}}; }
+
+  /// Searches, and expects a battle with the computer, which the game server was asked for.
+  void ExpectTheComputer() {
+    ForgetPosts();
+    TapQuickMatch();
+    TickUntilScene("SceneBattle");
+    EXPECT_TRUE(Data().bPvpBotMode_g);
+    EXPECT_FALSE(Data().bPvpMode_g);
+    EXPECT_TRUE(PostedInOrder({&Api::matchGameStartApi, &Api::matchAIUserInfoApi},
+                              {&Api::matchGameStartApi, &Api::matchUserInfoApi, &Api::matchAIUserInfoApi}));
+  }
+
+  Server::Matchmaker matchmaker_;
+};
+
+INSTANTIATE_TEST_SUITE_P(, RefusedLink, Bool(),
+                         [](const auto& run) { return run.param ? "NothingListens" : "EveryPlaceIsInAMatch"; });
+
+TEST_P(RefusedLink, GivesThePlayerTheComputer) {
+  const bool nothingListens = GetParam();
+  const ClosedPort closed;
+  Server::BattleServer full(matchmaker_, "127.0.0.1", 0, {.links = 2});
+  Wire host(full.Port(), "127.0.0.2");
+  Wire guest(full.Port(), "127.0.0.2");
+  host.Write("200000000001");
+  guest.Write("200000000002");
+  ASSERT_EQ(host.ReadMessage() + guest.ReadMessage(), ",0,welcome@,0,welcome@");
+  const std::string join = ",1," + matchmaker_.Enter("200000000001", Server::MatchMode::Duel, 0).id + "@";
+  matchmaker_.Enter("200000000002", Server::MatchMode::Duel, 0);
+  host.Write(join);
+  guest.Write(join);
+  ASSERT_EQ(host.ReadMessage(), ",1,200000000002@");
+
+  Announce(nothingListens ? closed.Port() : full.Port());
+  ExpectTheComputer();
+}
+
+TEST_F(RefusedLink, ClosedWhileTheMasterWaitsGivesTheComputerAtOnce) {
+  Server::BattleServer server(matchmaker_, "127.0.0.1", 0, {.linksFromOneAddress = 2});
+  Announce(server.Port());
+  TapQuickMatch();
+  TickUntil([] { return !Data().matchID_g.empty(); });
+  // Two newer links from the game's address, whose quietest the game's is, and it makes way.
+  QuietCrowd crowd(server.Port());
+  crowd.Join(2, "127.0.0.1");
+  ASSERT_EQ(crowd.Answered(), 2u);
+  EXPECT_LT(TickUntil([] { return Data().bPvpBotMode_g; }), Engine::Time::TicksFor(1));
+  TickUntilScene("SceneBattle");
+  EXPECT_FALSE(Data().bPvpMode_g);
+}
+
 /// The test plays both servers and the peer, user 42.
 class Handshake : public Search {
  protected:
@@ -214,6 +274,17 @@ TEST_F(Handshake, ARefusedProfileOfThePeerEndsTheSearch) {
   EXPECT_EQ(EnterRoom("42"), ",1,m1@,quit@");
   EXPECT_THAT(Toast(), EndsWith(" : 77"));
   EXPECT_FALSE(IsShown("BattleSearchUI"));
+}
+
+TEST_F(Handshake, ALinkClosedOnceThePeerIsKnownEndsTheSearchWithAToast) {
+  const std::string written = EnterRoom("42");
+  EXPECT_EQ(written, ",1,m1@" + SeedPacket());
+  server_.HangUp();
+  TickUntil([] { return !Toast().empty(); });
+  EXPECT_FALSE(IsShown("BattleSearchUI"));
+  TickSeconds(6);
+  EXPECT_EQ(Scene(), "SceneLobby");
+  EXPECT_FALSE(Data().bPvpBotMode_g);
 }
 
 TEST_F(Handshake, AnIdThatWouldInjectAMessageIsAFailedStart) {

@@ -9,7 +9,7 @@
 
 #include "platform/files/Files.h"
 #include "server/ServerTest.h"
-#include "server/base/OpenFiles.h"
+#include "server/net/OpenFiles.h"
 #include "support/Disks.h"
 #include "support/QuietCrowd.h"
 #include "support/Siege.h"

@@ -1,12 +1,12 @@
 #include "support/GameClient.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "core/tables/TableReading.h"
 #include "engine/device/HttpClient.h"
 #include "support/Paths.h"
+#include "support/Siege.h"
 
 namespace Testing {
 using Vask::JsonObject;
@@ -14,21 +14,37 @@ namespace {
 
 constexpr int kGuest = 6;
 constexpr int kHttpOk = 200;
+constexpr std::string_view kScheme = "http://";
+/// The only host that it reaches, as every server of the tests listens there.
+constexpr std::string_view kHost = "127.0.0.1";
 
 const std::string& PathOf(GameClient::Path path) {
   static const MorvixSystemInfo kPaths = Vask::LoadSystemInfo(AssetDir());
   return kPaths.*path;
 }
 
-size_t PathStart(const std::string& url) { return url.find('/', std::string_view("http://").size()); }
-
-httplib::Client Connect(const std::string& url) {
-  httplib::Client client(url.substr(0, PathStart(url)));
-  client.set_tcp_nodelay(true);
-  return client;
-}
-
 }  // namespace
+
+HttpAnswer SendRequest(const std::string& url, std::string_view method, std::string_view form,
+                       std::chrono::seconds patience) {
+  const size_t hostEnd = url.find(':', kScheme.size());
+  const size_t pathStart = url.find('/', kScheme.size());
+  if (!url.starts_with(kScheme) || url.substr(kScheme.size(), hostEnd - kScheme.size()) != kHost ||
+      pathStart == std::string::npos) {
+    throw std::invalid_argument(fmt::format("{} is no address of a server on {}", url, kHost));
+  }
+  const int port = std::stoi(url.substr(hostEnd + 1, pathStart - hostEnd - 1));
+  const std::string answer =
+      Exchange(port,
+               fmt::format("{} {} HTTP/1.1\r\nHost: {}\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                           "Content-Length: {}\r\n\r\n{}",
+                           method, url.substr(pathStart), kHost, form.size(), form),
+               {}, "127.0.0.1", patience);
+  constexpr std::string_view kStatusLine = "HTTP/1.1 ";
+  const size_t bodyStart = answer.find("\r\n\r\n");
+  if (!answer.starts_with(kStatusLine) || bodyStart == std::string::npos) return {};
+  return {.status = std::atoi(answer.c_str() + kStatusLine.size()), .body = answer.substr(bodyStart + 4)};
+}
 
 JsonObject GameClient::Post(Path path, Fields fields) const {
   Engine::Form form;
@@ -45,14 +61,14 @@ JsonObject GameClient::Call(Path path, Fields fields) const {
 }
 
 JsonObject GameClient::PostBody(Path path, const std::string& body) const {
-  const auto response = Connect(url_).Post("/" + PathOf(path), body, "application/x-www-form-urlencoded");
-  if (!response || response->status != kHttpOk) throw std::runtime_error(PathOf(path) + " gave no reply");
-  return JsonObject(nlohmann::json::parse(response->body).get<std::string>());
+  const HttpAnswer reply = SendRequest(url_ + PathOf(path), "POST", body);
+  if (reply.status != kHttpOk) throw std::runtime_error(PathOf(path) + " gave no reply");
+  return JsonObject(nlohmann::json::parse(reply.body).get<std::string>());
 }
 
 std::string GameClient::Get(const std::string& url) {
-  const auto response = Connect(url).Get(url.substr(PathStart(url)));
-  return response && response->status == kHttpOk ? response->body : "";
+  const HttpAnswer reply = SendRequest(url, "GET");
+  return reply.status == kHttpOk ? reply.body : "";
 }
 
 JsonObject GameClient::Join(const std::string& nickName, int nation) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -8,6 +10,16 @@
 #include "core/tables/MorvixSystemInfo.h"
 
 namespace Testing {
+
+/// The reply to one request to a server on 127.0.0.1, sent on a connection of its own that ends with a reset: the
+/// server closes first, and a close from this side would hold its port for a minute, so the requests of one run of the
+/// tests would tie up ports by the thousand. A status of 0 is no reply.
+struct HttpAnswer {
+  int status = 0;
+  std::string body;
+};
+HttpAnswer SendRequest(const std::string& url, std::string_view method, std::string_view form = {},
+                       std::chrono::seconds patience = std::chrono::seconds(5));
 
 /// Calls a game server's operations over HTTP, without the game. A failed transfer, and a reply that is not a JSON
 /// object inside a JSON string, throw.

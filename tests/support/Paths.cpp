@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 fs::path ProgramDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 fs::path AssetDir() { return ProgramDir().parent_path() / "assets"; }
 fs::path FixtureDir() { return ProgramDir().parent_path() / "fixtures"; }
+fs::path DocDir() { return ProgramDir().parent_path() / "docs"; }
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);

@@ -12,6 +12,8 @@ std::filesystem::path ProgramDir();
 std::filesystem::path AssetDir();
 /// tests/fixtures/.
 std::filesystem::path FixtureDir();
+/// docs/.
+std::filesystem::path DocDir();
 
 std::string ReadFile(const std::filesystem::path& file);
 /// Makes the folders above the file as needed.

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include <sys/socket.h>
-
 namespace Testing {
 namespace {
 
@@ -14,12 +12,8 @@ constexpr int64_t kFirstUser = 300000000000;
 }  // namespace
 
 void QuietCrowd::Join(int count, const char* from) {
-  // Each is reset at its end: a close from this side would hold its local port for a minute, and the crowds of a
-  // whole run of the tests are enough to use up the ports that the system hands out.
-  const linger abrupt{.l_onoff = 1, .l_linger = 0};
   for (int i = 0; i < count; ++i) {
     Wire& link = links_.emplace_back(port_, from);
-    setsockopt(link.Number(), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
     link.Write(std::to_string(kFirstUser + static_cast<int64_t>(links_.size())));
   }
 }

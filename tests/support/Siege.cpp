@@ -108,6 +108,7 @@ void Siege::KeepIdle(const SiegePlan& plan) {
       if (HasEnded(links[i])) ended.push_back(i);
     }
     idleOpen_ = static_cast<int>(links.size() - ended.size());
+    ++looks_;
     for (const size_t i : ended) {
       if (links[i] >= 0) {
         HangUp(links[i]);
@@ -174,12 +175,13 @@ void Siege::GrowHeaders(const SiegePlan& plan) {
 
 int Siege::HeaderStatus() const { return headerStatus_; }
 
-std::string Exchange(int port, std::string_view request, std::string_view body) {
-  const int link = Connect(port, "127.0.0.1");
+std::string Exchange(int port, std::string_view request, std::string_view body, const std::string& from,
+                     std::chrono::seconds patience) {
+  const int link = Connect(port, from);
   std::string answer;
   // A server that says nothing does not hold the test for ever.
-  const timeval patience{.tv_sec = 5, .tv_usec = 0};
-  setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  const timeval wait{.tv_sec = patience.count(), .tv_usec = 0};
+  setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
   bool sent = link >= 0 && SendAll(link, request);
   std::array<char, 4096> bytes{};
   for (ssize_t got = 0; sent && (got = recv(link, bytes.data(), bytes.size(), 0)) > 0;) {

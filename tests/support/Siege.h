@@ -38,6 +38,8 @@ class Siege {
   void WaitUntilIdleLinksAreOpen() const;
   /// How many of the idle connections the server held open at the last look, a tenth of a second ago at most.
   int OpenIdleLinks() const;
+  /// How many times it has looked at the idle connections so far.
+  int Looks() const { return looks_; }
   /// How many of the idle connections the server has closed so far.
   int ClosedIdleLinks() const { return closedIdle_; }
   /// How many times the server has closed a slow client so far.
@@ -63,6 +65,7 @@ class Siege {
   std::atomic<bool> stop_ = false;
   std::atomic<int> opened_ = 0;
   std::atomic<int> idleOpen_ = 0;
+  std::atomic<int> looks_ = 0;
   std::atomic<int> closedIdle_ = 0;
   std::atomic<int> closedSlow_ = 0;
   std::atomic<bool> idleReady_ = false;
@@ -76,8 +79,10 @@ class Siege {
 /// Looks every few milliseconds until `holds`, for `within` at most, and answers whether it held.
 bool Eventually(const std::function<bool()>& holds, std::chrono::milliseconds within);
 
-/// Sends `request` on a connection of its own and answers all that comes back until the server closes it. With a
-/// `body`, the request is its head, and the body follows once the server has said to go on.
-std::string Exchange(int port, std::string_view request, std::string_view body = {});
+/// Sends `request` on a connection of its own, from that loopback address, and answers all that comes back until the
+/// server closes it, or says nothing for `patience`. With a `body`, the request is its head, and the body follows once
+/// the server has said to go on. The connection ends with a reset.
+std::string Exchange(int port, std::string_view request, std::string_view body = {},
+                     const std::string& from = "127.0.0.1", std::chrono::seconds patience = std::chrono::seconds(5));
 
 }  // namespace Testing

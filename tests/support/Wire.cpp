@@ -19,6 +19,10 @@ Wire::Wire(int port, const char* from, std::chrono::seconds patience)
   setsockopt(Number(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
   setsockopt(Number(), SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
   setsockopt(Number(), IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+  // It closes with a reset: a close from either side would hold its port for a minute, and the links of one run of
+  // the tests would tie up ports by the thousand.
+  const linger abrupt{.l_onoff = 1, .l_linger = 0};
+  setsockopt(Number(), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
   // The port is chosen at the connection, as without an address, so that ports waiting out a closed link are reused.
   setsockopt(Number(), IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
   sockaddr_in source{.sin_family = AF_INET};

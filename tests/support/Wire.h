@@ -8,7 +8,8 @@
 
 namespace Testing {
 
-/// A TCP client on loopback that the test drives by hand. A call that waits throws after its patience.
+/// A TCP client on loopback that the test drives by hand. A call that waits throws after its patience. It closes with
+/// a reset.
 class Wire {
  public:
   /// `from` is an address of the loopback network, 127.0.0.1 unless given, so that a test can be many machines.

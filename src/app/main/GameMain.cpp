@@ -1,7 +1,7 @@
 #include "app/Play.h"
 #include "app/main/CommandLine.h"
 #include "server/LocalServer.h"
-#include "server/base/OpenFiles.h"
+#include "server/net/OpenFiles.h"
 
 int main(int argc, char** argv) {
   // For the server that the game runs inside, unless it is told of another.

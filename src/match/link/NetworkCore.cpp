@@ -19,6 +19,7 @@ bool NetworkCore::SocketStart() {
   if (!client) MakeClient();
   m_recvMsg.clear();
   m_sendMsg.clear();
+  lost_ = false;
   client->Open(server.serverIP_, server.serverPort_);
   return true;
 }
@@ -27,8 +28,14 @@ void NetworkCore::MakeClient() {
   client = Engine::Sockets::Instance().MakeTcpClient();
   client->opened.Subscribe(this, [this] { OnOpen(); });
   client->received.Subscribe(this, [this](std::string_view bytes) { OnData(bytes); });
-  client->failed.Subscribe(this, [](std::string_view reason) { Log::Warning("[CLIENT] OnError: {}", reason); });
-  client->closed.Subscribe(this, [] { Log::Debug("[CLIENT] OnClose"); });
+  client->failed.Subscribe(this, [this](std::string_view reason) {
+    Log::Warning("[CLIENT] OnError: {}", reason);
+    lost_ = true;
+  });
+  client->closed.Subscribe(this, [this] {
+    Log::Debug("[CLIENT] OnClose");
+    lost_ = true;
+  });
 }
 
 void NetworkCore::OnOpen() {
@@ -69,6 +76,8 @@ NetworkCore::Status NetworkCore::GetSocketStatus() const {
   if (!client) return Status::NoClient;
   return client->IsOpen() ? Status::Open : Status::NotOpen;
 }
+
+bool NetworkCore::TakeLoss() { return m_recvMsg.empty() && std::exchange(lost_, false); }
 
 void NetworkCore::ShutDown() {
   if (client) client->Close();

@@ -32,6 +32,8 @@ class NetworkCore : public Engine::Object {
   size_t GetRecvDataCount() const { return m_recvMsg.size(); }
   Status GetSocketStatus() const;
   void ShutDown();
+  /// True once after the link could not be opened or has closed, when the messages that came before it are taken.
+  bool TakeLoss();
 
  private:
   void MakeClient();
@@ -42,6 +44,7 @@ class NetworkCore : public Engine::Object {
   std::deque<std::string> m_recvMsg;
   std::deque<std::string> m_sendMsg;
   std::string unfinished_;  ///< what has arrived since the last terminator
+  bool lost_ = false;       ///< since the last start
 };
 
 }  // namespace Vask

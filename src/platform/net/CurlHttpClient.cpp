@@ -7,6 +7,7 @@
 
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <sys/socket.h>
 
 namespace Platform {
 namespace {
@@ -32,6 +33,12 @@ bool IsLoopback(const std::string& host) {
   return host == "localhost" || host == "[::1]" || (numeric && host.starts_with("127."));
 }
 
+int SetResetAtClose(void*, curl_socket_t socket, curlsocktype) {
+  const linger abrupt{.l_onoff = 1, .l_linger = 0};
+  setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+  return CURL_SOCKOPT_OK;
+}
+
 CURLM* OpenLibrary() {
   CURLM* multi = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr;
   if (multi == nullptr) throw std::runtime_error("cannot start the HTTP client");
@@ -43,7 +50,7 @@ CURLM* OpenLibrary() {
 /// One request, from its start until its reply is delivered.
 class CurlHttpClient::Transfer {
  public:
-  Transfer(CURLM* multi, const std::string& url, Handler handler, Clock::time_point now)
+  Transfer(CURLM* multi, const std::string& url, Handler handler, Clock::time_point now, bool resetsAtClose)
       : multi_(multi), handler_(std::move(handler)), lastLook_(now) {
     if (!Engine::IsWebAddress(url)) {
       Fail("not an http or https address");
@@ -62,6 +69,7 @@ class CurlHttpClient::Transfer {
     Set(CURLOPT_PRIVATE, this);
     // A proxy cannot reach this machine's own server, and must not see its tokens.
     if (IsLoopback(HostOf(url))) Set(CURLOPT_PROXY, "");
+    if (resetsAtClose) Set(CURLOPT_SOCKOPTFUNCTION, &SetResetAtClose);
     if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) Fail("cannot start the transfer");
   }
   ~Transfer() {
@@ -160,7 +168,7 @@ void CurlHttpClient::Post(const std::string& url, const Engine::Form& form, Hand
 void CurlHttpClient::Get(const std::string& url, Handler handler) { Start(url, std::move(handler)); }
 
 CurlHttpClient::Transfer& CurlHttpClient::Start(const std::string& url, Handler handler) {
-  return transfers_.emplace_back(multi_, url, std::move(handler), now_());
+  return transfers_.emplace_back(multi_, url, std::move(handler), now_(), resetsAtClose_);
 }
 
 void CurlHttpClient::Deliver() {

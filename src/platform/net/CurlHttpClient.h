@@ -33,6 +33,9 @@ class CurlHttpClient : public Engine::HttpClient {
   void Settle();
   /// Takes the time by which the patience is measured from `now` from here on.
   void UseClock(std::function<Clock::time_point()> now) { now_ = std::move(now); }
+  /// From here on its connections end with a reset, which leaves neither side's port waiting for a minute. Tests
+  /// that start games by the hundred on one machine would otherwise tie up ports by the thousand.
+  void ResetAtClose() { resetsAtClose_ = true; }
 
  private:
   class Transfer;
@@ -43,6 +46,7 @@ class CurlHttpClient : public Engine::HttpClient {
 
   HttpPatience patience_;
   std::function<Clock::time_point()> now_;
+  bool resetsAtClose_ = false;
   void* multi_;
   std::list<Transfer> transfers_;
 };

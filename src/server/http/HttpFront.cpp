@@ -1,9 +1,12 @@
 #include "server/http/HttpFront.h"
 
+#include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <asio/io_context.hpp>
@@ -16,10 +19,10 @@
 #include <spdlog/spdlog.h>
 
 #include "server/GameServer.h"
-#include "server/base/Admission.h"
-#include "server/base/Entrance.h"
 #include "server/http/Form.h"
 #include "server/http/RequestHead.h"
+#include "server/net/Admission.h"
+#include "server/net/Entrance.h"
 
 namespace Server {
 namespace {
@@ -36,6 +39,9 @@ constexpr std::chrono::milliseconds kTick{50};
 /// Requests take turns in the `GameServer`, and a commit waits for the disk: eight clients at once got no more answers
 /// a second from a second thread.
 constexpr size_t kAnswerers = 1;
+/// Requests that the game has taken at once: one that it answers and one that waits, so that the answerer never waits
+/// for this thread. The rest wait for their turns.
+constexpr size_t kTakenAtOnce = kAnswerers + 1;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr const char* kReplyType = "application/json; charset=utf-8";
 constexpr const char* kPictureType = "application/octet-stream";
@@ -47,6 +53,7 @@ enum class Status {
   LengthRequired = 411,
   ContentTooLarge = 413,
   HeadersTooLarge = 431,
+  ServiceUnavailable = 503,
 };
 
 std::string_view ReasonOf(Status status) {
@@ -57,6 +64,7 @@ std::string_view ReasonOf(Status status) {
     case Status::LengthRequired: return "Length Required";
     case Status::ContentTooLarge: return "Content Too Large";
     case Status::HeadersTooLarge: return "Request Header Fields Too Large";
+    case Status::ServiceUnavailable: return "Service Unavailable";
   }
   return "";
 }
@@ -68,7 +76,8 @@ std::string ReplyHead(Status status, std::string_view type, size_t length) {
 
 /// One client's connection, from its accept to its close. Its pending handlers share it.
 struct Link {
-  enum class Stage { Receiving, Answering, Replying, Lingering };
+  /// A whole request waits for its turn before the game answers it.
+  enum class Stage { Receiving, Waiting, Answering, Replying, Lingering };
 
   Link(tcp::socket&& socket, uint64_t serial, std::string client)
       : socket(std::move(socket)), serial(serial), client(std::move(client)) {}
@@ -80,7 +89,8 @@ struct Link {
   /// The game has taken its request, so it holds its place until the reply has been written.
   bool taken = false;
   bool open = true;
-  /// When the link is closed, unless it is done by then. None while the game answers it.
+  /// When the link is closed, or its request refused if it still waits for its turn, unless it is done by then. None
+  /// while the game answers it.
   std::optional<SteadyClock::time_point> deadline;
 
   std::array<char, kReadBytes> bytes{};
@@ -100,8 +110,9 @@ using LinkPtr = std::shared_ptr<Link>;
 /// Makes way after the links that have sent nothing.
 constexpr Admission::Standing kUnderWay{.rank = 1};
 
-/// Those that have sent nothing, or have their reply, go first: a real request comes whole and at once. One that the
-/// game has taken stays until its reply is written, since the game has committed what it did.
+/// Those that have sent nothing, or have their reply, go first: a real request comes whole and at once. One that waits
+/// for its turn makes way like one under way, but one that the game has taken stays until its reply is written, since
+/// the game has committed what it did.
 std::optional<Admission::Standing> StandingOf(const Link& link) {
   if (link.stage == Link::Stage::Lingering) return Admission::kReadiest;
   if (link.taken) return std::nullopt;
@@ -117,10 +128,11 @@ std::optional<Admission::Standing> StandingOf(const Link& link) {
 /// the answers runs on one thread, which owns the links.
 class HttpFront::Listener {
  public:
-  Listener(GameServer& game, const std::string& address, int port, const HttpLimits& limits)
+  Listener(GameServer& game, const std::string& address, int port, const HttpLimits& limits, SteadyTime steadyTime)
       : game_(game),
         limits_(limits),
-        admission_({.links = limits.mostLinks, .linksPerOrigin = limits.mostLinksPerAddress}),
+        steadyTime_(std::move(steadyTime)),
+        admission_({.links = limits.mostLinks, .linksPerOrigin = limits.mostLinksPerAddress}, steadyTime_),
         entrance_(context_, "game server", address, port, [this](tcp::socket&& socket) { Admit(std::move(socket)); }) {
     thread_ = std::thread([this] { context_.run(); });
   }
@@ -150,6 +162,11 @@ class HttpFront::Listener {
   void Take(const LinkPtr& link, std::string_view bytes);
   void TakeHead(const LinkPtr& link);
   void TakeBody(const LinkPtr& link, std::string_view bytes);
+  /// The request waits for its client's turn.
+  void Wait(const LinkPtr& link);
+  void StopWaiting(const LinkPtr& link);
+  /// Hands the game the oldest request of each client in turn, as long as it may take more.
+  void TakeTurns();
   void Answer(const LinkPtr& link);
   void Reply(const LinkPtr& link, Status status, std::string_view type, std::string_view body);
   void Refuse(const LinkPtr& link, Status status) { Reply(link, status, "text/plain", ""); }
@@ -159,6 +176,7 @@ class HttpFront::Listener {
 
   GameServer& game_;
   const HttpLimits limits_;
+  const SteadyTime steadyTime_;
   Admission admission_;
   asio::io_context context_;
   Entrance entrance_;
@@ -167,6 +185,11 @@ class HttpFront::Listener {
   /// Oldest first.
   std::map<uint64_t, LinkPtr> links_;
   uint64_t serial_ = 0;
+  /// The whole requests of each client, oldest first, and the clients that have any in the order of their turns: a
+  /// crowd from a few addresses keeps nobody else waiting long.
+  std::map<std::string, std::deque<LinkPtr>> waiting_;
+  std::deque<std::string> turns_;
+  size_t taken_ = 0;
   asio::thread_pool answerers_{kAnswerers};
   std::thread thread_;
 };
@@ -208,6 +231,7 @@ bool HttpFront::Listener::MakeRoom(const std::string& client) {
 
 void HttpFront::Listener::Drop(const LinkPtr& link) {
   if (!std::exchange(link->open, false)) return;
+  StopWaiting(link);
   links_.erase(link->serial);
   admission_.Remove(link->serial);
   std::error_code ignored;
@@ -215,7 +239,7 @@ void HttpFront::Listener::Drop(const LinkPtr& link) {
 }
 
 void HttpFront::Listener::CloseAt(const LinkPtr& link, std::chrono::milliseconds wait) {
-  link->deadline = limits_.clock() + wait;
+  link->deadline = steadyTime_() + wait;
 }
 
 void HttpFront::Listener::Tick() {
@@ -223,12 +247,20 @@ void HttpFront::Listener::Tick() {
     ticking_ = false;
     return;
   }
-  const SteadyClock::time_point now = limits_.clock();
+  const SteadyClock::time_point now = steadyTime_();
   std::vector<LinkPtr> late;
   for (const auto& [serial, link] : links_) {
     if (link->deadline && *link->deadline <= now) late.push_back(link);
   }
-  for (const LinkPtr& link : late) Drop(link);
+  for (const LinkPtr& link : late) {
+    if (link->stage != Link::Stage::Waiting) {
+      Drop(link);
+      continue;
+    }
+    // The client is told, rather than left to guess why its link was closed.
+    StopWaiting(link);
+    Refuse(link, Status::ServiceUnavailable);
+  }
   AwaitTick();
 }
 
@@ -288,7 +320,42 @@ void HttpFront::Listener::TakeBody(const LinkPtr& link, std::string_view bytes) 
   bytes = bytes.substr(0, link->bodyLeft);
   link->bodyLeft -= bytes.size();
   link->received += bytes;
-  if (link->bodyLeft == 0) Answer(link);
+  if (link->bodyLeft == 0) Wait(link);
+}
+
+void HttpFront::Listener::Wait(const LinkPtr& link) {
+  link->stage = Link::Stage::Waiting;
+  std::deque<LinkPtr>& requests = waiting_[link->client];
+  if (requests.empty()) turns_.push_back(link->client);
+  requests.push_back(link);
+  TakeTurns();
+}
+
+void HttpFront::Listener::StopWaiting(const LinkPtr& link) {
+  if (link->stage != Link::Stage::Waiting) return;
+  const auto requests = waiting_.find(link->client);
+  if (requests == waiting_.end()) return;
+  std::erase(requests->second, link);
+  if (!requests->second.empty()) return;
+  waiting_.erase(requests);
+  std::erase(turns_, link->client);
+}
+
+void HttpFront::Listener::TakeTurns() {
+  while (taken_ < kTakenAtOnce && !turns_.empty()) {
+    std::string client = std::move(turns_.front());
+    turns_.pop_front();
+    const auto requests = waiting_.find(client);
+    const LinkPtr link = requests->second.front();
+    requests->second.pop_front();
+    // Its next request waits for the next round.
+    if (requests->second.empty()) {
+      waiting_.erase(requests);
+    } else {
+      turns_.push_back(std::move(client));
+    }
+    Answer(link);
+  }
 }
 
 void HttpFront::Listener::Answer(const LinkPtr& link) {
@@ -300,11 +367,14 @@ void HttpFront::Listener::Answer(const LinkPtr& link) {
   const tcp::endpoint local = link->socket.local_endpoint(error);
   if (error) return Drop(link);
   Door door{.address = local.address().to_string(), .port = local.port(), .client = link->client};
+  ++taken_;
   asio::post(answerers_, [this, link, door = std::move(door)] {
     std::string reply = game_.Answer(link->head->path, link->received, door);
     asio::post(context_, [this, link, reply = std::move(reply)]() mutable {
+      --taken_;
       link->replyBody = std::move(reply);
       Reply(link, Status::Ok, kReplyType, link->replyBody);
+      TakeTurns();
     });
   });
 }
@@ -337,8 +407,9 @@ void HttpFront::Listener::Discard(const LinkPtr& link) {
   });
 }
 
-HttpFront::HttpFront(GameServer& game, const std::string& address, int port, const HttpLimits& limits)
-    : listener_(std::make_unique<Listener>(game, address, port, limits)) {}
+HttpFront::HttpFront(GameServer& game, const std::string& address, int port, const HttpLimits& limits,
+                     SteadyTime steadyTime)
+    : listener_(std::make_unique<Listener>(game, address, port, limits, std::move(steadyTime))) {}
 
 HttpFront::~HttpFront() = default;
 

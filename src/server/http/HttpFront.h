@@ -14,7 +14,8 @@ class GameServer;
 class HttpFront {
  public:
   /// Port 0 takes any that is free. Throws when it cannot listen there.
-  HttpFront(GameServer& game, const std::string& address, int port, const HttpLimits& limits = {});
+  HttpFront(GameServer& game, const std::string& address, int port, const HttpLimits& limits = {},
+            SteadyTime steadyTime = std::chrono::steady_clock::now);
   ~HttpFront();
 
   int Port() const;

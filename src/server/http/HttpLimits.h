@@ -2,23 +2,23 @@
 
 #include <chrono>
 #include <cstddef>
-#include <functional>
+
+#include "server/net/Caps.h"
 
 namespace Server {
 
 /// What the HTTP front lets its clients hold. The defaults lie far above the game's own traffic: a game has one
-/// request in flight at a time, and a few pictures.
+/// request in flight at a time, and a few pictures. docs/server.md tells them.
 struct HttpLimits {
   static constexpr std::chrono::milliseconds kRequestDeadline{10'000};
+  static constexpr Caps kCaps = FairCaps(512);
 
-  /// From the connection to the last byte of its request.
+  /// From the connection until the game takes its request.
   std::chrono::milliseconds requestDeadline = kRequestDeadline;
-  /// The time that the deadlines are held to.
-  std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
   /// `LocalServer` lowers it, and the next, to what the process's open files allow.
-  size_t mostLinks = 512;
-  /// Leaves a quarter to the others, and at `mostLinks` the address that holds the most makes way.
-  size_t mostLinksPerAddress = 384;
+  size_t mostLinks = kCaps.links;
+  /// At `mostLinks` the address that holds the most makes way.
+  size_t mostLinksPerAddress = kCaps.linksPerOrigin;
   /// The request line and the headers together.
   size_t mostHeaderBytes = 16 << 10;
 };

@@ -8,7 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "server/LocalServer.h"
-#include "server/base/OpenFiles.h"
+#include "server/net/OpenFiles.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -13,9 +14,9 @@
 #include <asio/write.hpp>
 #include <spdlog/spdlog.h>
 
-#include "server/base/Admission.h"
-#include "server/base/Entrance.h"
 #include "server/match/Rooms.h"
+#include "server/net/Admission.h"
+#include "server/net/Entrance.h"
 
 namespace Server {
 namespace {
@@ -23,11 +24,15 @@ namespace {
 using asio::ip::tcp;
 using SteadyClock = std::chrono::steady_clock;
 
+/// How often the deadlines are looked at while links are open.
+constexpr std::chrono::milliseconds kTick{50};
+
 /// How much a link may write: hundreds of times what a battle does, which leaves room for one that runs flat out.
 class Allowance {
  public:
-  bool Spend(size_t bytes) {
-    const SteadyClock::time_point now = SteadyClock::now();
+  explicit Allowance(SteadyClock::time_point start) : last_(start) {}
+
+  bool Spend(size_t bytes, SteadyClock::time_point now) {
     const std::chrono::duration<double> passed = now - std::exchange(last_, now);
     left_ = std::min(left_ + passed.count() * kBytesASecond, kMostBytes) - static_cast<double>(bytes);
     return left_ >= 0;
@@ -38,7 +43,7 @@ class Allowance {
   static constexpr double kBytesASecond = 256 << 10;
 
   double left_ = kMostBytes;
-  SteadyClock::time_point last_ = SteadyClock::now();
+  SteadyClock::time_point last_;
 };
 
 std::string OriginOf(const tcp::socket& socket) {
@@ -51,7 +56,8 @@ std::string OriginOf(const tcp::socket& socket) {
 /// Accepts the links and owns them.
 class BattleServer::Hall {
  public:
-  Hall(Matchmaker& matchmaker, const std::string& address, int listenPort, const BattleLimits& linkLimits);
+  Hall(Matchmaker& matchmaker, const std::string& address, int listenPort, const BattleLimits& linkLimits,
+       SteadyTime time);
   ~Hall();
 
   int Port() const { return entrance_.Port(); }
@@ -60,6 +66,7 @@ class BattleServer::Hall {
 
   asio::io_context context;
   const BattleLimits limits;
+  const SteadyTime steadyTime;
   Rooms rooms;
 
   /// The server's thread holds it while it changes the links or their counts, for `AnswerLength` to read them.
@@ -71,13 +78,18 @@ class BattleServer::Hall {
   void Admit(tcp::socket&& socket);
   /// Whether a newcomer from there fits. When that address has no place left, its link that has been silent longest
   /// makes way, unless it is seated in a match: a player between two searches connects again for the next. When the
-  /// server has none, the address that holds the most gives it, never one that holds fewer than the newcomer's. False
-  /// when all those places belong to matches.
+  /// server has none, the addresses that hold the most give it, as the `Admission` says. False when all those places
+  /// belong to matches, or when the shares are even and the address has just taken one.
   bool MakeRoom(const std::string& origin);
+  /// Closes the links whose deadlines have passed, and looks again a while later as long as any is open.
+  void Tick();
+  void AwaitTick();
 
   Admission admission_;
   uint64_t serial_ = 0;
   Entrance entrance_;
+  asio::steady_timer tick_{context};
+  bool ticking_ = false;
   std::thread thread_;
 };
 
@@ -85,20 +97,22 @@ class BattleServer::Hall {
 class BattleServer::Link : public Visitor, public std::enable_shared_from_this<Link> {
  public:
   Link(Hall& hall, tcp::socket&& socket, uint64_t serial)
-      : Visitor(OriginOf(socket)), serial(serial), hall_(hall), socket_(std::move(socket)), deadline_(hall.context) {
+      : Visitor(OriginOf(socket)),
+        serial(serial),
+        quietSince(hall.steadyTime()),
+        hall_(hall),
+        socket_(std::move(socket)),
+        allowance_(quietSince) {
     asio::error_code ignored;
     socket_.set_option(tcp::no_delay(true), ignored);
     socket_.set_option(tcp::socket::keep_alive(true), ignored);
     clientPort = socket_.remote_endpoint(ignored).port();
   }
 
-  void Start() {
-    Watch();
-    Read();
-  }
+  void Start() { Read(); }
 
   void Write(std::string_view bytes) override {
-    quietSince = SteadyClock::now();
+    quietSince = hall_.steadyTime();
     waiting_ += bytes;
     written += bytes.size();
     Flush();
@@ -111,8 +125,15 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
     spdlog::debug("the battle server closes a link from {}: {}", Origin(), reason);
     asio::error_code ignored;
     socket_.close(ignored);
-    deadline_.cancel();
     hall_.Remove(*this);
+  }
+
+  /// Drops the link when the first message, or one that has begun, has not ended within the patience, or when
+  /// nothing has passed on it for the silence.
+  void DropIfLate(SteadyClock::time_point now) {
+    if (now < Deadline()) return;
+    Drop(now >= quietSince + hall_.limits.silence ? "nothing has passed on it for too long"
+                                                  : "it never ends its message");
   }
 
   const uint64_t serial;
@@ -121,13 +142,13 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
   size_t written = 0;
   /// When it last finished a message, or was relayed one, or connected. A player who only watches the other is still
   /// in a live match.
-  SteadyClock::time_point quietSince = SteadyClock::now();
+  SteadyClock::time_point quietSince;
 
  private:
   void Read() {
     socket_.async_read_some(asio::buffer(buffer_), [self = shared_from_this()](asio::error_code error, size_t count) {
       if (error || !self->socket_.is_open()) return self->Drop("it has gone");
-      if (!self->allowance_.Spend(count)) return self->Drop("it floods");
+      if (!self->allowance_.Spend(count, self->hall_.steadyTime())) return self->Drop("it floods");
       if (!self->Hear({self->buffer_.data(), count})) return self->Drop("it breaks the protocol");
       self->Read();
     });
@@ -135,16 +156,16 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
 
   bool Hear(std::string_view bytes) {
     const std::lock_guard lock(hall_.mutex);
+    // Before the rooms relay anything, which the other side may answer at once.
+    const SteadyClock::time_point now = hall_.steadyTime();
     const size_t messagesBefore = MessageCount();
     const bool wasBetweenMessages = IsBetweenMessages();
     if (!hall_.rooms.Hear(*this, bytes)) return false;
     heard += bytes.size();
 
-    const SteadyClock::time_point now = SteadyClock::now();
     const bool hasSpoken = MessageCount() != messagesBefore;
     if (hasSpoken) quietSince = now;
     if (IsInMidMessage() && (hasSpoken || wasBetweenMessages)) messageBegan_ = now;
-    if (Deadline() < deadline_.expiry()) Watch();
     return true;
   }
 
@@ -154,18 +175,6 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
   SteadyClock::time_point Deadline() const {
     const SteadyClock::time_point quiet = quietSince + hall_.limits.silence;
     return IsBetweenMessages() ? quiet : std::min(quiet, messageBegan_ + hall_.limits.patience);
-  }
-
-  /// The timer waits for the deadline as it was set; one that has moved on since sets it again.
-  void Watch() {
-    deadline_.expires_at(Deadline());
-    deadline_.async_wait([self = shared_from_this()](asio::error_code error) {
-      if (error || !self->socket_.is_open()) return;
-      const SteadyClock::time_point now = SteadyClock::now();
-      if (now < self->Deadline()) return self->Watch();
-      self->Drop(now >= self->quietSince + self->hall_.limits.silence ? "nothing has passed on it for too long"
-                                                                      : "it never ends its message");
-    });
   }
 
   void Flush() {
@@ -180,7 +189,6 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
 
   Hall& hall_;
   tcp::socket socket_;
-  asio::steady_timer deadline_;
   SteadyClock::time_point messageBegan_ = quietSince;
   Allowance allowance_;
   std::array<char, Rooms::kLongestMessage> buffer_{};
@@ -189,10 +197,11 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
 };
 
 BattleServer::Hall::Hall(Matchmaker& matchmaker, const std::string& address, int listenPort,
-                         const BattleLimits& linkLimits)
+                         const BattleLimits& linkLimits, SteadyTime time)
     : limits(linkLimits),
+      steadyTime(std::move(time)),
       rooms(matchmaker, linkLimits),
-      admission_({.links = linkLimits.links, .linksPerOrigin = linkLimits.linksFromOneAddress}),
+      admission_({.links = linkLimits.links, .linksPerOrigin = linkLimits.linksFromOneAddress}, steadyTime),
       entrance_(context, "battle server", address, listenPort,
                 [this](tcp::socket&& socket) { Admit(std::move(socket)); }) {
   thread_ = std::thread([this] { context.run(); });
@@ -206,7 +215,7 @@ BattleServer::Hall::~Hall() {
 void BattleServer::Hall::Admit(tcp::socket&& socket) {
   auto link = std::make_shared<Link>(*this, std::move(socket), serial_++);
   if (!MakeRoom(link->Origin())) {
-    spdlog::debug("the battle server turns away a link from {}: its places all belong to matches", link->Origin());
+    spdlog::debug("the battle server turns away a link from {}: no place may make way for it", link->Origin());
     return;
   }
   {
@@ -215,6 +224,7 @@ void BattleServer::Hall::Admit(tcp::socket&& socket) {
     admission_.Add(link->serial, link->Origin());
   }
   link->Start();
+  if (!std::exchange(ticking_, true)) AwaitTick();
 }
 
 bool BattleServer::Hall::MakeRoom(const std::string& origin) {
@@ -231,6 +241,26 @@ bool BattleServer::Hall::MakeRoom(const std::string& origin) {
   return verdict.admitted;
 }
 
+void BattleServer::Hall::Tick() {
+  if (links.empty()) {
+    ticking_ = false;
+    return;
+  }
+  const SteadyClock::time_point now = steadyTime();
+  std::vector<std::shared_ptr<Link>> all;
+  all.reserve(links.size());
+  for (const auto& [serial, link] : links) all.push_back(link);
+  for (const std::shared_ptr<Link>& link : all) link->DropIfLate(now);
+  AwaitTick();
+}
+
+void BattleServer::Hall::AwaitTick() {
+  tick_.expires_after(kTick);
+  tick_.async_wait([this](asio::error_code error) {
+    if (!error) Tick();
+  });
+}
+
 void BattleServer::Hall::Remove(Link& link) {
   const std::lock_guard lock(mutex);
   rooms.Leave(link);
@@ -238,8 +268,9 @@ void BattleServer::Hall::Remove(Link& link) {
   links.erase(link.serial);
 }
 
-BattleServer::BattleServer(Matchmaker& matchmaker, const std::string& address, int port, const BattleLimits& limits)
-    : hall_(std::make_unique<Hall>(matchmaker, address, port, limits)) {}
+BattleServer::BattleServer(Matchmaker& matchmaker, const std::string& address, int port, const BattleLimits& limits,
+                           SteadyTime steadyTime)
+    : hall_(std::make_unique<Hall>(matchmaker, address, port, limits, std::move(steadyTime))) {}
 
 BattleServer::~BattleServer() = default;
 

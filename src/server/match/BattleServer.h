@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "server/base/SteadyTime.h"
 #include "server/match/BattleLimits.h"
 
 namespace Server {
@@ -14,7 +15,8 @@ class Matchmaker;
 class BattleServer {
  public:
   /// Port 0 takes any that is free. Throws when it cannot listen there.
-  BattleServer(Matchmaker& matchmaker, const std::string& address, int port, const BattleLimits& limits = {});
+  BattleServer(Matchmaker& matchmaker, const std::string& address, int port, const BattleLimits& limits = {},
+               SteadyTime steadyTime = std::chrono::steady_clock::now);
   ~BattleServer();
 
   int Port() const;

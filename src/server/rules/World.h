@@ -3,12 +3,12 @@
 #include "core/tables/GameTables.h"
 #include "core/tables/MorvixSystemInfo.h"
 #include "server/GameServer.h"
-#include "server/base/AddressQuota.h"
 #include "server/base/Calendar.h"
 #include "server/base/Database.h"
 #include "server/base/Dice.h"
 #include "server/base/Refusal.h"
 #include "server/match/Matchmaker.h"
+#include "server/net/AddressQuota.h"
 
 namespace Server {
 

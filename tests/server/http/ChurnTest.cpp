@@ -7,27 +7,22 @@
 #include <sys/socket.h>
 
 #include "server/ServerTest.h"
+#include "support/Siege.h"
 #include "support/Wire.h"
 
 namespace Testing {
 namespace {
 
 using namespace testing;
-using std::chrono::milliseconds;
 
 /// Each attacker keeps this many connections of its own open, a byte sent on each, at most.
 constexpr size_t kHeldByAnAttacker = 300;
 constexpr int kPlayers = 40;
 /// Players at once from one address, far fewer than each attacker holds.
 constexpr int kPlayersAtOnce = 8;
-/// On a slow network the body may come a while after the head.
-constexpr milliseconds kBodyLate{300};
-
-/// Its close is to be at once, without the wait that would tie its port, or the server's, up.
-void AbortOnClose(Wire& wire) {
-  const linger abort{.l_onoff = 1, .l_linger = 0};
-  setsockopt(wire.Number(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-}
+/// On a slow network the body may come a while after the head: long enough for the churn to open several times the
+/// connections that the server holds.
+constexpr int kTurnoversBeforeTheBody = 4;
 
 /// Opens connection after connection from each address, as fast as it can, and sends one byte on each, until it
 /// is destroyed.
@@ -52,11 +47,8 @@ class Churn {
       } catch (const std::system_error&) {  // out of ports or files for a moment
         continue;
       }
-      if (held.size() <= kHeldByAnAttacker) continue;
-      AbortOnClose(held.front());
-      held.pop_front();
+      if (held.size() > kHeldByAnAttacker) held.pop_front();
     }
-    for (Wire& wire : held) AbortOnClose(wire);
   }
 
   std::atomic<bool> stop_ = false;
@@ -64,21 +56,21 @@ class Churn {
   std::vector<std::jthread> attackers_;
 };
 
-/// A login whose body comes `kBodyLate` after its head. Answers the reply.
-std::string LoginSlowly(int port) {
+/// A login whose body comes once the churn has turned the server's connections over `kTurnoversBeforeTheBody` times
+/// since its head. Answers the reply.
+std::string LoginSlowly(int port, const Churn& churn) {
   const std::string form = "platformType=6&platformId=x&language=0";
   Wire player(port, "127.0.0.1", std::chrono::seconds(5));
   player.Write(
       fmt::format("POST /account/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", form.size()));
-  std::this_thread::sleep_for(kBodyLate);
+  const int opened = churn.Opened() + kTurnoversBeforeTheBody * static_cast<int>(Server::HttpLimits().mostLinks);
+  EXPECT_TRUE(Eventually([&] { return churn.Opened() >= opened; }, kPrompt)) << "the churn has stalled";
   player.Write(form);
   std::string reply;
   std::array<char, 4096> bytes{};
   for (ssize_t got = 0; (got = recv(player.Number(), bytes.data(), bytes.size(), 0)) > 0;) {
     reply.append(bytes.data(), static_cast<size_t>(got));
   }
-  // The server has closed its side, and its port would wait on a closing handshake.
-  AbortOnClose(player);
   return reply;
 }
 
@@ -97,7 +89,7 @@ TEST_P(HttpChurn, AtTheServersCapASlowRequestFromAnotherAddressOutlastsIt) {
   int answered = 0;
   for (int wave = 0; wave < kPlayers / kPlayersAtOnce; ++wave) {
     std::array<std::future<std::string>, kPlayersAtOnce> replies;
-    for (auto& reply : replies) reply = std::async(std::launch::async, LoginSlowly, Port());
+    for (auto& reply : replies) reply = std::async(std::launch::async, LoginSlowly, Port(), std::cref(churn));
     for (auto& reply : replies) answered += reply.get().ends_with(R"("{\"result\":1}")") ? 1 : 0;
   }
   EXPECT_EQ(answered, kPlayers) << churn.Opened() << " connections opened";

@@ -3,9 +3,11 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include "core/tables/TableReading.h"
@@ -13,6 +15,7 @@
 #include "server/http/Form.h"
 #include "server/rules/Player.h"
 #include "support/Siege.h"
+#include "support/StillClock.h"
 #include "support/Wire.h"
 
 namespace Testing {
@@ -128,23 +131,27 @@ TEST_F(HttpFrontReading, ABodyLongerThanAnyFormIsRefusedBeforeItIsSent) {
 }
 
 TEST_F(HttpFrontReading, ARequestThatTheGameHasTakenIsAnsweredThoughItsDeadlinePassesMeanwhile) {
-  // The front's clock moves only while the game answers: past the deadline, for long enough that the front looks.
-  struct Hold {
-    std::atomic<std::chrono::steady_clock::time_point> now = std::chrono::steady_clock::now();
-    std::atomic<bool> armed = false;
+  // The front's clock moves only while the game answers: past the deadline, and the game goes on once the front has
+  // closed the connection that was late.
+  StillClock steady;
+  std::optional<Wire> slow;
+  std::atomic<bool> armed = false;
+  std::atomic<bool> closedMeanwhile = false;
+  const auto awaitClose = [&] {
+    pollfd state{.fd = slow->Number(), .events = POLLRDHUP, .revents = 0};
+    return poll(&state, 1, static_cast<int>(std::chrono::milliseconds(kPrompt).count())) == 1;
   };
-  const auto hold = std::make_shared<Hold>();
-  httpLimits_.clock = [hold] { return hold->now.load(); };
   server_.emplace(Server::Options{.dataDir = dir_.Path(),
                                   .assets = AssetDir(),
                                   .clock =
-                                      [this, hold, deadline = httpLimits_.requestDeadline] {
-                                        if (hold->armed.exchange(false)) {
-                                          hold->now = hold->now.load() + 2 * deadline;
-                                          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                                      [&, deadline = httpLimits_.requestDeadline] {
+                                        if (armed.exchange(false)) {
+                                          steady.Advance(2 * deadline);
+                                          closedMeanwhile = awaitClose();
                                         }
                                         return Server::Moment{now_, std::chrono::hours(9)};
                                       },
+                                  .steadyTime = steady.Reading(),
                                   .seed = 1,
                                   .http = httpLimits_});
   const std::string form = "nickName=Racer&nation=0&platformType=6&platformId=";
@@ -152,13 +159,14 @@ TEST_F(HttpFrontReading, ARequestThatTheGameHasTakenIsAnsweredThoughItsDeadlineP
                                        Vask::LoadSystemInfo(AssetDir()).JoinApi, form.size(), form);
   // Taken in before the join, as connections are accepted in turn, and still without its last byte when the
   // deadline passes.
-  Wire slow(Port(), "127.0.0.1", kPrompt);
-  slow.Write(join.substr(0, join.size() - 1));
-  hold->armed = true;
+  slow.emplace(Port(), "127.0.0.1", kPrompt);
+  slow->Write(join.substr(0, join.size() - 1));
+  armed = true;
   EXPECT_THAT(Exchange(Port(), join), StartsWith("HTTP/1.1 200 OK"));
-  EXPECT_FALSE(hold->armed) << "the game never read its clock";
+  EXPECT_FALSE(armed) << "the game never read its clock";
+  EXPECT_TRUE(closedMeanwhile) << "the front kept the late connection";
   EXPECT_TRUE(HasJoined("Racer"));
-  EXPECT_NO_THROW(slow.AwaitClose());
+  server_.reset();
 }
 
 TEST_F(HttpFrontReading, ARequestThatTheGameHasTakenNeverMakesWayAtTheCapOfItsAddress) {

@@ -14,6 +14,8 @@ using namespace testing;
 using std::chrono::milliseconds;
 
 constexpr int kDrawTickets = 1000;
+/// After the idle connections have come down to the cap, the siege looks at them so many times more.
+constexpr int kLooksToSettle = 2;
 
 class HttpFront : public ServerTest {
  protected:
@@ -27,7 +29,8 @@ class HttpFront : public ServerTest {
   /// there; one that closed more would show it at the siege's next looks.
   static int SettledIdleLinks(const Siege& siege, int most) {
     Eventually([&] { return siege.OpenIdleLinks() <= most; }, kPrompt);
-    std::this_thread::sleep_for(milliseconds(250));
+    const int looks = siege.Looks();
+    Eventually([&] { return siege.Looks() >= looks + kLooksToSettle; }, kPrompt);
     return siege.OpenIdleLinks();
   }
 

@@ -5,12 +5,15 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include "server/Prompt.h"
 #include "server/match/BattleServer.h"
 #include "server/match/Matchmaker.h"
 #include "server/match/Rooms.h"
 #include "support/QuietCrowd.h"
+#include "support/StillClock.h"
 
 namespace Testing {
 namespace {
@@ -128,10 +131,25 @@ TEST(Rooms, AnAccountOrAnAddressSitsInAFewRoomsAtMost) {
   EXPECT_TRUE(bothSit(kAnn, "a", kEve, "d"));
 }
 
-/// Ann and Bob, seated in a duel.
+/// Waits, within bounds, until the server has acted on the first `said` bytes of the link, so that the test may move
+/// its clock on.
+bool IsHeard(const BattleServer& server, const Wire& wire, size_t said) {
+  sockaddr_in local{};
+  socklen_t size = sizeof local;
+  getsockname(wire.Number(), reinterpret_cast<sockaddr*>(&local), &size);
+  const auto end = std::chrono::steady_clock::now() + kPrompt;
+  while (!server.AnswerLength(ntohs(local.sin_port), said)) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+/// Ann and Bob, seated in a duel, on a server whose clock stands still until the test moves it.
 class BattleServerTest : public Test {
  protected:
-  explicit BattleServerTest(const BattleLimits& limits = {}) : server_(matchmaker_, "127.0.0.1", 0, limits) {
+  explicit BattleServerTest(const BattleLimits& limits = {})
+      : server_(matchmaker_, "127.0.0.1", 0, limits, clock_.Reading()) {
     Seat(ann_, kAnn, bob_, kBob);
   }
 
@@ -156,6 +174,7 @@ class BattleServerTest : public Test {
   }
   void ExpectTheMatchGoesOn() { ExpectTheMatchGoesOn(ann_, bob_); }
 
+  StillClock clock_;
   Matchmaker matchmaker_;
   BattleServer server_;
   Wire ann_{server_.Port(), "127.0.0.1", kPrompt};
@@ -194,47 +213,47 @@ TEST_F(BattleServerTest, SeededJunkHarmsNobody) {
 }
 
 TEST(BattleServer, ALinkThatSaysNothingOrStopsInMidMessageIsDropped) {
+  StillClock clock;
   Matchmaker matchmaker;
-  constexpr std::chrono::milliseconds kPatience{50};
-  const BattleServer server(matchmaker, "127.0.0.1", 0, {.patience = kPatience});
+  const std::chrono::milliseconds patience = BattleLimits().patience;
+  const BattleServer server(matchmaker, "127.0.0.1", 0, {}, clock.Reading());
   const std::vector<std::vector<std::string>> talks = {{}, {"1000"}, {kEve + ",9,{"}, {kEve, ",9,{"}};
   for (const auto& writes : talks) {
-    Wire eve(server.Port());
+    Wire eve(server.Port(), "127.0.0.1", kPrompt);
+    size_t said = 0;
     for (const std::string& bytes : writes) {
       eve.Write(bytes);
-      if (bytes == kEve) {  // and it waits for its next message
+      said += bytes.size();
+      if (bytes == kEve) {  // and it waits for its next message longer than a message may take
         EXPECT_EQ(eve.ReadMessage(), ",0,welcome@");
-        std::this_thread::sleep_for(2 * kPatience);
+        clock.Advance(2 * patience);
       }
     }
+    ASSERT_TRUE(IsHeard(server, eve, said));
+    clock.Advance(patience);
     EXPECT_NO_THROW(eve.AwaitClose());
   }
   EXPECT_THAT([&] { BattleServer(matchmaker, "127.0.0.1", server.Port()); },
               ThrowsMessage<std::runtime_error>(HasSubstr(std::to_string(server.Port()))));
 }
 
-class QuietLinksTest : public BattleServerTest {
- protected:
-  // Five times the pause between two pings, for a busy machine.
-  static constexpr std::chrono::milliseconds kSilence{1000};
-  QuietLinksTest() : BattleServerTest({.silence = kSilence}) {}
-};
-
-TEST_F(QuietLinksTest, AreDroppedUnlessTheirMatchGoesOnWhichNeedsOnlyOneWhoTalks) {
+TEST_F(BattleServerTest, QuietLinksAreDroppedUnlessTheirMatchGoesOnWhichNeedsOnlyOneWhoTalks) {
+  const std::chrono::milliseconds silence = BattleLimits().silence;
   crowd_.Join(20, "127.0.0.2");
-  Wire carol(server_.Port());
-  Wire dave(server_.Port());
+  Wire carol(server_.Port(), "127.0.0.1", kPrompt);
+  Wire dave(server_.Port(), "127.0.0.1", kPrompt);
   Seat(carol, "100000000004", dave, "100000000005");
 
-  const auto start = std::chrono::steady_clock::now();
-  while (std::chrono::steady_clock::now() - start < 3 * kSilence) {
+  // Three silences, a fifth at a time, with a ping from Ann in each.
+  for (int fifth = 0; fifth < 15; ++fifth) {
     ann_.Write(",9,ping@");
     EXPECT_EQ(bob_.ReadMessage(), ",9,ping@");
-    std::this_thread::sleep_for(kSilence / 5);
+    clock_.Advance(silence / 5);
   }
   for (Wire* link : {&carol, &dave}) EXPECT_NO_THROW(link->AwaitClose());
   EXPECT_EQ(crowd_.Answered(), 0);
   ExpectTheMatchGoesOn();
+  clock_.Advance(silence);
   for (Wire* link : {&ann_, &bob_}) EXPECT_NO_THROW(link->AwaitClose());
 }
 

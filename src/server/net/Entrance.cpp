@@ -1,4 +1,4 @@
-#include "server/base/Entrance.h"
+#include "server/net/Entrance.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>

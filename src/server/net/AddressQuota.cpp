@@ -1,4 +1,4 @@
-#include "server/base/AddressQuota.h"
+#include "server/net/AddressQuota.h"
 
 namespace Server {
 namespace {

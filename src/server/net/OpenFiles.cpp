@@ -1,4 +1,4 @@
-#include "server/base/OpenFiles.h"
+#include "server/net/OpenFiles.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -8,6 +9,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "server/base/SteadyTime.h"
+#include "server/net/Caps.h"
 
 namespace asio::ip {
 class address;
@@ -21,14 +26,12 @@ std::string OriginOf(const asio::ip::address& address);
 
 /// Shares a server's places among the origins of its clients: it counts the links of each, holds the caps, and
 /// chooses which held link makes way for a newcomer at one of them. The server says how readily each link makes way.
+/// How an origin is spelled never counts, so that no address is asked first.
 class Admission {
  public:
   using LinkId = uint64_t;
 
-  struct Caps {
-    size_t links = 0;
-    size_t linksPerOrigin = 0;
-  };
+  using Caps = Server::Caps;
 
   /// How readily a link makes way: the lowest goes first, and among equals the oldest.
   struct Standing {
@@ -47,12 +50,19 @@ class Admission {
     std::optional<LinkId> makingWay;
   };
 
-  explicit Admission(const Caps& caps) : caps_(caps) {}
+  /// How often an origin may take a place in use from another that holds no more than its own will: such a swap
+  /// leaves the shares as they were, and a crowd that came back at once whenever it was cut would go on cutting.
+  static constexpr std::chrono::minutes kSwapGap{1};
+
+  /// Throws when a cap of links is below one.
+  explicit Admission(const Caps& caps, SteadyTime clock = std::chrono::steady_clock::now);
 
   /// At its origin's cap a newcomer takes the place of one of that origin's links. At the server's cap it takes it
-  /// from the origin that holds the most, never from one that holds fewer than the newcomer's: a crowd from a few
-  /// origins cannot push out the links of a client that holds a few.
-  Verdict Consider(const std::string& origin, const Judge& judge) const;
+  /// from the origins that hold the most, the readiest link of them all, never from one that holds fewer than the
+  /// newcomer's: a crowd from a few origins cannot push out the links of a client that holds a few. Where the shares
+  /// are even, a newcomer takes a place that nobody uses at any time, and one in use only once a `kSwapGap`: the
+  /// newest, so that those who have held their places longest keep them.
+  Verdict Consider(const std::string& origin, const Judge& judge);
   /// Ids grow with each link.
   void Add(LinkId link, const std::string& origin);
   void Remove(LinkId link);
@@ -60,13 +70,26 @@ class Admission {
   size_t Links() const { return originOf_.size(); }
   size_t LinksOf(const std::string& origin) const;
   /// The origins that hold a link: one whose last link has gone is forgotten, however many have come and gone.
-  size_t Origins() const { return linksOf_.size(); }
+  size_t OriginCount() const { return linksOf_.size(); }
 
  private:
-  /// The readiest of those links, oldest first.
-  static std::optional<LinkId> Readiest(const std::set<LinkId>& links, const Judge& judge);
+  using Origins = std::vector<const std::set<LinkId>*>;
+
+  /// The readiest of the links of those origins, oldest first.
+  static std::optional<LinkId> Readiest(const Origins& origins, const Judge& judge);
+  struct Swap {
+    LinkId link = 0;
+    bool inUse = false;
+  };
+  /// The oldest link of those origins that nobody uses, or else, if `mayTakeInUse`, the newest that may make way.
+  static std::optional<Swap> SwapFor(const Origins& origins, const Judge& judge, bool mayTakeInUse);
+  bool MaySwap(const std::string& origin, std::chrono::steady_clock::time_point now) const;
+  void Swapped(const std::string& origin, std::chrono::steady_clock::time_point now);
 
   Caps caps_;
+  SteadyTime clock_;
+  /// When each origin last took a place in use in a swap.
+  std::map<std::string, std::chrono::steady_clock::time_point> swapped_;
   std::map<LinkId, std::string> originOf_;
   std::map<std::string, std::set<LinkId>> linksOf_;
 };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "server/base/AddressQuota.h"
+#include "server/net/AddressQuota.h"
 
 namespace Testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <asio/ip/address.hpp>
 #include <gmock/gmock.h>
 
-#include "server/base/Admission.h"
+#include "server/net/Admission.h"
 
 namespace Testing {
 namespace {
@@ -50,7 +50,8 @@ class AdmissionTest : public Test {
     });
   }
 
-  Admission admission_{{.links = 8, .linksPerOrigin = 5}};
+  std::chrono::steady_clock::time_point now_;
+  Admission admission_{{.links = 8, .linksPerOrigin = 5}, [this] { return now_; }};
   std::map<Admission::LinkId, std::optional<Standing>> standings_;
   std::vector<Admission::LinkId> asked_;
   Admission::LinkId next_ = 0;
@@ -93,10 +94,10 @@ TEST_F(AdmissionTest, AnOriginIsForgottenWithItsLastLink) {
   const Admission::LinkId last = Hold("a", kIdle);
   Hold("b", kIdle);
   admission_.Remove(first);
-  EXPECT_EQ(admission_.Origins(), 2);
+  EXPECT_EQ(admission_.OriginCount(), 2);
   admission_.Remove(last);
   admission_.Remove(last);
-  EXPECT_EQ(admission_.Origins(), 1);
+  EXPECT_EQ(admission_.OriginCount(), 1);
   EXPECT_EQ(admission_.Links(), 1);
 }
 
@@ -120,6 +121,54 @@ TEST_F(AdmissionTest, AtTheServersCapTheOriginThatHoldsTheMostMakesWay) {
   EXPECT_FALSE(Consider("y").admitted);
   EXPECT_THAT(asked_, Not(Contains(player)));
   EXPECT_THAT(Consider("z").makingWay, Optional(player));
+}
+
+TEST_F(AdmissionTest, OfOriginsThatHoldAsManyTheReadiestLinkOfAllMakesWayHoweverTheyAreSpelled) {
+  struct Case {
+    const char* name;
+    std::vector<std::optional<Standing>> first;
+    std::vector<std::optional<Standing>> second;
+    /// Of the eight links, the first's before the second's.
+    Admission::LinkId makingWay;
+  };
+  const Case cases[] = {
+      {"four busy, then four idle", {kBusy, kBusy, kBusy, kBusy}, {kIdle, kIdle, kIdle, kIdle}, 4},
+      {"four idle, then four busy", {kIdle, kIdle, kIdle, kIdle}, {kBusy, kBusy, kBusy, kBusy}, 0},
+      {"the idle among the busy", {kBusy, kStays, kBusy, kBusy}, {kBusy, kStays, kIdle, kBusy}, 6},
+      {"the older of equals",
+       {kStays, kStays, Standing{.rank = 1, .since = 3}, kBusy},
+       {kStays, kBusy, kBusy, kBusy},
+       3},
+  };
+  const std::pair<std::string, std::string> spellings[] = {
+      {"a", "b"}, {"b", "a"}, {"127.0.0.1", "127.9.9.9"}, {"127.9.9.9", "127.0.0.1"}};
+  for (const Case& each : cases) {
+    for (const auto& [first, second] : spellings) {
+      admission_ = Admission({.links = 8, .linksPerOrigin = 5});
+      const Admission::LinkId start = next_;
+      for (const auto& standing : each.first) Hold(first, standing);
+      for (const auto& standing : each.second) Hold(second, standing);
+      EXPECT_THAT(Consider("z").makingWay, Optional(start + each.makingWay)) << each.name << ", " << first;
+    }
+  }
+}
+
+TEST_F(AdmissionTest, WhereTheSharesAreEvenANewcomerTakesAPlaceInUseOnlySoOftenAndTheNewest) {
+  // One link to each origin, all in use, and the newest from an origin spelled first.
+  for (const char* origin : {"m", "q", "127.9.9.9", "x", "b", "k", "127.0.0.2"}) Hold(origin, kBusy);
+  const Admission::LinkId newest = Hold("127.0.0.1", kBusy);
+  ASSERT_EQ(admission_.Links(), 8);
+
+  EXPECT_THAT(Consider("z").makingWay, Optional(newest));
+  // The same origin may not take another place in use for a while, but one that nobody uses at any time.
+  EXPECT_FALSE(Consider("z").admitted);
+  const Admission::LinkId idle = 2;
+  standings_[idle] = kIdle;
+  EXPECT_THAT(Consider("z").makingWay, Optional(idle));
+  standings_[idle] = kBusy;
+  EXPECT_THAT(Consider("y").makingWay, Optional(newest));
+  now_ += Admission::kSwapGap;
+  EXPECT_THAT(Consider("z").makingWay, Optional(newest));
 }
 
 }  // namespace
