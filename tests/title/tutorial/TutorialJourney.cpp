@@ -35,7 +35,7 @@ bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty()
 }  // namespace
 
 std::vector<Rect> TutorialJourney::GuideRects() {
-  std::vector<Rect> rects{View("tutorialChatAni_").rect};
+  std::vector<Rect> rects{View("tutorialChatAni_").rect, View("tutorialChatAni_/ribbon").rect};
   if (IsShown("charImg_")) rects.push_back(View("tutorialCharAni_").rect);
   return rects;
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/base/Settings.h"
 #include "engine/layout/Element.h"
 #include "engine/layout/Template.h"
