@@ -8,6 +8,7 @@
 #include "core/net/VaskNetworkManager.h"
 #include "match/CmdHandler.h"
 #include "match/PvpNetworkManager.h"
+#include "engine/scene/Scenes.h"
 
 namespace Testing {
 using namespace Vask;
@@ -74,6 +75,16 @@ void BattleTest::ApplyChoices() {
 void BattleTest::Enter(BattleKind kind, std::optional<int> id) {
   App::SelectBattle(kind, id);
   ApplyChoices();
+  uploads_.clear();
+  App::EnterBattle(GetPilot());
+}
+
+void BattleTest::EnterReplay() {
+  Scenes::Instance().Root().DestroyChildren();  // as in `App::SelectBattle`
+  DataMgr& data = Data();
+  if (!data.LoadReplay()) throw std::runtime_error("no replay is kept");
+  data.bReplayMode_g = true;
+  data.bPvpMode_g = false;
   uploads_.clear();
   App::EnterBattle(GetPilot());
 }
