@@ -125,13 +125,12 @@ int Board::RequestMerge(MergeSource source, int targetSlotIndex) const {
 }
 
 bool Board::MergeForPlayer(int targetSlotIndex, int unitActivateFrameIndex, int deckIndex, MergeSource source) const {
-  return BattleMainMgr::Instance()->bStart_ && Merge({.merger = Merger::Player,
-                                                      .source = Of(source.onSecondBoard).GetTurret(source.slot),
-                                                      .target = GetTurret(targetSlotIndex),
-                                                      .unitActivateFrameIndex = unitActivateFrameIndex,
-                                                      .deckIndex = deckIndex == CmdBase::kDrawnWhenCarriedOut
-                                                                       ? std::nullopt
-                                                                       : std::optional(deckIndex)});
+  return BattleMainMgr::Instance()->bStart_ &&
+         Merge({.merger = Merger::Player,
+                .source = Of(source.onSecondBoard).GetTurret(source.slot),
+                .target = GetTurret(targetSlotIndex),
+                .unitActivateFrameIndex = unitActivateFrameIndex,
+                .deckIndex = deckIndex == CmdBase::kDrawnWhenCarriedOut ? std::nullopt : std::optional(deckIndex)});
 }
 
 void Board::AddEnemy(EnemyBase* enemy) { enemyList_.emplace_back(enemy); }

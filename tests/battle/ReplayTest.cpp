@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 
 constexpr int kFramesBetweenMoments = 30;
 constexpr int kTicksPerMove = 35;
+constexpr int kLongestBattleSeconds = 900;
 /// A replay that runs this long past the end of its battle is another battle.
 constexpr int kOvertimeTicks = 60 * 60;
 
@@ -46,7 +47,8 @@ std::string Describe(const Board& board, int castleHp) {
 /// Both boards as they stand: the cards, the units and the enemies, each where it is.
 std::string Moment() {
   const BattleMainMgr& battle = *BattleMainMgr::Instance();
-  return Describe(Board::Of(kMine), battle.playerCastleHp_) + "\n" + Describe(Board::Of(kNet), battle.netPlayerCastleHp_);
+  return Describe(Board::Of(kMine), battle.playerCastleHp_) + "\n" +
+         Describe(Board::Of(kNet), battle.netPlayerCastleHp_);
 }
 
 /// How a battle went: what it showed every so many frames, and how it ended.
@@ -64,7 +66,7 @@ class ReplayTest : public BattleTest {
     Course course;
     int ticksToMove = 0;
     while (!Battle().bGameOver_) {
-      if (Battle().playTime_ > 900) throw std::runtime_error("the battle does not end");
+      if (Battle().playTime_ > kLongestBattleSeconds) throw std::runtime_error("the battle does not end");
       if (Battle().bStart_ && Battle().playTime_ < playingSeconds && --ticksToMove <= 0) {
         PlayOneMove();
         ticksToMove = kTicksPerMove;
@@ -120,10 +122,8 @@ class ReplayTest : public BattleTest {
                                       shown != replay.moments.end() ? shown->second : "nothing");
       }
     }
-    RecordProperty("moments", sampled);
-    std::cout << "the replay shows " << same << " of " << sampled << " moments as the battle did\n";
     EXPECT_GT(sampled, 100);
-    EXPECT_EQ(same, sampled) << firstDifference;
+    EXPECT_EQ(same, sampled) << "moments as the battle showed them; the first that differs, at " << firstDifference;
     EXPECT_EQ(replay.end, battle.end);
   }
 
@@ -138,9 +138,9 @@ class ReplayTest : public BattleTest {
 
   static void End(Course& course) {
     const BattleMainMgr& battle = Battle();
-    course.end = fmt::format("over {} won {} at frame {} castles {} {} waves {}", battle.bGameOver_,
-                             battle.bWinPlayer_, Frame(), battle.playerCastleHp_, battle.netPlayerCastleHp_,
-                             battle.currentGameMode_->totalWaveIndex_);
+    course.end =
+        fmt::format("over {} won {} at frame {} castles {} {} waves {}", battle.bGameOver_, battle.bWinPlayer_, Frame(),
+                    battle.playerCastleHp_, battle.netPlayerCastleHp_, battle.currentGameMode_->totalWaveIndex_);
   }
 };
 
@@ -149,7 +149,7 @@ struct Case {
   BattleKind kind;
   std::optional<int> id = {};
   bool againstTheComputer = false;  ///< a quick match that found nobody
-  int playingSeconds = 900;
+  int playingSeconds = kLongestBattleSeconds;
 };
 
 TEST_F(ReplayTest, EveryKindOfBattlePlaysAgainAsItWent) {
@@ -165,9 +165,36 @@ TEST_F(ReplayTest, EveryKindOfBattlePlaysAgainAsItWent) {
   }
 }
 
+TEST_F(ReplayTest, AReplayDealsTheDecksOfItsBattleAndAnOlderRecordThePresentOnes) {
+  const Deck played = Data().myInfo_g.CurrentDeck();
+  const auto dealt = [](PlayerState side) {
+    Deck ids{};
+    for (size_t slot = 0; slot < ids.size(); ++slot) ids[slot] = BoardOf(side).myGeneralDeck[slot].generalInfo->id;
+    return ids;
+  };
+  StartQuiet(BattleKind::CoopPractice);
+  Battle().GameOver(false);
+  const ReplayInfo record = Data().replayInfo_g;
+  EXPECT_EQ(record.randomSeed_, Data().myRandomSeed_g);
+  EXPECT_EQ(record.myCardDeckSettings, played);
+  EXPECT_EQ(record.enemyCardDeckSettings, dealt(kNet));
+
+  UseDeck(kComputersDeck);
+  EnterReplay();
+  EXPECT_EQ(dealt(kMine), played);
+  EXPECT_EQ(dealt(kNet), record.enemyCardDeckSettings);
+  EXPECT_EQ(Data().myRandomSeed_g, record.randomSeed_);
+
+  Data().replayInfo_g = {.replayCmdList_ = record.replayCmdList_};
+  ASSERT_TRUE(Data().SaveReplay());
+  EnterReplay();
+  EXPECT_EQ(dealt(kMine), kComputersDeck);
+  EXPECT_NE(Data().myRandomSeed_g, record.randomSeed_);
+}
+
 // The window runs as many ticks as the time that passed asks for, and draws in between: the battle never sees it.
 TEST_F(ReplayTest, AReplayInAWindowAtAnUnevenRateAndTwiceTheSpeedIsTheSameBattle) {
-  const Course battle = Play(BattleKind::Practice, {}, 900);
+  const Course battle = Play(BattleKind::History, 3, kLongestBattleSeconds);
   ExpectSameBattle(battle, Watch(battle, [&](Course& course) {
                      Time::SetScale(2);
                      RunAsAWindow(battle, course, {4ms, 33ms, 16ms, 250ms, 1ms, 17ms, 90ms, 16ms});

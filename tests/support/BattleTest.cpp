@@ -6,9 +6,9 @@
 #include "battle/ui/BattleUI.h"
 #include "board/BattleAIHandler.h"
 #include "core/net/VaskNetworkManager.h"
+#include "engine/scene/Scenes.h"
 #include "match/CmdHandler.h"
 #include "match/PvpNetworkManager.h"
-#include "engine/scene/Scenes.h"
 
 namespace Testing {
 using namespace Vask;
@@ -86,7 +86,10 @@ void BattleTest::EnterReplay() {
   data.bReplayMode_g = true;
   data.bPvpMode_g = false;
   uploads_.clear();
-  App::EnterBattle(GetPilot());
+  // Unlike `App::EnterBattle`, it lets the battle show its tutorial, as one from the lobby may.
+  Time::SetScale(1);
+  Scenes::Instance().Load("SceneBattle");
+  Tick();
 }
 
 void BattleTest::Start(BattleKind kind, std::optional<int> id) {
