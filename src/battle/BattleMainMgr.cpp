@@ -29,6 +29,21 @@ constexpr float kPeerSilenceLimit = 60;
 constexpr float kResyncLimit = 10;
 constexpr float kPeerLoadingLimit = 30;
 
+/// A record keeps a zero for no seed.
+int NewSeed() {
+  const int seed = SeedFromClock();
+  return seed != 0 ? seed : 1;
+}
+
+/// Outside a match every draw of the battle comes from a seed of its own, which its replay starts from again. The
+/// replay of a record that keeps none draws on from where the generator stands.
+void SeedOwnBattle() {
+  DataMgr& data = DataMgr::Instance();
+  const std::optional<int> kept = ReplayControl::KeptSeed();
+  data.myRandomSeed_g = data.enemyRandomSeed_g = kept.value_or(NewSeed());
+  if (kept || !data.bReplayMode_g) Random::Game().Seed(data.myRandomSeed_g);
+}
+
 }  // namespace
 
 void BattleMainMgr::Bind(Binder& layout) {
@@ -46,7 +61,7 @@ void BattleMainMgr::Bind(Binder& layout) {
 
 void BattleMainMgr::OnCreate() {
   DataMgr& data = DataMgr::Instance();
-  if (!data.bPvpMode_g) data.myRandomSeed_g = data.enemyRandomSeed_g = SeedFromClock();
+  if (!data.bPvpMode_g) SeedOwnBattle();
   Log::Debug("seed for my game : {}", data.myRandomSeed_g);
   Log::Debug("seed for enemy game : {}", data.enemyRandomSeed_g);
 
@@ -151,11 +166,9 @@ void BattleMainMgr::StartSecondPlayer() {
   DataMgr& data = DataMgr::Instance();
   if (data.bPvpMode_g) return Random::Game().Seed(data.bRoomMaster_g ? data.myRandomSeed_g : data.enemyRandomSeed_g);
   data.bRoomMaster_g = true;
-  if (bReplayMode_) {
-    ReplayControl::Instance()->StartBattle();
-  } else if (!data.IsTwoLaneMode()) {
-    BattleAIHandler::Instance()->StartBattle();
-  }
+  if (bReplayMode_) ReplayControl::Instance()->StartBattle();
+  // In a replay the computer only draws, as it did in the battle.
+  if (!data.IsTwoLaneMode()) BattleAIHandler::Instance()->StartBattle();
 }
 
 void BattleMainMgr::ReadStageRow() {

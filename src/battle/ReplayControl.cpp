@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "battle/ui/BattleUI.h"
+#include "board/Board.h"
 #include "core/DataMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
@@ -25,15 +26,41 @@ void Keep(const DataMgr& data) {
                                  fmt::format("{} {}", data.pickEnemyNation_g, BattleUI::Instance()->EnemyName()));
 }
 
+Deck IdsOf(const Board& board) {
+  Deck ids{};
+  for (size_t slot = 0; slot < ids.size(); ++slot) {
+    const GeneralEntity* general = board.myGeneralDeck[slot].generalInfo;
+    ids[slot] = general != nullptr ? general->id : 0;
+  }
+  return ids;
+}
+
 }  // namespace
 
+std::optional<int> ReplayControl::KeptSeed() {
+  const DataMgr& data = DataMgr::Instance();
+  if (!data.bReplayMode_g || data.replayInfo_g.randomSeed_ == 0) return std::nullopt;
+  return data.replayInfo_g.randomSeed_;
+}
+
+const Deck* ReplayControl::KeptDeck(bool second) {
+  const DataMgr& data = DataMgr::Instance();
+  const Deck& kept = second ? data.replayInfo_g.enemyCardDeckSettings : data.replayInfo_g.myCardDeckSettings;
+  if (!data.bReplayMode_g || kept == Deck{}) return nullptr;
+  return &kept;
+}
+
 void ReplayControl::StartBattle() {
-  for (const CmdBase& cmd : DataMgr::Instance().replayInfo_g.replayCmdList_) CmdHandler::Instance()->AddCmd(cmd);
+  CmdHandler::Instance()->QueueInTime(DataMgr::Instance().replayInfo_g.replayCmdList_);
 }
 
 void ReplayControl::Record() {
   DataMgr& data = DataMgr::Instance();
-  data.replayInfo_g.replayCmdList_ = CmdHandler::Instance()->cmdListForSave_;
+  ReplayInfo& record = data.replayInfo_g;
+  record.replayCmdList_ = CmdHandler::Instance()->cmdListForSave_;
+  record.randomSeed_ = data.bRoomMaster_g ? data.myRandomSeed_g : data.enemyRandomSeed_g;
+  record.myCardDeckSettings = IdsOf(Board::Of(false));
+  record.enemyCardDeckSettings = IdsOf(Board::Of(true));
   // The kept replay is that of the last battle that was not online, with its opponent.
   if (!data.bPvpMode_g) Keep(data);
 }

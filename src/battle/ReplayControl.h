@@ -4,11 +4,13 @@
 #include <string>
 
 #include "core/Prelude.h"
+#include "core/records/MyInfo.h"
 
 namespace Vask {
 
-/// Keeps a battle's commands and plays them again. Only the inputs come back: the decks and the draws are the present
-/// ones, so the battle can take another course.
+/// Keeps a battle's commands, the seed that its draws started from and both decks, and plays the battle again from
+/// them: the same draws in the same order, so that the replay shows that battle at every moment. A record that keeps
+/// no seed or no decks, as an older file, plays its commands with the present ones.
 class ReplayControl : public Component, public SceneInstance<ReplayControl> {
  public:
   /// Who the recorded battle was fought against, as the battle screen named them.
@@ -17,13 +19,19 @@ class ReplayControl : public Component, public SceneInstance<ReplayControl> {
     int nation = 0;
   };
 
-  /// Queues every recorded command, each with its own frames.
+  /// Gives every recorded command to the queue at the frame at which its battle gave it, each with its own frames.
   void StartBattle();
   /// Makes this battle's commands the record. That of an offline battle is written to its file too, with the
   /// opponent.
   void Record();
   /// None before the first record, or when the stored one cannot be read.
   static std::optional<Opponent> RecordedOpponent();
+
+  /// The seed of the battle that this replay repeats; none outside a replay and where the record keeps none.
+  static std::optional<int> KeptSeed();
+  /// The general ids, by deck slot, that this replay deals to a side; null outside a replay and where the record
+  /// keeps none.
+  static const Deck* KeptDeck(bool second);
 };
 
 }  // namespace Vask

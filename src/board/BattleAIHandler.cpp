@@ -17,17 +17,19 @@ void BattleAIHandler::StartBattle() {
 }
 
 void BattleAIHandler::OnFixedStep() {
-  if (!bStart_ || BattleMainMgr::Instance()->bReplayMode_) return;
+  if (!bStart_) return;
   aiTimer_ += kTickSeconds;
   if (aiTimer_ < kSecondsBetweenActions) return;
   aiTimer_ = 0;
 
   NetPlayGameControl& board = *NetPlayGameControl::Instance();
+  // The choice is drawn in a replay too, so that every draw after it comes as it did in the battle.
+  const bool mayMove = !BattleMainMgr::Instance()->bReplayMode_;
   if (board.HasFreeSlot()) {
-    board.CreateNetUnitTurret();
+    if (mayMove) board.CreateNetUnitTurret();
   } else if (Random::Game().Range(0, 2) == 1) {
-    board.MixNetUnitTurret();
-  } else {
+    if (mayMove) board.MixNetUnitTurret();
+  } else if (mayMove) {
     board.UpgradeNetUnitTurret();
   }
 }

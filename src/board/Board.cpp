@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleMainMgr.h"
+#include "battle/ReplayControl.h"
 #include "board/Bullet.h"
 #include "board/Merge.h"
 #include "board/NetPlayGameControl.h"
@@ -59,9 +60,13 @@ void Board::SetDeckCard(int deckIndex, int generalId, std::optional<int> ownClas
                                  .deckIndex_ = deckIndex};
 }
 
-void Board::SetDeckCardFromProfile(int deckIndex) {
+Deck Board::PlayersDeck() {
+  const Deck* kept = ReplayControl::KeptDeck(false);
+  return kept != nullptr ? *kept : DataMgr::Instance().myInfo_g.CurrentDeck();
+}
+
+void Board::SetDeckCardFromProfile(int deckIndex, int generalId) {
   const MyInfo& player = DataMgr::Instance().myInfo_g;
-  const int generalId = player.CurrentDeck().at(deckIndex);
   const CardPtr card = player.GetMyCardDeck(generalId);
   if (card != nullptr) {
     SetDeckCard(deckIndex, generalId, card->classLevel, card->awakenLevel_);
@@ -108,7 +113,9 @@ void Board::RequestLevelUp(int deckIndex) const {
 }
 
 int Board::RequestMerge(MergeSource source, int targetSlotIndex) const {
-  const int deckIndex = DrawDeckIndex();
+  // Online the peer hears of the card at once. Otherwise it is drawn when the merge is carried out, where its replay
+  // draws it too.
+  const int deckIndex = DataMgr::Instance().bPvpMode_g ? DrawDeckIndex() : CmdBase::kDrawnWhenCarriedOut;
   Request({.cmdType_ = CmdType::CombineUnit,
            .slotIndex_ = targetSlotIndex,
            .slotIndexByCombineSource_ = source.slot,
@@ -118,11 +125,12 @@ int Board::RequestMerge(MergeSource source, int targetSlotIndex) const {
 }
 
 bool Board::MergeForPlayer(int targetSlotIndex, int unitActivateFrameIndex, int deckIndex, MergeSource source) const {
-  return BattleMainMgr::Instance()->bStart_ && Merge({.merger = Merger::Player,
-                                                      .source = Of(source.onSecondBoard).GetTurret(source.slot),
-                                                      .target = GetTurret(targetSlotIndex),
-                                                      .unitActivateFrameIndex = unitActivateFrameIndex,
-                                                      .deckIndex = deckIndex});
+  return BattleMainMgr::Instance()->bStart_ &&
+         Merge({.merger = Merger::Player,
+                .source = Of(source.onSecondBoard).GetTurret(source.slot),
+                .target = GetTurret(targetSlotIndex),
+                .unitActivateFrameIndex = unitActivateFrameIndex,
+                .deckIndex = deckIndex == CmdBase::kDrawnWhenCarriedOut ? std::nullopt : std::optional(deckIndex)});
 }
 
 void Board::AddEnemy(EnemyBase* enemy) { enemyList_.emplace_back(enemy); }

@@ -6,6 +6,7 @@
 
 #include "core/Prelude.h"
 #include "core/records/GeneralData.h"
+#include "core/records/MyInfo.h"
 #include "core/tables/GameConstants.h"
 #include "engine/layout/Template.h"
 
@@ -125,8 +126,10 @@ class Board : public Component {
 
   /// Without a class level of its own, a card has the first of its grade.
   void SetDeckCard(int deckIndex, int generalId, std::optional<int> ownClassLevel, int awakenLevel);
-  /// Takes that card of the player's current deck.
-  void SetDeckCardFromProfile(int deckIndex);
+  /// Takes the player's own card of that general, at its class and awakening.
+  void SetDeckCardFromProfile(int deckIndex, int generalId);
+  /// The player's deck as this battle deals it: that of the battle that a replay repeats, where the record keeps it.
+  static Deck PlayersDeck();
   /// Places a unit of a deck card with the summon effect, and refreshes the board.
   void Summon(int buildSlot, const GeneralData& unitData, int unitActivateFrameIndex);
   int LevelUpCost(int deckIndex) const;
@@ -138,7 +141,8 @@ class Board : public Component {
   void Request(CmdBase cmd) const;
   /// Queues a level-up for this board, which waits for no frame.
   void RequestLevelUp(int deckIndex) const;
-  /// Queues the player's merge onto a slot of this board, and answers the card that it drew for the result.
+  /// Queues the player's merge onto a slot of this board, and answers the card that it drew for the result: online
+  /// at once, otherwise `CmdBase::kDrawnWhenCarriedOut`.
   int RequestMerge(MergeSource source, int targetSlotIndex) const;
   /// Carries that merge out; false when nothing changed.
   bool MergeForPlayer(int targetSlotIndex, int unitActivateFrameIndex, int deckIndex, MergeSource source) const;

@@ -1,6 +1,7 @@
 #include "board/NetPlayGameControl.h"
 
 #include "battle/BattleMainMgr.h"
+#include "battle/ReplayControl.h"
 #include "battle/ui/BattleCardMiniSlotControl.h"
 #include "board/BattleAIHandler.h"
 #include "board/Merge.h"
@@ -40,17 +41,27 @@ void NetPlayGameControl::SetUpDeck() {
   Deck& ids = data.enemyTeamCardDeckIds_g;
   Deck& classLevels = data.enemyTeamCardDeckClassLevels_g;
   Deck& awakenLevels = data.enemyTeamCardDeckAwakenLevels_g;
+  const Deck* kept = ReplayControl::KeptDeck(true);
   if (data.bPvpMode_g || data.bPvpBotMode_g) {
-    coupleBuff_ = data.GetGeneralCoupleInfo(ids);
-    for (int i = 0; i < kDeckSize; ++i) SetDeckCard(i, ids[i], classLevels[i], awakenLevels[i]);
+    // After another match, or a restart, the opponent's cards are known by their generals alone.
+    const Deck dealt = kept != nullptr ? *kept : ids;
+    const bool levelsKnown = dealt == ids;
+    coupleBuff_ = data.GetGeneralCoupleInfo(dealt);
+    for (int i = 0; i < kDeckSize; ++i) {
+      if (levelsKnown) {
+        SetDeckCard(i, dealt[i], classLevels[i], awakenLevels[i]);
+      } else {
+        SetDeckCard(i, dealt[i], std::nullopt, 0);
+      }
+    }
     return;
   }
 
   data.enemyNation_ = data.pickEnemyNation_g = Random::Game().Range(0, NationType::MAX);
-  ids = data.IsTwoLaneMode() ? data.myInfo_g.CurrentDeck() : kPracticeTeam;
+  ids = kept != nullptr ? *kept : data.IsTwoLaneMode() ? PlayersDeck() : kPracticeTeam;
   for (int i = 0; i < kDeckSize; ++i) {
     if (data.IsTwoLaneMode()) {
-      SetDeckCardFromProfile(i);
+      SetDeckCardFromProfile(i, ids[i]);
       classLevels[i] = myGeneralDeck[i].cardClassLevel;
       awakenLevels[i] = myGeneralDeck[i].awakenLevel;
     } else {

@@ -82,11 +82,12 @@ void PlayGameControl::OnStart() {
   currentSP_ = data.IsTwoLaneMode() ? kTwoLaneStartSp : kStartSp;
   BattleUI::Instance()->ResetUI();
 
+  const Deck deck = PlayersDeck();
   for (int i = 0; i < kDeckSize; ++i) {
-    SetDeckCardFromProfile(i);
+    SetDeckCardFromProfile(i, deck[i]);
     cardDeskSlots[i]->SetCardeckInfo(myGeneralDeck[i], true, false);
   }
-  coupleBuff_ = data.GetGeneralCoupleInfo(data.myInfo_g.CurrentDeck());
+  coupleBuff_ = data.GetGeneralCoupleInfo(deck);
 
   data.bPlayerBattleReady_ = true;
   if (data.bPvpMode_g) PvpNetworkManager::Instance().SendLoadingCompleted();
@@ -119,23 +120,31 @@ void PlayGameControl::OnSpwanMyUnitTurret() {
     return;
   }
   if (currentSP_ < bulidSP_) return;
-  if (data.IsTwoLaneMode() && Random::Game().Range(0, 100) < kSecondLanePercent && secondLane.HasFreeSlot()) {
-    secondLane.CreateNetUnitTurret();
-    return;
-  }
   if (data.bPvpMode_g && CmdHandler::Instance()->IsHaveCreateUnitCmd()) return;
 
-  const int slot = FindRandomEmptySlot();
-  const int drawnCard = DrawDeckIndex();
+  // The lane, the slot and the card are drawn when the summon is carried out, where its replay draws them too.
+  constexpr int kDrawn = CmdBase::kDrawnWhenCarriedOut;
   Request({.cmdType_ = CmdType::CreateUnit,
-           .slotIndex_ = slot,
-           .deckIndex_ = data.isTutorialMode_g ? TutorialDeckIndex() : drawnCard});
+           .slotIndex_ = kDrawn,
+           .deckIndex_ = data.isTutorialMode_g ? TutorialDeckIndex() : kDrawn});
+}
+
+bool PlayGameControl::DrawsSecondLane() {
+  return DataMgr::Instance().IsTwoLaneMode() && Random::Game().Range(0, 100) < kSecondLanePercent &&
+         NetPlayGameControl::Instance()->HasFreeSlot();
 }
 
 void PlayGameControl::CmdSpwanMyUnitTurret(int unitActivateFrameIndex, int slotIndex, int deckIndex) {
-  if (!Battle().bStart_ || !HasFreeSlot() || !PayForSummon()) return;
+  constexpr int kDrawn = CmdBase::kDrawnWhenCarriedOut;
+  if (!Battle().bStart_ || !HasFreeSlot() || currentSP_ < bulidSP_) return;
+  // A summon that names its slot was asked for on this lane.
+  if (slotIndex == kDrawn && DrawsSecondLane()) {
+    return NetPlayGameControl::Instance()->CmdCreateUnitTurretForStory(unitActivateFrameIndex);
+  }
+  if (!PayForSummon()) return;
   // Summons that wait in the queue together may have drawn the same slot.
-  if (GetTurret(slotIndex) != nullptr) slotIndex = FindRandomEmptySlot();
+  if (slotIndex == kDrawn || GetTurret(slotIndex) != nullptr) slotIndex = FindRandomEmptySlot();
+  if (deckIndex == kDrawn) deckIndex = DrawDeckIndex();
   Summon(slotIndex, MakeUnitData(deckIndex, 1), unitActivateFrameIndex);
 
   if (DataMgr::Instance().bPvpMode_g) {

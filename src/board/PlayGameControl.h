@@ -53,6 +53,8 @@ class PlayGameControl final : public Board, public SceneInstance<PlayGameControl
   MergeSource mixTurretSource_;  ///< of either lane; it outlives the touch
 
  private:
+  /// Where the player has two lanes, a summon goes to either at random; one draw there.
+  static bool DrawsSecondLane();
   bool AutoMixBetween(const Board& sources, const Board& targets);
   void LockUpgradeSlot();
   void EnableUpgradeSlot();

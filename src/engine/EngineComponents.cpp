@@ -4,6 +4,7 @@
 #include "engine/controls/Button.h"
 #include "engine/controls/RecyclingList.h"
 #include "engine/controls/Slider.h"
+#include "engine/controls/TapGuard.h"
 #include "engine/controls/TextField.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
@@ -26,6 +27,7 @@ void AddEngineComponents(ComponentRegistry& components) {
   components.Add<Toggle>("Toggle");
   components.Add<ProgressBar>("ProgressBar");
   components.Add<Slider>("Slider");
+  components.Add<TapGuard>("TapGuard");
   components.Add<TextField>("TextField");
   components.Add<ScrollView>("ScrollView");
   components.Add<RecyclingList>("RecyclingList");

@@ -68,6 +68,15 @@ bool HasPeerCarriedOut(const CmdBase& cmd, int peerFrame) {
   return peerFrame - cmd.frameIndex_ >= GameConstants::Network_Unit_Laytancy_Frame;
 }
 
+/// A level-up, and an enemy that the peer passes on, is stamped some frames later than it is queued.
+int QueuedAt(const CmdBase& cmd) {
+  switch (cmd.cmdType_) {
+    case CmdType::UpgradeUnit: return cmd.frameIndex_ - GameConstants::Network_Laytancy_Frame;
+    case CmdType::CreateEnemyForPlayer: return cmd.frameIndex_ - GameConstants::Network_Enemy_Laytancy_Frame;
+    default: return cmd.frameIndex_;
+  }
+}
+
 }  // namespace
 
 void ExcuteCmd(const CmdBase& cmd) {
@@ -102,6 +111,8 @@ void CmdHandler::AddCmd(const CmdBase& cmd) {
   cmdListForSave_.push_back(cmd);
 }
 
+void CmdHandler::QueueInTime(const std::vector<CmdBase>& cmds) { comingCmds_.assign(cmds.begin(), cmds.end()); }
+
 bool CmdHandler::IsHaveCreateUnitCmd() const {
   return std::any_of(cmdQueue_.begin(), cmdQueue_.end(),
                      [](const CmdBase& cmd) { return cmd.cmdType_ == CmdType::CreateUnit; });
@@ -131,6 +142,9 @@ void CmdHandler::CatchUpWithPeer(int peerFrame) {
 
 void CmdHandler::OnFixedStep() {
   if (!bStart_) return;
+  for (; !comingCmds_.empty() && QueuedAt(comingCmds_.front()) <= frameIndex_; comingCmds_.pop_front()) {
+    AddCmd(comingCmds_.front());
+  }
   if (!currentCmd && !cmdQueue_.empty()) {
     currentCmd = cmdQueue_.front();
     cmdQueue_.pop_front();

@@ -18,6 +18,9 @@ class CmdHandler final : public Component, public SceneInstance<CmdHandler> {
   void StartBattle();
   /// A command that names a slot or card which does not exist is logged and dropped.
   void AddCmd(const CmdBase& cmd);
+  /// Adds each of these, in order, at the frame at which its battle added it, as its stamp tells: a replay's queue
+  /// then holds at every step what its battle's held.
+  void QueueInTime(const std::vector<CmdBase>& cmds);
   /// A summon of either side waits in the queue; the current command does not count.
   bool IsHaveCreateUnitCmd() const;
   /// Takes over the peer's counter. If that is behind, the waiting commands wait no longer than they would have.
@@ -32,6 +35,7 @@ class CmdHandler final : public Component, public SceneInstance<CmdHandler> {
  private:
   bool bStart_ = false;
   std::deque<CmdBase> cmdQueue_;
+  std::deque<CmdBase> comingCmds_;  ///< of a replay, before their frames
   std::optional<CmdBase> currentCmd;
 };
 

@@ -1,6 +1,5 @@
 #include <set>
 
-#include "engine/base/Random.h"
 #include "support/BattleTest.h"
 
 namespace Testing {
@@ -22,14 +21,10 @@ class BalanceTest : public BattleTest, public WithParamInterface<int> {
   static Deck StarterDeck() { return {GetParam(), 30, 168, 115, 156}; }
 
   bool Wins(BattleKind kind, std::optional<int> id = {}) {
-    Random::Game().Seed(++battles_);  // as the lobby would, for the end of a battle resets it
     Start(kind, id);
     PlayToTheEnd();
     return Battle().bWinPlayer_;
   }
-
- private:
-  int battles_ = 0;
 };
 
 TEST_P(BalanceTest, ADuelLastsTwoToEightMinutesAndCanGoEitherWay) {

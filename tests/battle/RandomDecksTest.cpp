@@ -79,7 +79,6 @@ TEST_P(RandomDecksTest, NoSlotEverHoldsTwoUnits) {
     const BattleKind kind = kModes[number % kModes.size()];
     const Deck deck = DeckFrom(roster, number);
     SCOPED_TRACE(testing::PrintToString(deck));
-    Random::Game().Seed(number);
     UseDeck(deck);
     if (kind == BattleKind::Practice || kind == BattleKind::CoopPractice) UseOpponent(DeckFrom(roster, number + 1));
     Start(kind, DrawPlace(kind));

@@ -18,7 +18,6 @@ class MergeTest : public BoardTest {
     }
     Tick(kCommandTicks);
   }
-  static int DrawnCard() { return Queue().cmdListForSave_.back().deckIndex_; }
 };
 
 TEST_F(MergeTest, TwinsBecomeTheDrawnCardWithOneMoreStarAndKeepTheirLevel) {
@@ -30,9 +29,13 @@ TEST_F(MergeTest, TwinsBecomeTheDrawnCardWithOneMoreStarAndKeepTheirLevel) {
 
   Drop(*source, target);
 
-  const GeneralData& card = Local().myGeneralDeck[DrawnCard()];
+  // The card is drawn as the merge is carried out, where a replay draws it too.
+  EXPECT_EQ(Queue().cmdListForSave_.back().deckIndex_, CmdBase::kDrawnWhenCarriedOut);
+  const int drawn = target.unitData_.deckIndex_;
+  ASSERT_TRUE(Board::IsDeckIndex(drawn));
+  const GeneralData& card = Local().myGeneralDeck[drawn];
   EXPECT_FALSE(source);
-  EXPECT_EQ(UnitsOf(Local()), (Units{{9, DrawnCard(), 4}}));
+  EXPECT_EQ(UnitsOf(Local()), (Units{{9, drawn, 4}}));
   EXPECT_EQ(target.unitData_.generalInfo, card.generalInfo);
   EXPECT_EQ(target.unitData_.ap_, GeneralDataMgr::MakeAttackPoint(*card.generalInfo, card.cardClassLevel, 4, 0));
   EXPECT_EQ(merges(), 1);

@@ -6,6 +6,7 @@
 #include "battle/ui/BattleUI.h"
 #include "board/BattleAIHandler.h"
 #include "core/net/VaskNetworkManager.h"
+#include "engine/scene/Scenes.h"
 #include "match/CmdHandler.h"
 #include "match/PvpNetworkManager.h"
 
@@ -76,6 +77,19 @@ void BattleTest::Enter(BattleKind kind, std::optional<int> id) {
   ApplyChoices();
   uploads_.clear();
   App::EnterBattle(GetPilot());
+}
+
+void BattleTest::EnterReplay() {
+  Scenes::Instance().Root().DestroyChildren();  // as in `App::SelectBattle`
+  DataMgr& data = Data();
+  if (!data.LoadReplay()) throw std::runtime_error("no replay is kept");
+  data.bReplayMode_g = true;
+  data.bPvpMode_g = false;
+  uploads_.clear();
+  // Unlike `App::EnterBattle`, it lets the battle show its tutorial, as one from the lobby may.
+  Time::SetScale(1);
+  Scenes::Instance().Load("SceneBattle");
+  Tick();
 }
 
 void BattleTest::Start(BattleKind kind, std::optional<int> id) {

@@ -142,7 +142,8 @@ void BattleUI::ShowStartEffect() {
 void BattleUI::ShowFirstBattleTutorial() {
   const DataMgr& data = DataMgr::Instance();
   Settings& settings = Settings::Instance();
-  if (data.myInfo_g.tutorialStep_ > 0 || IsMatchedBattle() || data.bCooperationMode_g) return;
+  // A replay is watched, and under the tutorial's rules it would be another battle.
+  if (data.bReplayMode_g || data.myInfo_g.tutorialStep_ > 0 || IsMatchedBattle() || data.bCooperationMode_g) return;
   if (!BattleMainMgr::Instance()->bMayShowTutorial_ || settings.GetInt(kBattleTutorialSeen) != 0) return;
   settings.SetInt(kBattleTutorialSeen, 1);
   tutorialUI_->spGranted.Subscribe(PlayGameControl::Instance(), &PlayGameControl::AddSp);

@@ -17,7 +17,11 @@ enum class CmdType {
 /// An input that changes a board, as the command queue and the replay hold it. It is a plain value: the queue
 /// carries it out by its `cmdType_`.
 struct CmdBase {
-  /// Whether its kind is a real one, no frame is negative and every slot exists.
+  /// A summon's slot and card, and the card that a merge makes, that the command leaves to be drawn when it is
+  /// carried out, so that its replay draws them in the same order.
+  static constexpr int kDrawnWhenCarriedOut = -1;
+
+  /// Whether its kind is a real one, no frame is negative and every slot exists or is left to be drawn.
   bool IsInRange() const;
 
   CmdType cmdType_ = CmdType::Wait;

@@ -7,10 +7,23 @@ namespace Engine {
 
 HitMap::HitMap() { Collect(Stage::Instance().Root(), {{}, kCanvasSize}); }
 
+namespace {
+
+bool CoversChildren(const Node& node) {
+  for (const auto& component : node.Components()) {
+    const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+    if (handler != nullptr && component->IsRunning() && handler->CoversChildren()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void HitMap::Collect(Node& node, Rect visible) {
   if (!node.IsActive() || !node.IsTouchable()) return;
   if (const unsigned gestures = GesturesOf(node)) {
     areas_.push_back({&node, node.CanvasRect().Intersection(visible), node.EffectiveOrder(), gestures});
+    if (CoversChildren(node)) return;
   }
   if (node.Clips()) visible = visible.Intersection(node.CanvasRect());
   if (visible.IsEmpty()) return;

@@ -34,6 +34,8 @@ class PointerHandler {
 
   /// The gestures that it takes: `kDrag | kDrop`.
   virtual unsigned Gestures() const = 0;
+  /// True while it takes them over its node's whole rectangle, from all below the node as well.
+  virtual bool CoversChildren() const { return false; }
 
   virtual void OnPointerDown(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}

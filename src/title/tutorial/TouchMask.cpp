@@ -6,6 +6,7 @@
 #include "engine/controls/ScrollView.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/input/Control.h"
 #include "engine/layout/Binder.h"
 #include "engine/scene/Scenes.h"
 
@@ -55,7 +56,30 @@ Rect RectAround(const std::vector<Node*>& nodes) {
   return all;
 }
 
+/// A backdrop covers more than this share of the canvas.
+constexpr float kBackdropShare = 0.5f;
+
+void CollectControls(const Node& parent, const Node& overlay, const Rect& window, std::vector<Rect>& found) {
+  for (const Node* node : parent.Children()) {
+    if (!node->IsActive() || node == &overlay || node->Alpha() <= 0) continue;
+    const Rect rect = node->CanvasRect();
+    const Rect seen = rect.Intersection(window);
+    const Vec2 size = rect.Size();
+    if (node->Get<Control>() != nullptr && !seen.IsEmpty() &&
+        size.x * size.y < kBackdropShare * kCanvasSize.x * kCanvasSize.y) {
+      found.push_back(seen);
+    }
+    CollectControls(*node, overlay, node->Clips() ? seen : window, found);
+  }
+}
+
 }  // namespace
+
+std::vector<Rect> ControlsOutside(const Node& overlay) {
+  std::vector<Rect> found;
+  CollectControls(Scenes::Instance().Root(), overlay, {.max = kCanvasSize}, found);
+  return found;
+}
 
 std::vector<Node*> FindMaskTargets(std::string_view target) {
   std::vector<Node*> nodes{&Scenes::Instance().Root()};
@@ -82,11 +106,16 @@ void TouchMask::PointAt(std::string target) {
   FollowTarget();
 }
 
+void TouchMask::Open() {
+  open_ = true;
+  FollowTarget();
+}
+
 void TouchMask::FollowTarget() {
-  if (target_.empty()) return;
-  const std::vector<Node*> nodes = FindMaskTargets(target_);
-  window_->SetActive(!nodes.empty());
-  shutter_->SetActive(nodes.empty());
+  const std::vector<Node*> nodes = target_.empty() ? std::vector<Node*>{} : FindMaskTargets(target_);
+  const bool hasWindow = open_ && (target_.empty() || !nodes.empty());
+  window_->SetActive(hasWindow);
+  shutter_->SetActive(!hasWindow);
   if (nodes.empty()) return;
   HoldStill(*nodes.front());
   PlaceWindow(RectAround(nodes));

@@ -1,5 +1,9 @@
 #include "title/tutorial/TutorialUI.h"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
 #include "core/DataMgr.h"
 #include "core/SoundControl.h"
 #include "core/SoundMgr.h"
@@ -33,6 +37,8 @@ constexpr float kMaskStartScale = 2;
 constexpr float kMaskScaleSeconds = 0.5f;
 constexpr float kMaskLockSeconds = 1;
 constexpr float kClosingSeconds = 0.3f;
+/// How finely the guide's place is sought.
+constexpr float kGuideStep = 10;
 
 // The messages that do more than speak.
 constexpr int kSpMessage = 7015;
@@ -83,24 +89,34 @@ void TutorialUI::Bind(Binder& layout) {
   layout.Field("tutorialCharAni_", tutorialCharAni_);
   layout.Field("tutorialChatAni_", tutorialChatAni_);
   layout.Property("charSprites_", charSprites_);
-  BindMaskTargets(layout);
-  layout.Property("guideRiseForTabs_", guideRiseForTabs_);
+  layout.Property("maskTargetPos_", maskTargets_);
+  BindGuideSubjects(layout);
   layout.Field("tutorialAniRoot_", tutorialAniRoot_);
+  layout.Field("guideArea_", guideArea_);
+  layout.Field("bubbleArea_", bubbleArea_);
+  layout.Field("skipPlaces_", skipPlaces_);
+  layout.Field("skipBesideGuide_", skipBesideGuide_);
+  layout.Field("exitButton_", exitButton_);
   layout.Tap("OnNextButton", &TutorialUI::OnNextButton);
   layout.Tap("OnExitButton", &TutorialUI::OnExitButton);
   layout.Tap("OnAutoButton", &TutorialUI::OnAutoButton);
 }
 
-// A host lists the guide's rises by the same numbers as its targets, and may leave out those at the end, which are 0.
-void TutorialUI::BindMaskTargets(Binder& layout) {
-  std::vector<std::string> paths;
-  std::vector<float> rises;
-  layout.Property("maskTargetPos_", paths);
-  layout.Property("guideRiseFor_", rises);
-  if (rises.size() > paths.size()) layout.Fail("guideRiseFor_ has more rises than maskTargetPos_ has targets");
-  rises.resize(paths.size());
-  maskTargets_.clear();
-  for (std::size_t i = 0; i < paths.size(); ++i) maskTargets_.push_back({std::move(paths[i]), rises[i]});
+void TutorialUI::BindGuideSubjects(Binder& layout) {
+  std::vector<std::string> entries;
+  layout.Property("guideSubjects_", entries);
+  guideSubjects_.clear();
+  for (const std::string& entry : entries) {
+    const size_t colon = entry.find(':');
+    GuideSubject subject;
+    const auto [end, error] =
+        std::from_chars(entry.data(), entry.data() + std::min(colon, entry.size()), subject.msgLocalId);
+    if (colon == std::string::npos || error != std::errc{} || end != entry.data() + colon) {
+      layout.Fail(fmt::format("guideSubjects_ takes \"message:target\", not \"{}\"", entry));
+    }
+    subject.target = entry.substr(colon + 1);
+    guideSubjects_.push_back(std::move(subject));
+  }
 }
 
 // A tutorial whose scene ends must not leave the next battle under a tutorial's rules.
@@ -109,7 +125,7 @@ void TutorialUI::OnDestroy() {
 }
 
 void TutorialUI::SetMaskTarget(int uiObjectIndex, std::string target) {
-  maskTargets_.at(uiObjectIndex).path = std::move(target);
+  maskTargets_.at(uiObjectIndex) = std::move(target);
 }
 
 void TutorialUI::SetPlayerGeneral(const GeneralEntity& general) {
@@ -135,6 +151,7 @@ void TutorialUI::ShowTutorial(const TutorialInfo* info) {
   tutorialInfo_ = info;
   tutorialPhase_ = 0;
   tutorialEnd_ = false;
+  guideShown_ = true;
   nextButton_->SetActive(false);
   backTouchBlock_->SetActive(true);
   bg_->SetActive(true);
@@ -151,9 +168,11 @@ void TutorialUI::EndTutorial() {
 
 const TutorialPhaseInfo& TutorialUI::Phase() const { return tutorialInfo_->phaseList_[tutorialPhase_]; }
 
-const TutorialUI::MaskTarget* TutorialUI::PointedTarget() const {
+const std::string* TutorialUI::PointedTarget() const {
   const TutorialPhaseInfo& phase = Phase();
-  if (phase.maskAnchor != TutorialAnchor::Object || !HasIndex(maskTargets_, phase.uiObjectIndex)) return nullptr;
+  if (!HasMask(phase) || phase.maskAnchor != TutorialAnchor::Object || !HasIndex(maskTargets_, phase.uiObjectIndex)) {
+    return nullptr;
+  }
   return &maskTargets_[phase.uiObjectIndex];
 }
 
@@ -195,13 +214,79 @@ void TutorialUI::PerformFixedAction(int msgLocalId) {
   if (msgLocalId == kDrawBoxMessage) SendTutorialGain();
 }
 
-void TutorialUI::PlaceGuide() {
+void TutorialUI::OnFrame() {
+  if (tutorialInfo_ == nullptr) return;
+  if (guideShown_) PlaceGuide();
+  PlaceSkip();
+}
+
+std::vector<Rect> TutorialUI::SubjectRects() const {
+  std::vector<Rect> rects;
+  const auto addShown = [&rects](const std::string& target) {
+    for (const Node* node : FindMaskTargets(target)) rects.push_back(node->CanvasRect());
+  };
   const TutorialPhaseInfo& phase = Phase();
-  float rise = 0;
-  if (HasMask(phase) && phase.maskAnchor == TutorialAnchor::LobbyBottom) rise = guideRiseForTabs_;
-  const MaskTarget* target = PointedTarget();
-  if (HasMask(phase) && target != nullptr) rise = target->guideRise;
-  tutorialAniRoot_->SetPosition({0, rise});
+  if (const std::string* target = PointedTarget()) addShown(*target);
+  if (HasMask(phase) && phase.maskAnchor == TutorialAnchor::LobbyBottom) {
+    rects.push_back(touchMaskBottomRoot_->CanvasRect());
+  }
+  const int picture = PictureOf(phase.msgLocalId);
+  if (picture >= 0) rects.push_back(tutorialScreenShotImgs_[picture]->CanvasRect());
+  for (const GuideSubject& subject : guideSubjects_) {
+    if (subject.msgLocalId == phase.msgLocalId) addShown(subject.target);
+  }
+  return rects;
+}
+
+void TutorialUI::PlaceGuide() {
+  const std::vector<Rect> subjects = SubjectRects();
+  const float rise = tutorialAniRoot_->Position().y;
+  // Where each form would stand in her usual place, and the rises that keep it on the screen, nearest first.
+  for (const bool withFigure : {true, false}) {
+    Rect usual = (withFigure ? guideArea_ : bubbleArea_)->CanvasRect();
+    usual.min.y += rise;
+    usual.max.y += rise;
+    for (float step = 0; step <= kCanvasSize.y; step += kGuideStep) {
+      for (const float candidate : {step, -step}) {
+        const Rect moved{{usual.min.x, usual.min.y - candidate}, {usual.max.x, usual.max.y - candidate}};
+        if (moved.min.y < 0 || moved.max.y > kCanvasSize.y) continue;
+        if (std::ranges::any_of(subjects, [&](const Rect& s) { return !s.Intersection(moved).IsEmpty(); })) continue;
+        tutorialAniRoot_->SetPosition({0, candidate});
+        charImg_->SetActive(withFigure);
+        return;
+      }
+    }
+  }
+  tutorialAniRoot_->SetPosition({0, 0});
+  charImg_->SetActive(true);
+}
+
+void TutorialUI::PlaceSkip() {
+  // While she speaks nothing below takes a tap, and Skip stands with her, beside Next.
+  if (guideShown_) return exitButton_->SetWorldPosition(skipBesideGuide_->WorldPosition());
+  std::vector<Rect> spokenOf = SubjectRects();
+  if (touchMask_) spokenOf.push_back(touchMask_->CanvasRect());
+  const std::vector<Rect> controls = ControlsOutside(GetNode());
+  // Never on what she spoke of; elsewhere, where it hides the least of the controls below, none if it can.
+  const auto hidden = [&](const Rect& place) {
+    float area = 0;
+    for (const Rect& control : controls) {
+      const Vec2 size = glm::max(control.Intersection(place).Size(), Vec2{});
+      area += size.x * size.y;
+    }
+    return area;
+  };
+  const Node* best = &skipPlaces_->Child(0);
+  float leastHidden = std::numeric_limits<float>::infinity();
+  for (const Node* place : skipPlaces_->Children()) {
+    const Rect rect = place->CanvasRect();
+    if (std::ranges::any_of(spokenOf, [&](const Rect& s) { return !s.Intersection(rect).IsEmpty(); })) continue;
+    if (const float area = hidden(rect); area < leastHidden) {
+      best = place;
+      leastHidden = area;
+    }
+  }
+  exitButton_->SetWorldPosition(best->WorldPosition());
 }
 
 void TutorialUI::Speak(bool withNextButton) {
@@ -234,7 +319,7 @@ void TutorialUI::SetTouchMask() {
   TouchMask& made = mask.Instantiate<TouchMask>(overTabs ? *touchMaskBottomRoot_ : *touchMaskRoot_);
   touchMask_ = &made.GetNode();
   ShowPlayerGeneralIn(*touchMask_);
-  if (const MaskTarget* target = PointedTarget()) made.PointAt(target->path);
+  if (const std::string* target = PointedTarget()) made.PointAt(*target);
   touchMask_->SetScale(kMaskStartScale);
   Animate(*touchMask_).ScaleTo({1, 1}, kMaskScaleSeconds, Ease::InQuad);
 
@@ -242,6 +327,11 @@ void TutorialUI::SetTouchMask() {
   if (phase.nextType == TutorialNextType::NextByMaskAndButton) {
     CallLater(kMaskLockSeconds, &TutorialUI::EnableNextButton);
   }
+}
+
+void TutorialUI::DisableBackTouchBlock() {
+  backTouchBlock_->SetActive(false);
+  if (touchMask_) touchMask_->Get<TouchMask>()->Open();
 }
 
 void TutorialUI::RemoveTouchMask() {
@@ -256,11 +346,13 @@ void TutorialUI::ReturnFromMask() {
 }
 
 void TutorialUI::SetTutorialIn() {
+  guideShown_ = true;
   tutorialCharAni_->SetFlag("End", false);
   tutorialChatAni_->SetTrigger("StartAni");
 }
 
 void TutorialUI::SetTutorialOut() {
+  guideShown_ = false;
   tutorialCharAni_->SetFlag("End", true);
   tutorialChatAni_->SetTrigger("EndAni");
 }

@@ -47,27 +47,33 @@ class TutorialUI : public Component {
   Event<> mostCopiesWanted;
 
   void Bind(Binder& layout) override;
+  void OnFrame() override;
   void OnDestroy() override;
 
  private:
   static constexpr int kPictureCount = 4;
 
-  /// What a mask anchored `Object` points at, by its `uiObjectIndex`.
-  struct MaskTarget {
-    std::string path;     ///< as `FindMaskTargets` reads it
-    float guideRise = 0;  ///< how far the guide rises while she speaks of it, so as not to cover it
+  /// Something more that a message speaks of, which the guide leaves free.
+  struct GuideSubject {
+    int msgLocalId = 0;
+    std::string target;  ///< as `FindMaskTargets` reads it
   };
 
-  /// Pairs the host's list of targets with its list of the guide's rises.
-  void BindMaskTargets(Binder& layout);
+  /// Reads the host's "message:target" list of what its messages speak of.
+  void BindGuideSubjects(Binder& layout);
   /// Null unless the phase's mask is anchored to one of the host's targets.
-  const MaskTarget* PointedTarget() const;
+  const std::string* PointedTarget() const;
+  /// Where the present phase's target, picture and subjects are, on the canvas.
+  std::vector<Rect> SubjectRects() const;
   const TutorialPhaseInfo& Phase() const;
   void SetTutorial();
   void PerformFixedAction(int msgLocalId);
   void Speak(bool withNextButton);
-  /// Puts the guide where she leaves free what the phase speaks of.
+  /// Puts the guide where she leaves free what the phase speaks of, as near her usual place as she can.
   void PlaceGuide();
+  /// Puts Skip beside Next while the guide speaks, and otherwise where it covers no control of the screen below and
+  /// nothing that she spoke of.
+  void PlaceSkip();
   void GoToNextPhase();
 
   void OnTypeEndForNextByMask();
@@ -79,7 +85,8 @@ class TutorialUI : public Component {
   void SetTutorialIn();
   void SetTutorialOut();
   void EnableNextButton() { nextButton_->SetActive(true); }
-  void DisableBackTouchBlock() { backTouchBlock_->SetActive(false); }
+  /// From now on the mask takes taps, and shows what to tap.
+  void DisableBackTouchBlock();
 
   void OnConfirmExit(int result);
   void SendTutorialGain();
@@ -97,10 +104,17 @@ class TutorialUI : public Component {
   Ref<Animator> tutorialCharAni_;
   Ref<Animator> tutorialChatAni_;
   std::vector<std::string> charSprites_;
-  std::vector<MaskTarget> maskTargets_;
-  /// How far the guide rises while a mask is over the tab bar.
-  float guideRiseForTabs_ = 0;
+  /// What masks anchored `Object` point at, by their `uiObjectIndex`.
+  std::vector<std::string> maskTargets_;
+  std::vector<GuideSubject> guideSubjects_;
   Ref<Node> tutorialAniRoot_;
+  Ref<Node> guideArea_;
+  Ref<Node> bubbleArea_;
+  Ref<Node> skipPlaces_;
+  Ref<Node> skipBesideGuide_;
+  Ref<Node> exitButton_;
+  /// The guide speaks, rather than a mask pointing.
+  bool guideShown_ = false;
 
   const TutorialInfo* tutorialInfo_ = nullptr;
   int tutorialPhase_ = 0;

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "battle/modes/BattleGameModeBase.h"
 #include "battle/ui/BattleScreenTest.h"
 #include "battle/ui/results/DeckReport.h"
 #include "core/views/RewardSlotControl.h"
@@ -72,8 +73,9 @@ TEST_F(ResultScreen, AWinWithoutPointsIsALossExceptInPractice) {
     OpenResult();
     EXPECT_THAT(TextsOf("resultInfoTexts_"), ElementsAre("+0", "0", matched ? "+40" : "0"));
     EXPECT_EQ(Figures("topReport_", "loseIcon_").size(), matched ? 1u : 0u);
-    // Practice pays no crown for its win, but the goal was met.
-    EXPECT_EQ(Views("resultSuccessStars_").size(), matched ? 0u : 1u);
+    // Practice earns no crown, and lights no goal beside its total of none.
+    EXPECT_TRUE(Views("resultSuccessStars_").empty());
+    EXPECT_EQ(Views("resultFailStars_").size(), 3u);
     EXPECT_THAT(TextsOf("nickNameText_"), Each(testing::Ne("")));
   }
 }
@@ -184,6 +186,20 @@ TEST_F(ResultScreen, ANationBattleAddsToTheTallyAndShowsTheRegionsShares) {
     EXPECT_EQ(IsShown("restartButton_"), retry);
     EXPECT_THAT(TextsOf("recodeRateTexts_"), Each("0%"));
   }
+}
+
+TEST_F(ResultScreen, ANationBattleLostInItsTwentiethWaveCountsTheNineteenCleared) {
+  GiveEntries(1);
+  Open(BattleKind::Occupy, 2);
+  Battle().currentGameMode_->totalWaveIndex_ = 19;
+  Screen().UpdateWaveCnt(19, 50);
+  EXPECT_EQ(TextOf("challengeWaveText_"), "0020");
+  EndBattle(false);
+  OpenResult();
+  const App::NodeView count = View("waveCntText_");
+  EXPECT_EQ(count.text, "19");
+  EXPECT_FALSE(count.cut);
+  EXPECT_TRUE(ShowsText(LocalText(12015)));
 }
 
 TEST_F(ResultScreen, AReplayKeepsItsWinAndAddsToNoTally) {

@@ -1,10 +1,13 @@
 #include "title/tutorial/TutorialJourney.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "board/PlayGameControl.h"
 #include "board/Turret.h"
 #include "engine/scene/Scenes.h"
+#include "title/tutorial/TouchMask.h"
 #include "title/tutorial/TutorialUI.h"
 #include "title/tutorial/TypeEffect.h"
 
@@ -16,20 +19,70 @@ namespace {
 
 constexpr int kMergeLesson = 7017;
 
+/// What the lobby's messages speak of besides what they point at.
+const std::map<int, std::vector<std::string_view>> kSpokenOf{
+    {7005, {"BattleModeUI/descText_"}},
+    {7029, {"CardDeckInfoUI/stats"}},
+    {7030, {"CardDeckInfoUI/stats"}},
+    {7031, {"selectedSettingCardDeckBg_/teamHint", "selectedSettingCardDeckBg_/selectedSettingDragSlot_"}},
+};
+
+/// Less than the guide's second of reading before her mask comes.
+constexpr float kReading = 0.9f;
+
+bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
 }  // namespace
+
+std::vector<Rect> TutorialJourney::GuideRects() {
+  std::vector<Rect> rects{View("tutorialChatAni_").rect, View("tutorialChatAni_/ribbon").rect};
+  if (IsShown("charImg_")) rects.push_back(View("tutorialCharAni_").rect);
+  return rects;
+}
+
+void TutorialJourney::ExpectSkipCoversNoControl(const std::string& message) {
+  const Rect skip = View("exitButton_").rect;
+  for (const App::NodeView& view : App::ViewScreen()) {
+    if (!view.control || !view.onScreen || view.path.find("TutorialUI") != std::string::npos) continue;
+    const bool mistakable = view.control->reachable || view.path.ends_with("awakenButton_");
+    EXPECT_FALSE(mistakable && Overlap(view.rect, skip)) << "Skip covers " << view.path << " at: " << message;
+  }
+}
 
 void TutorialJourney::WaitForTurn() {
   Node& overlay = *Scenes::Instance().Root().Find("TutorialUI");
   TickUntil([&] { return overlay.GetInChildren<TypeEffect>()->IsEndType(); });
   Look();
-  if (overlay.Get<TutorialUI>()->IsNextButtonShown()) return;
-  const Rect guide = View("tutorialChatAni_").rect;
-  TickUntil([&] { return !overlay.Find("backTouchBlock_")->IsActive(); });
+  const std::string message = Message();
+  const bool pointsNext = !overlay.Get<TutorialUI>()->IsNextButtonShown();
+  if (pointsNext) TickSeconds(kReading);  // what she speaks of may move into view meanwhile
+  const std::vector<Rect> guide = GuideRects();
+  for (const auto& [id, subjects] : kSpokenOf) {
+    if (LocalText(id) != message) continue;
+    for (const std::string_view subject : subjects) {
+      const std::vector<Node*> nodes = FindMaskTargets(subject);
+      EXPECT_FALSE(nodes.empty()) << subject << " is not shown at: " << message;
+      for (const Node* node : nodes) {
+        for (const Rect& part : guide) {
+          EXPECT_FALSE(Overlap(part, node->CanvasRect())) << "the guide covers " << subject << " at: " << message;
+        }
+      }
+    }
+  }
+  if (!pointsNext) return;
+
+  // The pointer shows what to tap only once the tap is taken.
+  TickUntil([] { return IsShown("TouchMask/window_"); });
   Look();
-  ASSERT_TRUE(IsPointing()) << "nothing to point at for: " << Message();
+  ASSERT_TRUE(IsPointing()) << "the pointer shows before its target takes a tap: " << message;
   const Rect target = View("TouchMask/window_").rect;
-  EXPECT_TRUE(guide.Intersection(target).IsEmpty()) << "the guide covers what she speaks of: " << Message();
-  EXPECT_TRUE(View("exitButton").rect.Intersection(target).IsEmpty()) << "Skip covers the target of: " << Message();
+  for (const Rect& part : guide)
+    EXPECT_FALSE(Overlap(part, target)) << "the guide covers what she speaks of: " << message;
+  EXPECT_FALSE(Overlap(View("exitButton_").rect, target)) << "Skip covers the target of: " << message;
+  ExpectSkipCoversNoControl(message);
+  if (message.find(LocalText(DataMgr::TEXT_NEXT)) != std::string::npos) {
+    EXPECT_TRUE(overlay.Get<TutorialUI>()->IsNextButtonShown()) << "no Next to tap for: " << message;
+  }
 }
 
 void TutorialJourney::FollowPhase() {

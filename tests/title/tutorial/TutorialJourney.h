@@ -22,6 +22,10 @@ class TutorialJourney : public LobbyJourney {
   void Skip();
 
  private:
+  /// The guide's figure, if she shows it, and her bubble with its ribbon.
+  static std::vector<Vask::Rect> GuideRects();
+  /// Once the guide has left, Skip covers no control that takes a tap, nor one that the player would miss.
+  static void ExpectSkipCoversNoControl(const std::string& message);
   void MergeByDragging();
   void Look();
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/base/Settings.h"
 #include "engine/layout/Element.h"
 #include "engine/layout/Template.h"
@@ -201,12 +203,15 @@ TEST_F(TutorialOverlay, ATutorialEndsWithItsSceneAndNoneBeginsUnderAReturnAction
   EXPECT_TRUE(Data().isTutorialMode_g && IsGuided());
 }
 
-TEST_F(TutorialOverlay, AHostThatRaisesTheGuideForMoreTargetsThanItNamesIsRefused) {
-  Devices().assets.Override("Test/Overlay.xml",
-                            R"(<Include src="Title/TutorialUI" maskTargetPos_="first second" guideRiseFor_="1 2 3"/>)");
-  EXPECT_THAT([] { Engine::Template::Load("Test/Overlay").Instantiate(Engine::Scenes::Instance().Root()); },
-              testing::ThrowsMessage<Engine::LayoutError>(
-                  testing::HasSubstr("guideRiseFor_ has more rises than maskTargetPos_ has targets")));
+TEST_F(TutorialOverlay, AHostWhoseSubjectNamesNoMessageIsRefused) {
+  int host = 0;
+  for (const std::string entry : {"stats", "7029stats", "x:stats"}) {
+    const std::string name = fmt::format("Test/Overlay{}", host++);
+    Devices().assets.Override(name + ".xml",
+                              fmt::format(R"(<Include src="Title/TutorialUI" guideSubjects_="7005:desc {}"/>)", entry));
+    EXPECT_THAT([&name] { Engine::Template::Load(name).Instantiate(Engine::Scenes::Instance().Root()); },
+                testing::ThrowsMessage<Engine::LayoutError>(testing::HasSubstr('"' + entry + '"')));
+  }
 }
 
 }  // namespace

@@ -96,14 +96,14 @@ void ResultUI::ShowDuel(bool won) {
   BattleMainMgr& battle = *BattleMainMgr::Instance();
   titleText_->SetText(std::to_string(battle.currentGameMode_->GetRoundIndex() + 1));
 
-  // Practice pays no crowns, but still shows the goals that the player met.
+  // Practice earns no crowns, so it lights none of their goals beside a total of none.
   const bool paid = IsMatchedBattle();
-  BattleMainMgr::Crowns crowns = battle.resultCrownFlag_;
   if (!paid) battle.resultCrownFlag_ = {};
+  BattleMainMgr::Crowns crowns = battle.resultCrownFlag_;
   const int points = battle.resultAddRankPoint_;
   // The server has the last word: a win that it gives no points for is none.
   if (paid && points < 1 && std::exchange(crowns[BattleMainMgr::kCrownWin], false)) won = false;
-  ShowCrowns(crowns, paid);
+  ShowCrowns(crowns);
 
   resultInfoTexts_[1]->SetText(points >= 1 ? FormatGain(points) : std::to_string(points));
   resultInfoTexts_[1]->SetColor(points >= 1 ? kRankUpColor : kRankDownColor);
@@ -112,16 +112,16 @@ void ResultUI::ShowDuel(bool won) {
   bottomReport_->ShowOutcome(!won);
 }
 
-void ResultUI::ShowCrowns(const std::array<bool, 3>& met, bool paid) {
-  int earned = 0;
-  for (size_t i = 0; i < met.size(); ++i) {
-    resultSuccessStars_[i]->SetActive(met[i]);
-    resultFailStars_[i]->SetActive(!met[i]);
-    resultGoalTexts_[i]->SetColor(met[i] ? kEarnedColor : kMissedColor);
-    resultPointTexts_[i]->SetColor(met[i] && paid ? kEarnedColor : kMissedColor);
-    earned += met[i] && paid ? 1 : 0;
+void ResultUI::ShowCrowns(const std::array<bool, 3>& earned) {
+  int count = 0;
+  for (size_t i = 0; i < earned.size(); ++i) {
+    resultSuccessStars_[i]->SetActive(earned[i]);
+    resultFailStars_[i]->SetActive(!earned[i]);
+    resultGoalTexts_[i]->SetColor(earned[i] ? kEarnedColor : kMissedColor);
+    resultPointTexts_[i]->SetColor(earned[i] ? kEarnedColor : kMissedColor);
+    count += earned[i] ? 1 : 0;
   }
-  resultInfoTexts_[0]->SetText(FormatGain(earned));
+  resultInfoTexts_[0]->SetText(FormatGain(count));
 }
 
 void ResultUI::ShowCoop() {

@@ -34,8 +34,8 @@ class ResultUI : public Component {
 
   void ShowMatch(bool duel);
   void ShowDuel(bool won);
-  /// A goal that was met is lit; its crown counts only where the battle pays them.
-  void ShowCrowns(const std::array<bool, 3>& met, bool paid);
+  /// The goal of a crown earned is lit, and counted.
+  void ShowCrowns(const std::array<bool, 3>& earned);
   void ShowCoop();
 
   void ShowStage(bool won);

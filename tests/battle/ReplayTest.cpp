@@ -1,0 +1,205 @@
+#include <chrono>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "app/FramePacer.h"
+#include "board/enemies/EnemyBase.h"
+#include "engine/base/Random.h"
+#include "engine/draw/Painter.h"
+#include "match/CmdHandler.h"
+#include "support/BattleTest.h"
+
+namespace Testing {
+namespace {
+using namespace Vask;
+using namespace testing;
+using namespace std::chrono_literals;
+
+constexpr int kFramesBetweenMoments = 30;
+constexpr int kTicksPerMove = 35;
+constexpr int kLongestBattleSeconds = 900;
+/// A replay that runs this long past the end of its battle is another battle.
+constexpr int kOvertimeTicks = 60 * 60;
+
+using WindowClock = App::FramePacer::Clock;
+
+constexpr Deck kComputersDeck{172, 30, 184, 115, 80};
+
+int Frame() { return CmdHandler::Instance()->frameIndex_; }
+
+std::string Describe(const Board& board, int castleHp) {
+  std::string text = fmt::format("sp {} price {} castle {} deck", board.currentSP_, board.bulidSP_, castleHp);
+  for (const GeneralData& card : board.myGeneralDeck) {
+    text += fmt::format(" {}/{}", card.generalInfo->id, card.unitInGameLevel);
+  }
+  for (const Turret* unit : board.buildedUnitTurrets) {
+    text += fmt::format("\n  unit {} general {} stars {}", unit->buildSlotIndex, unit->unitData_.generalInfo->id,
+                        unit->unitData_.unitStarLevel);
+  }
+  for (const EnemyBase* enemy : board.enemyList_) {
+    const Vec2 place = enemy->GetNode().Position();
+    text += fmt::format("\n  enemy {} hp {} at {} {}", enemy->enemyIndex, enemy->HP_, place.x, place.y);
+  }
+  return text;
+}
+
+/// Both boards as they stand: the cards, the units and the enemies, each where it is.
+std::string Moment() {
+  const BattleMainMgr& battle = *BattleMainMgr::Instance();
+  return Describe(Board::Of(kMine), battle.playerCastleHp_) + "\n" +
+         Describe(Board::Of(kNet), battle.netPlayerCastleHp_);
+}
+
+/// How a battle went: what it showed every so many frames, and how it ended.
+struct Course {
+  std::map<int, std::string> moments;
+  std::string end;
+};
+
+class ReplayTest : public BattleTest {
+ protected:
+  /// Plays the battle from its delay to its end, with the simple player for the first seconds of it and then with
+  /// nobody, so that it ends by itself.
+  Course Play(BattleKind kind, std::optional<int> id, int playingSeconds) {
+    Enter(kind, id);
+    Course course;
+    int ticksToMove = 0;
+    while (!Battle().bGameOver_) {
+      if (Battle().playTime_ > kLongestBattleSeconds) throw std::runtime_error("the battle does not end");
+      if (Battle().bStart_ && Battle().playTime_ < playingSeconds && --ticksToMove <= 0) {
+        PlayOneMove();
+        ticksToMove = kTicksPerMove;
+      }
+      Tick();
+      Note(course);
+    }
+    End(course);
+    return course;
+  }
+
+  /// Plays the kept replay as the lobby starts it, one tick after another or as a window would.
+  Course Watch(const Course& battle, const std::function<void(Course&)>& run = {}) {
+    EnterReplay();
+    Course course;
+    if (run) {
+      run(course);
+    } else {
+      for (int limit = Limit(battle); !Battle().bGameOver_ && Frame() < limit;) {
+        Tick();
+        Note(course);
+      }
+    }
+    End(course);
+    return course;
+  }
+
+  /// The game's loop of frames, with a clock that jumps by these steps in turn and a drawing after each frame.
+  void RunAsAWindow(const Course& battle, Course& course, const std::vector<WindowClock::duration>& steps) {
+    auto now = WindowClock::time_point{1h};
+    App::FramePacer pacer(now);
+    for (size_t frame = 0; !Battle().bGameOver_ && Frame() < Limit(battle); ++frame) {
+      now += steps[frame % steps.size()];
+      for (int ticks = pacer.TakeTicks(now, Time::Scale()); ticks > 0 && !Battle().bGameOver_; --ticks) {
+        Tick();
+        Note(course);
+      }
+      Painter::Instance().DrawFrame();
+    }
+  }
+
+  static void ExpectSameBattle(const Course& battle, const Course& replay) {
+    int sampled = 0;
+    int same = 0;
+    std::string firstDifference;
+    for (const auto& [frame, moment] : battle.moments) {
+      const auto shown = replay.moments.find(frame);
+      ++sampled;
+      if (shown != replay.moments.end() && shown->second == moment) {
+        ++same;
+      } else if (firstDifference.empty()) {
+        firstDifference = fmt::format("frame {}:\n{}\nin the replay:\n{}", frame, moment,
+                                      shown != replay.moments.end() ? shown->second : "nothing");
+      }
+    }
+    EXPECT_GT(sampled, 100);
+    EXPECT_EQ(same, sampled) << "moments as the battle showed them; the first that differs, at " << firstDifference;
+    EXPECT_EQ(replay.end, battle.end);
+  }
+
+ private:
+  static int Limit(const Course& battle) {
+    return battle.moments.empty() ? kOvertimeTicks : battle.moments.rbegin()->first + kOvertimeTicks;
+  }
+
+  static void Note(Course& course) {
+    if (Battle().bStart_ && Frame() % kFramesBetweenMoments == 0) course.moments.emplace(Frame(), Moment());
+  }
+
+  static void End(Course& course) {
+    const BattleMainMgr& battle = Battle();
+    course.end =
+        fmt::format("over {} won {} at frame {} castles {} {} waves {}", battle.bGameOver_, battle.bWinPlayer_, Frame(),
+                    battle.playerCastleHp_, battle.netPlayerCastleHp_, battle.currentGameMode_->totalWaveIndex_);
+  }
+};
+
+struct Case {
+  const char* name;
+  BattleKind kind;
+  std::optional<int> id = {};
+  bool againstTheComputer = false;  ///< a quick match that found nobody
+  int playingSeconds = kLongestBattleSeconds;
+};
+
+TEST_F(ReplayTest, EveryKindOfBattlePlaysAgainAsItWent) {
+  const Case cases[] = {{"practice duel", BattleKind::Practice},
+                        {"quick match", BattleKind::Practice, {}, true},
+                        {"history stage", BattleKind::History, 3},
+                        {"co-operative practice", BattleKind::CoopPractice, {}, false, 60}};
+  for (const Case& kind : cases) {
+    SCOPED_TRACE(kind.name);
+    if (kind.againstTheComputer) UseOpponent(kComputersDeck);
+    const Course battle = Play(kind.kind, kind.id, kind.playingSeconds);
+    ExpectSameBattle(battle, Watch(battle));
+  }
+}
+
+TEST_F(ReplayTest, AReplayDealsTheDecksOfItsBattleAndAnOlderRecordThePresentOnes) {
+  const Deck played = Data().myInfo_g.CurrentDeck();
+  const auto dealt = [](PlayerState side) {
+    Deck ids{};
+    for (size_t slot = 0; slot < ids.size(); ++slot) ids[slot] = BoardOf(side).myGeneralDeck[slot].generalInfo->id;
+    return ids;
+  };
+  StartQuiet(BattleKind::CoopPractice);
+  Battle().GameOver(false);
+  const ReplayInfo record = Data().replayInfo_g;
+  EXPECT_EQ(record.randomSeed_, Data().myRandomSeed_g);
+  EXPECT_EQ(record.myCardDeckSettings, played);
+  EXPECT_EQ(record.enemyCardDeckSettings, dealt(kNet));
+
+  UseDeck(kComputersDeck);
+  EnterReplay();
+  EXPECT_EQ(dealt(kMine), played);
+  EXPECT_EQ(dealt(kNet), record.enemyCardDeckSettings);
+  EXPECT_EQ(Data().myRandomSeed_g, record.randomSeed_);
+
+  Data().replayInfo_g = {.replayCmdList_ = record.replayCmdList_};
+  ASSERT_TRUE(Data().SaveReplay());
+  EnterReplay();
+  EXPECT_EQ(dealt(kMine), kComputersDeck);
+  EXPECT_NE(Data().myRandomSeed_g, record.randomSeed_);
+}
+
+// The window runs as many ticks as the time that passed asks for, and draws in between: the battle never sees it.
+TEST_F(ReplayTest, AReplayInAWindowAtAnUnevenRateAndTwiceTheSpeedIsTheSameBattle) {
+  const Course battle = Play(BattleKind::History, 3, kLongestBattleSeconds);
+  ExpectSameBattle(battle, Watch(battle, [&](Course& course) {
+                     Time::SetScale(2);
+                     RunAsAWindow(battle, course, {4ms, 33ms, 16ms, 250ms, 1ms, 17ms, 90ms, 16ms});
+                   }));
+}
+
+}  // namespace
+}  // namespace Testing
