@@ -22,6 +22,7 @@ TEST(Caps, AnOriginGetsThreeQuartersOfThePlacesAndSeatsForHalfOfItsOwn) {
     Caps fair;
     Caps expected;
   };
+  constexpr size_t kMost = Server::kUncapped;
   const Case cases[] = {
       {FairCaps(512), {512, 384, 192}},
       {FairCaps(512, 32), {512, 32, 16}},
@@ -30,6 +31,8 @@ TEST(Caps, AnOriginGetsThreeQuartersOfThePlacesAndSeatsForHalfOfItsOwn) {
       // However few the places, an origin gets one of them, and a seat.
       {FairCaps(1), {1, 1, 1}},
       {FairCaps(3), {3, 2, 1}},
+      // As many as a size holds: three quarters of them, not of what is left after an overflow.
+      {FairCaps(kMost), {kMost, kMost / 4 * 3 + 2, (kMost / 4 * 3 + 2) / 2}},
       // A cap that was asked for below one is kept, for the servers to refuse.
       {FairCaps(0), {0, 1, 1}},
       {FairCaps(8, 0), {8, 0, 1}},
