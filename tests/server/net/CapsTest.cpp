@@ -49,7 +49,11 @@ TEST(Caps, AServerRefusesACapBelowOne) {
     EXPECT_THROW(Server::Admission{caps}, std::invalid_argument);
   }
   Server::Matchmaker matchmaker;
-  EXPECT_THROW(Server::BattleServer(matchmaker, "127.0.0.1", 0, {.linksFromOneAddress = 0}), std::invalid_argument);
+  for (const Server::BattleLimits& limits :
+       {Server::BattleLimits{.linksFromOneAddress = 0}, Server::BattleLimits{.seatsPerAccount = 0},
+        Server::BattleLimits{.seatsFromOneAddress = 0}}) {
+    EXPECT_THROW(Server::BattleServer(matchmaker, "127.0.0.1", 0, limits), std::invalid_argument);
+  }
 }
 
 /// A figure of the page: "512", "16 KiB", "10 s", "15 minutes", in bytes or milliseconds.
