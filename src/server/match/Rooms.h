@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,11 +47,12 @@ class Rooms {
 
   /// An account or an origin sits in so many rooms at once at most, as `limits` has it. Beyond that its joins are
   /// turned away, as when the other player has just given up, so that a few parties cannot hold every place of the
-  /// server in matches.
+  /// server in matches. Throws when either is below one, as nobody would ever sit in a match.
   explicit Rooms(Matchmaker& matchmaker, const BattleLimits& limits = {})
-      : matchmaker_(matchmaker),
-        seatsPerAccount_(limits.seatsPerAccount),
-        seatsPerOrigin_(limits.seatsFromOneAddress) {}
+      : matchmaker_(matchmaker), seatsPerAccount_(limits.seatsPerAccount), seatsPerOrigin_(limits.seatsFromOneAddress) {
+    if (seatsPerAccount_ < 1 || seatsPerOrigin_ < 1)
+      throw std::invalid_argument("a battle server must seat each account and each address once at least");
+  }
 
   /// Takes bytes that may end anywhere. False when the visitor does not speak the protocol, or floods, and has to go.
   bool Hear(Visitor& visitor, std::string_view bytes);

@@ -12,8 +12,6 @@ namespace {
 
 /// The bytes of an IPv6 address that name its network: a machine commonly has a whole one to itself.
 constexpr size_t kNetworkBytes = 8;
-/// Origins that may swap again are forgotten once this many are remembered.
-constexpr size_t kSwappersRemembered = 4096;
 
 }  // namespace
 
@@ -107,9 +105,14 @@ bool Admission::MaySwap(const std::string& origin, std::chrono::steady_clock::ti
 }
 
 void Admission::Swapped(const std::string& origin, std::chrono::steady_clock::time_point now) {
-  if (swapped_.size() >= kSwappersRemembered)
-    std::erase_if(swapped_, [now](const auto& entry) { return now >= entry.second + kSwapGap; });
+  // An origin that may swap again is forgotten, the oldest first, so that a crowd of many costs no search of them all.
+  while (!swaps_.empty() && now >= swaps_.front().first + kSwapGap) {
+    const auto found = swapped_.find(swaps_.front().second);
+    if (found != swapped_.end() && found->second == swaps_.front().first) swapped_.erase(found);
+    swaps_.pop_front();
+  }
   swapped_[origin] = now;
+  swaps_.emplace_back(now, origin);
 }
 
 void Admission::Add(LinkId link, const std::string& origin) {

@@ -3,12 +3,14 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/base/SteadyTime.h"
@@ -88,8 +90,10 @@ class Admission {
 
   Caps caps_;
   SteadyTime clock_;
-  /// When each origin last took a place in use in a swap.
+  /// When each origin last took a place in use in a swap, within the last `kSwapGap`.
   std::map<std::string, std::chrono::steady_clock::time_point> swapped_;
+  /// The same swaps in the order they were made.
+  std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> swaps_;
   std::map<LinkId, std::string> originOf_;
   std::map<std::string, std::set<LinkId>> linksOf_;
 };

@@ -22,7 +22,9 @@ inline constexpr size_t kUncapped = std::numeric_limits<size_t>::max();
 /// others, and seats for half of its own, so that the other half can always make way for its newcomers. A share of
 /// a few places is one at least; a cap asked for below that stays, and the servers refuse it.
 constexpr Caps FairCaps(size_t links, size_t perOrigin = kUncapped, size_t seatsPerOrigin = kUncapped) {
-  const size_t origin = std::min(perOrigin, std::max<size_t>(1, links * 3 / 4));
+  // Three quarters, rounded down, without overflowing however many places are asked for.
+  const size_t threeQuarters = links / 4 * 3 + links % 4 * 3 / 4;
+  const size_t origin = std::min(perOrigin, std::max<size_t>(1, threeQuarters));
   return {.links = links,
           .linksPerOrigin = origin,
           .seatsPerOrigin = std::min(seatsPerOrigin, std::max<size_t>(1, origin / 2))};

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include "server/ServerTest.h"
 #include "support/Siege.h"
+#include "support/StillClock.h"
 #include "support/Swarm.h"
 #include "support/Wire.h"
 
@@ -91,8 +93,9 @@ TEST_F(HttpTurns, ARequestWaitingForOneMakesWayAndIsRefusedAtItsDeadlineButOneTa
     std::atomic<bool> released = false;
   };
   const auto hold = std::make_shared<Hold>();
+  // The deadline passes when the test says, however long the machine takes to get the requests in.
+  StillClock steady;
   httpLimits_.mostLinksPerAddress = 4;
-  httpLimits_.requestDeadline = std::chrono::seconds(1);
   server_.emplace(Server::Options{.dataDir = dir_.Path(),
                                   .assets = AssetDir(),
                                   .clock =
@@ -103,19 +106,30 @@ TEST_F(HttpTurns, ARequestWaitingForOneMakesWayAndIsRefusedAtItsDeadlineButOneTa
                                         }
                                         return Server::Moment{now_, std::chrono::hours(9)};
                                       },
+                                  .steadyTime = steady.Reading(),
                                   .seed = 1,
                                   .http = httpLimits_});
   hold->armed = true;
   std::deque<Wire> links;
   links.emplace_back(Port(), "127.0.0.1", kPrompt).Write(kStatus);
   ASSERT_TRUE(Eventually([&] { return hold->holding.load(); }, kPrompt));
-  // The game takes one more while it answers; the others wait, and the fifth at the cap takes the place of one.
+  // The game takes one more while it answers, whichever the server reads first; the others wait, and the fifth at
+  // the cap takes the place of one.
   for (int link = 0; link < 4; ++link) links.emplace_back(Port(), "127.0.0.1", kPrompt).Write(kStatus);
-
-  std::vector<std::string> statuses;
-  for (size_t link = 2; link < links.size(); ++link) statuses.push_back(StatusOf(links[link]));
+  const auto ended = [&] {
+    return std::ranges::count_if(links, [](const Wire& link) {
+      pollfd state{.fd = link.Number(), .events = POLLIN | POLLRDHUP, .revents = 0};
+      return poll(&state, 1, 0) != 0;
+    });
+  };
+  EXPECT_TRUE(Eventually([&] { return ended() == 1; }, kPrompt));
+  // The last two wait out their deadline, which the fifth's may have begun only now.
+  steady.Advance(2 * httpLimits_.requestDeadline);
+  EXPECT_TRUE(Eventually([&] { return ended() == 3; }, kPrompt));
   hold->released = true;
-  for (size_t link = 0; link < 2; ++link) statuses.push_back(StatusOf(links[link]));
+  std::vector<std::string> statuses;
+  statuses.reserve(links.size());
+  for (Wire& link : links) statuses.push_back(StatusOf(link));
   EXPECT_THAT(statuses, UnorderedElementsAre("HTTP/1.1 200 OK", "HTTP/1.1 200 OK", "HTTP/1.1 503 Service Unavailable",
                                              "HTTP/1.1 503 Service Unavailable", ""));
 }

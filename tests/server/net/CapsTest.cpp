@@ -22,6 +22,7 @@ TEST(Caps, AnOriginGetsThreeQuartersOfThePlacesAndSeatsForHalfOfItsOwn) {
     Caps fair;
     Caps expected;
   };
+  constexpr size_t kMost = Server::kUncapped;
   const Case cases[] = {
       {FairCaps(512), {512, 384, 192}},
       {FairCaps(512, 32), {512, 32, 16}},
@@ -30,6 +31,8 @@ TEST(Caps, AnOriginGetsThreeQuartersOfThePlacesAndSeatsForHalfOfItsOwn) {
       // However few the places, an origin gets one of them, and a seat.
       {FairCaps(1), {1, 1, 1}},
       {FairCaps(3), {3, 2, 1}},
+      // As many as a size holds: three quarters of them, not of what is left after an overflow.
+      {FairCaps(kMost), {kMost, kMost / 4 * 3 + 2, (kMost / 4 * 3 + 2) / 2}},
       // A cap that was asked for below one is kept, for the servers to refuse.
       {FairCaps(0), {0, 1, 1}},
       {FairCaps(8, 0), {8, 0, 1}},
@@ -46,7 +49,11 @@ TEST(Caps, AServerRefusesACapBelowOne) {
     EXPECT_THROW(Server::Admission{caps}, std::invalid_argument);
   }
   Server::Matchmaker matchmaker;
-  EXPECT_THROW(Server::BattleServer(matchmaker, "127.0.0.1", 0, {.linksFromOneAddress = 0}), std::invalid_argument);
+  for (const Server::BattleLimits& limits :
+       {Server::BattleLimits{.linksFromOneAddress = 0}, Server::BattleLimits{.seatsPerAccount = 0},
+        Server::BattleLimits{.seatsFromOneAddress = 0}}) {
+    EXPECT_THROW(Server::BattleServer(matchmaker, "127.0.0.1", 0, limits), std::invalid_argument);
+  }
 }
 
 /// A figure of the page: "512", "16 KiB", "10 s", "15 minutes", in bytes or milliseconds.
