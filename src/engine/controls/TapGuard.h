@@ -9,15 +9,14 @@ namespace Engine {
 
 /// Keeps a screen that has just come up from the taps that were meant for what stood there before. For a while after
 /// its node is shown it takes every gesture over the node's rectangle, its children's included, and does nothing with
-/// them; a press that began before then ends on it too, and so is no tap on anything. The while is the player's: at
-/// the game speed of its showing it lasts as many more ticks as that speed runs.
+/// them; a press that began before then ends on it too, and so is no tap on anything.
 class TapGuard : public Component, public PointerHandler {
  public:
   /// About the time that a person takes to see a new screen and answer it.
   static constexpr float kReactionSeconds = 0.5f;
 
   void Bind(Binder& layout) override;
-  void OnEnable() override;
+  void OnEnable() override { shownAt_ = Time::Ticks(); }
 
   bool IsGuarding() const;
   unsigned Gestures() const override;
@@ -26,7 +25,6 @@ class TapGuard : public Component, public PointerHandler {
  private:
   float seconds_ = kReactionSeconds;
   int64_t shownAt_ = 0;
-  int64_t guardTicks_ = 0;
 };
 
 }  // namespace Engine

@@ -40,22 +40,5 @@ TEST_F(TapGuardTest, AScreenTakesNoTapUntilItHasBeenShownAWhile) {
   EXPECT_EQ(Heard(), "tap2");
 }
 
-// A battle may end at four times the speed, and its end screens come up at that speed.
-TEST_F(TapGuardTest, AFasterGameGuardsAsLongForThePlayer) {
-  Open(R"(<Node name="screen" component="TapGuard" active="false">
-            <Button size="200" tap="OnTap" arg="2"/>
-          </Node>)");
-  constexpr int kSpeed = 4;
-  Time::SetScale(kSpeed);
-  Find("screen").SetActive(true);
-  Tick(kSpeed * (Time::TicksFor(TapGuard::kReactionSeconds) - 2));
-  TapAt(kCentre);
-  EXPECT_EQ(Heard(), "") << "within half a second of the player's";
-  Tick(2 * kSpeed);
-  TapAt(kCentre);
-  EXPECT_EQ(Heard(), "tap2");
-  Time::SetScale(1);
-}
-
 }  // namespace
 }  // namespace Engine
