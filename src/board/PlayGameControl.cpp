@@ -136,12 +136,13 @@ bool PlayGameControl::DrawsSecondLane() {
 
 void PlayGameControl::CmdSpwanMyUnitTurret(int unitActivateFrameIndex, int slotIndex, int deckIndex) {
   constexpr int kDrawn = CmdBase::kDrawnWhenCarriedOut;
-  if (!Battle().bStart_ || !HasFreeSlot() || currentSP_ < bulidSP_) return;
-  // A summon that names its slot was asked for on this lane.
-  if (slotIndex == kDrawn && DrawsSecondLane()) {
+  if (!Battle().bStart_ || currentSP_ < bulidSP_) return;
+  // A summon that names its slot was asked for on this lane. One that leaves it to be drawn goes to the second lane,
+  // where there is one, once this lane has filled, as one asked for on a full lane does.
+  if (slotIndex == kDrawn && (HasFreeSlot() ? DrawsSecondLane() : DataMgr::Instance().IsTwoLaneMode())) {
     return NetPlayGameControl::Instance()->CmdCreateUnitTurretForStory(unitActivateFrameIndex);
   }
-  if (!PayForSummon()) return;
+  if (!HasFreeSlot() || !PayForSummon()) return;
   // Summons that wait in the queue together may have drawn the same slot.
   if (slotIndex == kDrawn || GetTurret(slotIndex) != nullptr) slotIndex = FindRandomEmptySlot();
   if (deckIndex == kDrawn) deckIndex = DrawDeckIndex();

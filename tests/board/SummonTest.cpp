@@ -70,6 +70,16 @@ TEST_F(SummonTest, ThePlayerPaysForBothLanesAndLevelsBoth) {
   }
 }
 
+TEST_F(SummonTest, SummonsAskedForTogetherSpillOntoTheSecondLaneOnceTheFirstHasFilled) {
+  Begin(BattleKind::History);
+  for (int slot = 0; slot < Board::kSlots - 1; ++slot) PlaceUnit(kMine, slot, 0, 1);
+  Local().currentSP_ = 10000;
+  for (int i = 0; i < 6; ++i) Local().OnSpwanMyUnitTurret();
+  Tick(kCommandTicks + 6);
+  EXPECT_EQ(Local().UnitCount(), Board::kSlots);
+  EXPECT_EQ(Second().UnitCount(), 5);
+}
+
 TEST_F(LevelUpTest, NeedsAUnitTheSpAndNoLock) {
   Begin(BattleKind::Practice);
   const auto levelUps = WatchMission(MissionType::PvpLevelUpUnitCnt);
