@@ -101,14 +101,16 @@ TEST_F(SettingsTest, AValueThatCannotBeReadIsDroppedAndTheRestStays) {
   const std::string original = "{ \"huge\": 1e400, \"id\": \"precious\", \"name\": " + spoilt +
                                ",\n\"later\": {\"a\": [" + spoilt +
                                ", \"}\"]}, \"word\": yes , \"count\": 7, \"count\": 8, \"\\u00e9\\\"\": \"}\", " +
-                               "\"null\": 1\0, \"n\0\": 3 }"s;  // which the parser would take for the end
+                               "\"null\": 1\0, \"n\0\": 3, "s +  // which the parser would take for the end
+                               "\"marked\": \xEF\xBB\xBF"
+                               "1 }";  // which it would skip, as at the file's start
   Testing::WriteFile(File(), original);
   Restart();
   Settings& settings = Settings::Instance();
   EXPECT_EQ(settings.GetString("id"), "precious");
   EXPECT_EQ(settings.GetInt("count"), 8);
   EXPECT_EQ(settings.GetString("\u00e9\""), "}");
-  for (const std::string& dropped : {"huge"s, "name"s, "later"s, "word"s, "null"s, "n\0"s}) {
+  for (const std::string& dropped : {"huge"s, "name"s, "later"s, "word"s, "null"s, "n\0"s, "marked"s}) {
     EXPECT_FALSE(settings.Has(dropped)) << dropped;
   }
 

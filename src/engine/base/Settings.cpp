@@ -49,7 +49,13 @@ std::optional<Settings::Value> ReadValue(const Json& value) {
 constexpr size_t kDeepestValue = Settings::kDeepestValue;
 
 /// The parser takes a null byte for the end of its input, where JSON holds none, even in a text.
-bool HoldsNull(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// Whether the parser would read the text of a key or value otherwise than JSON does: it takes a null byte for the
+/// end of its input, and skips a byte-order mark in front, which JSON allows only before a whole document.
+bool ParserWouldMisread(std::string_view text) {
+  return text.find('\0') != std::string_view::npos || text.starts_with(kByteOrderMark);
+}
 
 /// Checks that one value is JSON, nested no deeper than `kDeepestValue`, without building it: only a value that is
 /// one scalar is kept, as the game may read it. A list or an object is kept by its caller as the text it came in.
@@ -58,7 +64,7 @@ class ValueCheck {
   enum class Outcome { Sound, TooDeep, NoJson };
 
   static std::pair<Outcome, Json> Of(std::string_view text) {
-    if (HoldsNull(text)) return {Outcome::NoJson, nullptr};
+    if (ParserWouldMisread(text)) return {Outcome::NoJson, nullptr};
     ValueCheck check;
     const bool read = Json::sax_parse(text.begin(), text.end(), &check);
     if (check.tooDeep_) return {Outcome::TooDeep, nullptr};
@@ -100,7 +106,6 @@ class ValueCheck {
 
 /// The file's text, as an editor may have saved it: some put a byte-order mark in front.
 std::string_view WithoutByteOrderMark(std::string_view text) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   return text;
 }
@@ -154,7 +159,7 @@ std::optional<std::string> KeyOf(std::string_view written) {
     const std::string_view inside = written.substr(1, written.size() - 2);
     if (IsPlain(inside)) return std::string(inside);
   }
-  Json key = HoldsNull(written) ? Json() : Json::parse(written, nullptr, false);
+  Json key = ParserWouldMisread(written) ? Json() : Json::parse(written, nullptr, false);
   if (!key.is_string()) return std::nullopt;
   return std::move(key.get_ref<std::string&>());
 }
