@@ -294,31 +294,35 @@ Settings::Reading Settings::Load(std::string_view file) {
       unread_.erase(name);
       spellings_.erase(name);
     }
-    const auto place = [&](auto& map, auto value) {
-      if (inOrder) {
-        map.emplace_hint(map.end(), name, std::move(value));
-      } else {
-        map.insert_or_assign(name, std::move(value));
-      }
-    };
-    // No value is logged: it may be the key to an account.
-    const auto [outcome, scalar] = ValueCheck::Of(valueText);
-    if (outcome == ValueCheck::Outcome::TooDeep) {
-      Log::Warning("{}: the value of \"{}\" is nested deeper than {}, and is dropped", kFileName, name, kDeepestValue);
-    } else if (outcome == ValueCheck::Outcome::NoJson) {
-      Log::Warning("{}: the value of \"{}\" cannot be read, and is dropped", kFileName, name);
-    } else if (std::optional<Value> read = ReadValue(scalar)) {
-      if (JsonText(*read) != valueText) place(spellings_, std::string(valueText));
-      place(values_, std::move(*read));
-    } else {
-      Log::Warning("{}: the value of \"{}\" is not one that the game reads, and is left as it is", kFileName, name);
-      place(unread_, std::string(valueText));
-    }
+    Hold(name, valueText, inOrder);
   }
   // Whatever the cause, a member that is not held now is one that a write would lose.
   const bool whole =
       text.size() == file.size() && members->mended.empty() && values_.size() + unread_.size() == members->list.size();
   return whole ? Reading::Whole : Reading::InPart;
+}
+
+void Settings::Hold(const std::string& name, std::string_view valueText, bool inOrder) {
+  const auto place = [&](auto& map, auto value) {
+    if (inOrder) {
+      map.emplace_hint(map.end(), name, std::move(value));
+    } else {
+      map.insert_or_assign(name, std::move(value));
+    }
+  };
+  // No value is logged: it may be the key to an account.
+  const auto [outcome, scalar] = ValueCheck::Of(valueText);
+  if (outcome == ValueCheck::Outcome::TooDeep) {
+    Log::Warning("{}: the value of \"{}\" is nested deeper than {}, and is dropped", kFileName, name, kDeepestValue);
+  } else if (outcome == ValueCheck::Outcome::NoJson) {
+    Log::Warning("{}: the value of \"{}\" cannot be read, and is dropped", kFileName, name);
+  } else if (std::optional<Value> read = ReadValue(scalar)) {
+    if (JsonText(*read) != valueText) place(spellings_, std::string(valueText));
+    place(values_, std::move(*read));
+  } else {
+    Log::Warning("{}: the value of \"{}\" is not one that the game reads, and is left as it is", kFileName, name);
+    place(unread_, std::string(valueText));
+  }
 }
 
 bool Settings::KeepOwedCopy() {

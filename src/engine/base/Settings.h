@@ -52,6 +52,9 @@ class Settings : public Service<Settings> {
   enum class Layout { Indented, Compact };
 
   Reading Load(std::string_view file);
+  /// Holds one member that was read, as a value the game reads, as text it does not, or not at all. A key that comes
+  /// after every key before it goes at the end of the maps.
+  void Hold(const std::string& name, std::string_view valueText, bool inOrder);
   void Set(std::string_view key, Value value);
   void Save();
   std::string Render(Layout layout) const;
