@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/base/Settings.h"
 #include "platform/files/FolderAssets.h"
 #include "platform/files/FolderStorage.h"
 #include "support/Disks.h"
@@ -21,6 +22,25 @@ using Testing::TempDir;
 using Testing::WriteFile;
 
 using Testing::kCannotMount;
+
+/// The names of the files in the folder, in order.
+std::vector<std::string> FileNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::ranges::sort(names);
+  return names;
+}
+
+/// The name of the copy that comes `number`th beside a file.
+std::string CopyName(std::string_view name, int number) {
+  return number == 1 ? fmt::format("{}.damaged", name) : fmt::format("{}.damaged-{}", name, number);
+}
+
+/// Makes a file of that size which costs the disk nothing.
+void WriteSparse(const fs::path& file, std::uintmax_t size) {
+  WriteFile(file, "");
+  fs::resize_file(file, size);
+}
 
 TEST(FolderAssets, ReadsAndListsNothingOutsideItsFolder) {
   const TempDir dir;
@@ -70,6 +90,88 @@ TEST(FolderStorage, NeverOverwritesAFileThatWasSetAsideOrKeptBeside) {
   EXPECT_EQ(ReadFile(dir / "settings.json.damaged-2"), "second");
   EXPECT_EQ(ReadFile(dir / "settings.json.damaged-3"), "third");
   EXPECT_EQ(fs::status(dir / "settings.json.damaged-3").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(FolderStorage, KeepsTheSameBytesBesideOnce) {
+  const TempDir dir;
+  FolderStorage storage(dir.Path());
+  storage.Write("settings.json", "read in part");
+  for (int start = 0; start < 5; ++start) EXPECT_TRUE(storage.KeepCopy("settings.json"));
+  EXPECT_THAT(FileNames(dir.Path()), ElementsAre("settings.json", "settings.json.damaged"));
+
+  storage.ClearTrouble();
+  storage.SetAside("/settings.json");  // found damaged, with bytes that are beside already
+  EXPECT_THAT(FileNames(dir.Path()), ElementsAre("settings.json.damaged")) << "removed, not piled";
+  EXPECT_EQ(storage.PendingTrouble(), Engine::Storage::Trouble::Damaged);
+
+  storage.Write("settings.json", "read in pArt");  // as long, and not the same
+  EXPECT_TRUE(storage.KeepCopy("settings.json"));
+  EXPECT_EQ(ReadFile(dir / "settings.json.damaged"), "read in part");
+  EXPECT_EQ(ReadFile(dir / "settings.json.damaged-2"), "read in pArt");
+}
+
+TEST(FolderStorage, PastTheBoundANewCopyTakesTheNewestsPlaceAndTheFirstStay) {
+  constexpr int kMost = FolderStorage::kMostCopies;
+  const TempDir dir;
+  FolderStorage storage(dir.Path());
+  for (int start = 1; start <= kMost + 2; ++start) {
+    storage.Write("achieve.dat", fmt::format("progress {}", start));
+    EXPECT_TRUE(storage.KeepCopy("achieve.dat")) << start;
+  }
+  for (int copy = 1; copy < kMost; ++copy) {
+    EXPECT_EQ(ReadFile(dir / CopyName("achieve.dat", copy)), fmt::format("progress {}", copy));
+  }
+  EXPECT_EQ(ReadFile(dir / CopyName("achieve.dat", kMost)), fmt::format("progress {}", kMost + 2));
+  EXPECT_EQ(FileNames(dir.Path()).size(), kMost + 1);
+}
+
+TEST(FolderStorage, TheCopiesBesideAFileAreBoundedInBytes) {
+  using enum Engine::Storage::Trouble;
+  constexpr std::uintmax_t kLargest = Engine::Storage::kLargestFile;
+  const TempDir dir;
+  FolderStorage storage(dir.Path());
+  const auto copy = [&](int number) { return dir / CopyName("settings.json", number); };
+  // The first was larger than any save, and moved beside: it took no room, and counts as the largest.
+  WriteSparse(copy(1), 3'000'000'000);
+  for (int number = 2; number <= 3; ++number) WriteSparse(copy(number), kLargest);
+  for (const char* bytes : {"first", "second"}) {
+    storage.Write("settings.json", bytes);
+    EXPECT_TRUE(storage.KeepCopy("settings.json")) << bytes;
+  }
+  EXPECT_EQ(ReadFile(copy(4)), "second") << "in place of the newest, as room for the largest is left only there";
+  EXPECT_FALSE(fs::exists(copy(5)));
+  EXPECT_EQ(fs::file_size(copy(1)), 3'000'000'000);
+
+  // Copies that the game did not make, which leave no room even in the newest's place.
+  WriteSparse(copy(4), kLargest);
+  WriteFile(copy(5), "newest");
+  storage.Write("settings.json", "third");
+  storage.ClearTrouble();
+  EXPECT_FALSE(storage.KeepCopy("settings.json"));
+  EXPECT_EQ(storage.PendingTrouble(), Full);
+  storage.ClearTrouble();
+  EXPECT_FALSE(storage.KeepCopy("settings.json"));
+  EXPECT_EQ(storage.PendingTrouble(), None) << "once is enough";
+  storage.SetAside("settings.json");
+  EXPECT_EQ(storage.PendingTrouble(), Damaged);
+  EXPECT_EQ(ReadFile(dir / "settings.json"), "third") << "it stays, as it was";
+  EXPECT_EQ(ReadFile(copy(5)), "newest");
+}
+
+// A file read in part is not written while nothing changes, as when the server cannot be reached: each start reads it
+// in part again.
+TEST(FolderStorage, FiveStartsOnASettingsFileReadInPartLeaveOneCopy) {
+  const TempDir dir;
+  const std::string lostComma = R"({"PlatformId@built-in": "precious" "count": 7})";
+  WriteFile(dir / Engine::Settings::kFileName, lostComma);
+  for (int start = 0; start < 5; ++start) {
+    FolderStorage storage(dir.Path());
+    const Engine::Settings settings(storage);
+    EXPECT_EQ(settings.GetString("PlatformId@built-in"), "precious");
+    EXPECT_EQ(storage.PendingTrouble(), Engine::Storage::Trouble::ReadInPart) << "the player is told at each start";
+  }
+  EXPECT_THAT(FileNames(dir.Path()), ElementsAre("settings.json", "settings.json.damaged"));
+  EXPECT_EQ(ReadFile(dir / "settings.json.damaged"), lostComma);
 }
 
 TEST(FolderStorage, AFileLargerThanAnySaveIsSetAsideUnread) {

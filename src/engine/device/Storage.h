@@ -33,10 +33,13 @@ class Storage : public Service<Storage> {
   /// Puts on the disk what was written while flushes were deferred, with the same logs and reports as `Write`.
   virtual bool Flush() = 0;
   virtual void Remove(std::string_view name) = 0;
-  /// Moves a damaged file to a name of its own, where nothing overwrites it, and reports that.
+  /// Moves a damaged file to a name of its own, where nothing overwrites it, and reports that; one whose bytes are kept
+  /// beside already is removed instead. The copies beside a file are bounded: past the bound a new one takes the place
+  /// of the newest, as the oldest held the most.
   virtual void SetAside(std::string_view name) = 0;
   /// Copies a file that was read only in part, or is to be written with less than it holds, to the name that
-  /// `SetAside` would give it, and reports that; the file stays. False when the copy is not on the disk.
+  /// `SetAside` would give it, unless a copy beside holds its bytes already, and reports that; the file stays. False
+  /// when the copy is not on the disk, as when the bound leaves no room for it.
   virtual bool KeepCopy(std::string_view name) = 0;
 
   /// While one lives, flushes are deferred: a write still replaces its file by rename, so that a killed program keeps

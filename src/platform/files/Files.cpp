@@ -1,5 +1,6 @@
 #include "platform/files/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 
@@ -44,6 +45,21 @@ std::optional<std::string> ReadWholeFile(const fs::path& file, std::uintmax_t la
   std::ifstream stream(file, std::ios::binary);
   if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
   return bytes;
+}
+
+bool FileHolds(const fs::path& file, std::string_view bytes) {
+  constexpr size_t kPiece = 64 << 10;
+  std::error_code error;
+  if (fs::file_size(file, error) != bytes.size() || error) return false;
+  std::ifstream stream(file, std::ios::binary);
+  std::string piece(std::min(kPiece, bytes.size()), '\0');
+  while (!bytes.empty()) {
+    const size_t length = std::min(piece.size(), bytes.size());
+    if (!stream.read(piece.data(), static_cast<std::streamsize>(length))) return false;
+    if (bytes.substr(0, length) != std::string_view(piece).substr(0, length)) return false;
+    bytes.remove_prefix(length);
+  }
+  return true;
 }
 
 std::error_code ReplaceFile(const fs::path& file, std::string_view bytes, Flushing flush) {

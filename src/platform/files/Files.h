@@ -14,6 +14,10 @@ namespace Platform {
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
                                          std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
+/// Whether the file holds exactly these bytes. It is measured first, and read a piece at a time only when the sizes
+/// agree, so a differing file costs no more memory than a piece.
+bool FileHolds(const std::filesystem::path& file, std::string_view bytes);
+
 /// Whether a write waits for the disk, or leaves that to `FlushFile` and `FlushFolder`.
 enum class Flushing { Now, Later };
 

@@ -1,5 +1,6 @@
 #include "platform/files/FolderStorage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
@@ -33,6 +34,14 @@ Engine::Storage::Trouble TroubleOf(const std::error_code& error) {
   const bool full = number == ENOSPC || number == EDQUOT || number == EFBIG;
   return full ? Engine::Storage::Trouble::Full : Engine::Storage::Trouble::CannotWrite;
 }
+
+/// The name of the copy beside a file that comes `number`th, counted from 1.
+std::string CopyName(std::string_view name, int number) {
+  return number == 1 ? fmt::format("{}.damaged", name) : fmt::format("{}.damaged-{}", name, number);
+}
+
+/// What a copy counts for in the bound. No copy is written larger than the largest save: a larger one was moved there.
+std::uintmax_t CountedSize(std::uintmax_t size) { return std::min(size, Engine::Storage::kLargestFile); }
 
 fs::path FromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
@@ -134,36 +143,92 @@ void FolderStorage::Remove(std::string_view name) {
   if (error) Log::Error("cannot remove {} from {}: {}", name, folder_.string(), error.message());
 }
 
-std::string FolderStorage::AsideName(std::string_view name) const {
-  std::string aside = fmt::format("{}.damaged", name);
-  for (int count = 2; Exists(aside); ++count) aside = fmt::format("{}.damaged-{}", name, count);
-  return aside;
+std::vector<FolderStorage::Copy> FolderStorage::CopiesOf(std::string_view name) const {
+  std::vector<Copy> copies;
+  for (int number = 1; number <= kMostCopies; ++number) {
+    std::string copy = CopyName(name, number);
+    if (!Exists(copy)) continue;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(folder_ / copy, error);
+    copies.push_back({number, std::move(copy), error ? 0 : size});
+  }
+  return copies;
+}
+
+std::optional<std::string> FolderStorage::CopyHolding(const std::vector<Copy>& copies, std::string_view bytes) const {
+  for (const Copy& copy : copies) {
+    const fs::path file = folder_ / copy.name;
+    if (copy.size == bytes.size() && FileHolds(file, bytes) && !FlushFile(file)) return copy.name;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> FolderStorage::PlaceForCopy(std::string_view name, const std::vector<Copy>& copies) const {
+  // What the copies before the newest may hold: whatever comes next then fits in the newest's place.
+  constexpr std::uintmax_t kOlderBytes = kMostCopyBytes - kLargestFile;
+  std::uintmax_t bytes = 0;
+  for (const Copy& copy : copies) bytes += CountedSize(copy.size);
+  if (copies.empty()) return CopyName(name, 1);
+  const Copy& newest = copies.back();
+  if (newest.number < kMostCopies && bytes <= kOlderBytes) return CopyName(name, newest.number + 1);
+  if (bytes - CountedSize(newest.size) <= kOlderBytes) return newest.name;
+  return std::nullopt;  // only copies that the game did not make can hold so much
+}
+
+void FolderStorage::LogCopiesFull(std::string_view name) const {
+  Log::Error("no copy of {} is kept: its copies beside reach the bound of {} files or {} bytes; remove some from {}",
+             name, kMostCopies, kMostCopyBytes, folder_.string());
 }
 
 void FolderStorage::SetAside(std::string_view name) {
   if (!Exists(name)) return;
-  const std::string aside = AsideName(name);
+  const fs::path file = *PathOf(name);
+  const std::string plain = file.filename().string();
+  const std::vector<Copy> copies = CopiesOf(plain);
+  // One larger than any save is not read to be compared: moving it takes no room.
+  const std::optional<std::string> bytes = ReadWholeFile(file, kLargestFile);
+  const std::optional<std::string> kept = bytes ? CopyHolding(copies, *bytes) : std::nullopt;
+  const std::optional<std::string> aside = kept ? kept : PlaceForCopy(plain, copies);
   std::error_code error;
-  fs::rename(*PathOf(name), *PathOf(aside), error);
-  if (!error) error = FlushFolder(folder_);
+  if (!aside) {
+    LogCopiesFull(name);  // it stays where it is, as when it cannot be moved
+  } else if (kept) {
+    if (fs::remove(file, error)) error = FlushFolder(folder_);  // its bytes are beside already
+  } else {
+    fs::rename(file, folder_ / *aside, error);
+    if (!error) error = FlushFolder(folder_);
+  }
   if (error) {
     Log::Error("cannot set the damaged file {} aside: {}", name, error.message());
-  } else {
-    Log::Warning("the damaged file {} is kept as {}", name, PathOf(aside)->string());
+  } else if (aside) {
+    Log::Warning("the damaged file {} is kept as {}", name, (folder_ / *aside).string());
   }
   Report(Trouble::Damaged);
 }
 
 bool FolderStorage::KeepCopy(std::string_view name) {
   if (!Exists(name)) return true;  // nothing is left to lose
-  const std::optional<std::string> bytes = ReadWholeFile(*PathOf(name), kLargestFile);
+  const fs::path file = *PathOf(name);
+  const std::optional<std::string> bytes = ReadWholeFile(file, kLargestFile);
   if (!bytes) {
     Log::Error("cannot keep a copy of {}: it cannot be read", name);
     return false;
   }
-  const std::string aside = AsideName(name);
-  if (!Note(aside, ReplaceFile(*PathOf(aside), *bytes))) return false;
-  Log::Warning("{} is kept as it was as {}", name, PathOf(aside)->string());
+  const std::string plain = file.filename().string();
+  const std::vector<Copy> copies = CopiesOf(plain);
+  std::optional<std::string> aside = CopyHolding(copies, *bytes);
+  if (aside) {
+    Log::Warning("{} as it was is kept as {} already", name, (folder_ / *aside).string());
+  } else if ((aside = PlaceForCopy(plain, copies))) {
+    if (!Note(*aside, ReplaceFile(folder_ / *aside, *bytes))) return false;
+    Log::Warning("{} is kept as it was as {}", name, (folder_ / *aside).string());
+  } else {
+    LogCopiesFull(name);
+    // Once in a run: every change of a setting tries again.
+    if (!copiesFull_) Report(Trouble::Full);
+    copiesFull_ = true;
+    return false;
+  }
   Report(Trouble::ReadInPart);
   return true;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/device/Storage.h"
 #include "platform/files/Files.h"
@@ -12,6 +15,12 @@ namespace Platform {
 /// overwrite each other's files.
 class FolderStorage : public Engine::Storage {
  public:
+  /// The copies beside one file, set aside or kept, are bounded in number and in bytes, so that a file read in part at
+  /// every start, or damaged again and again, cannot fill the disk. A copy larger than any save counts as the largest:
+  /// it can only have been moved there, which costs no room.
+  static constexpr int kMostCopies = 8;
+  static constexpr std::uintmax_t kMostCopyBytes = 4 * kLargestFile;
+
   /// Makes the folder, for its owner alone, if need be. Throws when it cannot be written or is in use.
   explicit FolderStorage(std::filesystem::path folder);
   /// Flushes what is still waiting for the disk.
@@ -38,14 +47,28 @@ class FolderStorage : public Engine::Storage {
  private:
   /// Empty for a name that is not that of a file directly in the folder.
   std::optional<std::filesystem::path> PathOf(std::string_view name) const;
-  /// "NAME.damaged", or "NAME.damaged-2" and so on when that is taken.
-  std::string AsideName(std::string_view name) const;
+  /// One of the copies beside a file: "NAME.damaged" is the first, "NAME.damaged-2" the second, and so on.
+  struct Copy {
+    int number = 1;
+    std::string name;
+    std::uintmax_t size = 0;
+  };
+  /// The copies beside the file of that plain name, the oldest first, within the first `kMostCopies` names.
+  std::vector<Copy> CopiesOf(std::string_view name) const;
+  /// The copy that holds these bytes already, if one does; it is put on the disk first, should it not be yet.
+  std::optional<std::string> CopyHolding(const std::vector<Copy>& copies, std::string_view bytes) const;
+  /// Where a new copy goes: after the others while they leave room for the largest save, else in place of the newest,
+  /// so that the oldest, which held the most, stay. Empty when even that leaves no room.
+  std::optional<std::string> PlaceForCopy(std::string_view name, const std::vector<Copy>& copies) const;
+  /// Logs that the bound leaves no room for a copy of the file.
+  void LogCopiesFull(std::string_view name) const;
   /// Logs a failure to save, and reports the first of a run of them. False after a failure.
   bool Note(std::string_view what, const std::error_code& error);
 
   std::filesystem::path folder_;
   Descriptor lock_;
   bool failing_ = false;                       ///< whether the last write or flush failed
+  bool copiesFull_ = false;                    ///< whether a copy was refused for the bound in this run
   std::set<std::filesystem::path> unflushed_;  ///< written while flushes were deferred
   int diskFlushes_ = 0;
 };
