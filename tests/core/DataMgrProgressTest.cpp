@@ -130,7 +130,7 @@ TEST_F(MissionProgressTest, AFileThatNamesOneQuestMillionsOfTimesIsSetAsideWithi
       EXPECT_LT(memory.PeakGrowth(), kFewHundredMegabytes) << "shared " << sharedArray;
     }
     EXPECT_EQ(quests_.myDayQuestList_.size(), 1u);
-    EXPECT_EQ(storage_.Read(file + ".damaged"), bytes);
+    EXPECT_TRUE(storage_.Read(file + ".damaged") == bytes) << "kept beside as it was";
     EXPECT_EQ(storage_.PendingTrouble(), Engine::Storage::Trouble::Damaged);
     storage_.Remove(file + ".damaged");
     storage_.ClearTrouble();
@@ -151,13 +151,13 @@ TEST_F(MissionProgressTest, ARecordThatItsReaderWouldRefuseIsNotWrittenAndTheFil
   quests_.myAchieveQuestList_.assign(kMostQuests, Quest(2, kKills, 5));
   data_.UpdateMissionProgress(kKills, 1);
   data_.UpdateMissionProgress(kKills, 1);
-  EXPECT_EQ(storage_.Read(data_.achieveFile_), progress);
+  EXPECT_TRUE(storage_.Read(data_.achieveFile_) == progress) << "the progress file stays as it was";
   EXPECT_EQ(storage_.PendingTrouble(), Engine::Storage::Trouble::TooLarge);
   EXPECT_EQ(reports, 1) << "once is enough";
 
   data_.replayInfo_g.replayCmdList_.assign(kMostCommands, CmdCreateUnit());
   EXPECT_FALSE(data_.SaveReplay());
-  EXPECT_EQ(storage_.Read("replay.dat"), replay);
+  EXPECT_TRUE(storage_.Read("replay.dat") == replay) << "the replay stays as it was";
 }
 
 TEST_F(MissionProgressTest, AProcessKilledWhileSavingLeavesTheOldProgressOrTheNew) {

@@ -195,7 +195,7 @@ TEST(LocalFilesTest, TheWriterWritesNothingThatTheReaderRefuses) {
     achieve.myAchieveQuestList_.push_back(MyQuestData::Of({.id = id, .nextMissionId = id + 1, .conditionValue1 = id}));
   const std::optional<std::string> written = EncodeAchieve(achieve);
   ASSERT_TRUE(written);
-  EXPECT_EQ(DecodeAchieve(*written), achieve);
+  EXPECT_TRUE(DecodeAchieve(*written) == achieve);
   achieve.myDayQuestList_.emplace_back();
   EXPECT_FALSE(EncodeAchieve(achieve));
 
@@ -209,7 +209,7 @@ TEST(LocalFilesTest, TheWriterWritesNothingThatTheReaderRefuses) {
   const std::optional<std::string> largest = EncodeReplay(replay);
   ASSERT_TRUE(largest);
   EXPECT_GT(largest->size() + each, Engine::Storage::kLargestFile);
-  EXPECT_EQ(DecodeReplay(*largest), replay) << "a whole replay of the largest file reads";
+  EXPECT_TRUE(DecodeReplay(*largest) == replay) << "a whole replay of the largest file reads";
   replay.replayCmdList_.push_back(summon);
   EXPECT_FALSE(EncodeReplay(replay));
 }
