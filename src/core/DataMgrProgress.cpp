@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "core/DataMgr.h"
 #include "core/files/LocalFiles.h"
@@ -26,25 +27,39 @@ void AddProgress(std::vector<MyQuestData>& quests, MissionType conditionType, in
 }
 
 template <class Record>
-bool Load(std::string_view file, Record (*decode)(std::string_view), std::string (*encode)(const Record&),
-          Record& record) {
+bool Load(std::string_view file, Record (*decode)(std::string_view),
+          std::optional<std::string> (*encode)(const Record&), Record& record) {
   Engine::Storage& storage = Engine::Storage::Instance();
   if (!storage.Exists(file)) return false;
   try {
     const std::string bytes = storage.Read(file).value_or("");
-    record = decode(bytes);
-    // The format can say more than the record holds (quests past a list's size, an object that nothing reaches), which
-    // the next save would drop: the file as it came is kept beside first.
-    if (encode(record) != bytes) {
+    Record read = decode(bytes);
+    // The format can say more than the record holds (quests past a list's size, an object that nothing reaches, one
+    // named many times over), which the next save would not write as it was: the file as it came is kept beside first.
+    if (encode(read) != bytes) {
       Engine::Log::Warning("{} holds more than the game reads of it, and a copy is kept", file);
       storage.KeepCopy(file);
     }
+    record = std::move(read);
     return true;
   } catch (const Nrbf::FormatError& error) {
     Engine::Log::Warning("{} cannot be read and is set aside: {}", file, error.what());
     storage.SetAside(file);
     return false;
   }
+}
+
+/// A record that its reader would refuse is not written, and the file stays as it was.
+template <class Record>
+bool Save(std::string_view file, const Record& record, std::optional<std::string> (*encode)(const Record&)) {
+  Engine::Storage& storage = Engine::Storage::Instance();
+  const std::optional<std::string> bytes = encode(record);
+  if (bytes) return storage.Write(file, *bytes);
+  Engine::Log::Error("{} is not written: it would hold more than any save of the game's, which its reader refuses",
+                     file);
+  // Once until the player has been shown it, as the game saves after every change.
+  if (storage.PendingTrouble() != Engine::Storage::Trouble::TooLarge) storage.ReportTooLarge();
+  return false;
 }
 
 }  // namespace
@@ -59,13 +74,13 @@ void DataMgr::UpdateMissionProgress(MissionType questConditionType, int addProgr
   SaveAchieve();
 }
 
-void DataMgr::SaveAchieve() const { Engine::Storage::Instance().Write(achieveFile_, EncodeAchieve(myAchieve_g)); }
+void DataMgr::SaveAchieve() const { Save(achieveFile_, myAchieve_g, EncodeAchieve); }
 
 bool DataMgr::LoadAchieve() { return Load(achieveFile_, DecodeAchieve, EncodeAchieve, myAchieve_g); }
 
 bool DataMgr::SaveReplay() const {
   Engine::Log::Debug("Save~~!! : {}", kReplayFile);
-  return Engine::Storage::Instance().Write(kReplayFile, EncodeReplay(replayInfo_g));
+  return Save(kReplayFile, replayInfo_g, EncodeReplay);
 }
 
 bool DataMgr::LoadReplay() {

@@ -6,13 +6,17 @@
 #include <unistd.h>
 
 #include "core/SharedStateTest.h"
+#include "core/files/LocalFiles.h"
+#include "core/files/RepeatedQuests.h"
 #include "platform/files/FolderStorage.h"
+#include "support/Memory.h"
 #include "support/Paths.h"
 
 namespace Vask {
 namespace {
 
 constexpr MissionType kKills = MissionType::PvpEnemyKillCnt;
+constexpr std::uintmax_t kLargestFile = Engine::Storage::kLargestFile;
 
 class MissionProgressTest : public Testing::SharedStateTest {
  protected:
@@ -108,6 +112,52 @@ TEST_F(MissionProgressTest, AFileThatSaysMoreThanTheRecordIsReadAndKeptBeside) {
   data_.SaveAchieve();
   ASSERT_TRUE(data_.LoadAchieve());
   EXPECT_FALSE(storage_.Exists("achieve.dat.damaged")) << "what the game wrote is read whole";
+}
+
+// Each time a file names a quest the game builds a copy of it: a file as large as any may name one a few million times.
+TEST_F(MissionProgressTest, AFileThatNamesOneQuestMillionsOfTimesIsSetAsideWithinAFewHundredMegabytes) {
+  constexpr std::uintmax_t kFewHundredMegabytes = 300 << 20;
+  const std::string& file = data_.achieveFile_;
+  quests_ = {{Quest(1, kKills, 1)}, {}};
+  const auto times = static_cast<std::uint32_t>((kLargestFile - Testing::RepeatedQuests(0).size()) / 5);
+  for (const bool sharedArray : {false, true}) {
+    const std::string bytes = Testing::RepeatedQuests(times, sharedArray);
+    ASSERT_GT(bytes.size() + 5, kLargestFile);
+    storage_.Write(file, bytes);
+    {
+      const Testing::MemoryBound memory(kFewHundredMegabytes * 2);
+      EXPECT_FALSE(data_.LoadAchieve());
+      EXPECT_LT(memory.PeakGrowth(), kFewHundredMegabytes) << "shared " << sharedArray;
+    }
+    EXPECT_EQ(quests_.myDayQuestList_.size(), 1u);
+    EXPECT_TRUE(storage_.Read(file + ".damaged") == bytes) << "kept beside as it was";
+    EXPECT_EQ(storage_.PendingTrouble(), Engine::Storage::Trouble::Damaged);
+    storage_.Remove(file + ".damaged");
+    storage_.ClearTrouble();
+  }
+}
+
+TEST_F(MissionProgressTest, ARecordThatItsReaderWouldRefuseIsNotWrittenAndTheFileStaysAsItWas) {
+  quests_ = {{Quest(1, kKills, 5)}, {}};
+  data_.SaveAchieve();
+  data_.replayInfo_g.replayCmdList_ = {CmdCreateUnit()};
+  ASSERT_TRUE(data_.SaveReplay());
+  const std::string progress = *storage_.Read(data_.achieveFile_);
+  const std::string replay = *storage_.Read("replay.dat");
+  int reports = 0;
+  Engine::Object toast;
+  storage_.troubled.Subscribe(&toast, [&] { ++reports; });
+
+  quests_.myAchieveQuestList_.assign(kMostQuests, Quest(2, kKills, 5));
+  data_.UpdateMissionProgress(kKills, 1);
+  data_.UpdateMissionProgress(kKills, 1);
+  EXPECT_TRUE(storage_.Read(data_.achieveFile_) == progress) << "the progress file stays as it was";
+  EXPECT_EQ(storage_.PendingTrouble(), Engine::Storage::Trouble::TooLarge);
+  EXPECT_EQ(reports, 1) << "once is enough";
+
+  data_.replayInfo_g.replayCmdList_.assign(kMostCommands, CmdCreateUnit());
+  EXPECT_FALSE(data_.SaveReplay());
+  EXPECT_TRUE(storage_.Read("replay.dat") == replay) << "the replay stays as it was";
 }
 
 TEST_F(MissionProgressTest, AProcessKilledWhileSavingLeavesTheOldProgressOrTheNew) {

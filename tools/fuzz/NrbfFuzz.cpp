@@ -3,6 +3,10 @@
 // format can say a record in other bytes (spare room in a list, say), which that save drops: the game then keeps the
 // file as it came beside, so only the record read need come back, not the bytes.
 //
+// Reading builds no more than its bound: a file may name one quest or command many times over, and each time is a copy,
+// so a small bound, taken from the same bytes, refuses exactly the files that name more, and what it reads is what the
+// game's bound reads.
+//
 // The same bytes also make a record of each kind, which must come back whole from what the game writes of it: the
 // writer never writes a file that the reader refuses.
 
@@ -11,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,16 +37,37 @@ void Require(bool holds) {
 /// What a decoder reads its next save writes back, in the bytes that the game writes and reads back as they are.
 template <class Record>
 void ExpectWrittenBack(std::string_view bytes, Record (*decode)(std::string_view),
-                       std::string (*encode)(const Record&)) {
+                       std::optional<std::string> (*encode)(const Record&)) {
   Record record;
   try {
     record = decode(bytes);
   } catch (const Nrbf::FormatError&) {
     return;
   }
-  const std::string written = encode(record);
-  Require(decode(written) == record);
-  Require(encode(decode(written)) == written);
+  // A file of this size names too few items for what they write to be refused.
+  const std::optional<std::string> written = encode(record);
+  Require(written && decode(*written) == record);
+  Require(encode(decode(*written)) == written);
+}
+
+size_t ItemsOf(const MyAchieve& achieve) { return achieve.myDayQuestList_.size() + achieve.myAchieveQuestList_.size(); }
+size_t ItemsOf(const ReplayInfo& replay) { return replay.replayCmdList_.size(); }
+
+/// A smaller bound refuses exactly the files that name more items than it, however often they name the same one.
+template <class Record>
+void ExpectBounded(std::string_view bytes, size_t bound, Record (*decode)(std::string_view),
+                   Record (*decodeUpTo)(std::string_view, size_t)) {
+  std::optional<Record> whole;
+  try {
+    whole = decode(bytes);
+  } catch (const Nrbf::FormatError&) {
+  }
+  try {
+    const Record bounded = decodeUpTo(bytes, bound);
+    Require(ItemsOf(bounded) <= bound && whole == bounded);
+  } catch (const Nrbf::FormatError&) {
+    Require(!whole || ItemsOf(*whole) > bound);
+  }
 }
 
 MissionEntity MissionFrom(FuzzedDataProvider& input) {
@@ -98,13 +124,14 @@ ReplayInfo ReplayFrom(FuzzedDataProvider& input) {
 
 void ExpectRecordsComeBack(FuzzedDataProvider& input) {
   const MyAchieve achieve{QuestsFrom(input), QuestsFrom(input)};
-  Require(DecodeAchieve(EncodeAchieve(achieve)) == achieve);
+  const std::optional<std::string> progress = EncodeAchieve(achieve);
+  Require(progress && DecodeAchieve(*progress) == achieve);
 
   ReplayInfo replay = ReplayFrom(input);
-  const std::string written = EncodeReplay(replay);
+  const std::optional<std::string> written = EncodeReplay(replay);
   // Those would make the file unreadable, so they are not written.
   std::erase_if(replay.replayCmdList_, [](const CmdBase& command) { return !command.IsInRange(); });
-  Require(DecodeReplay(written) == replay);
+  Require(written && DecodeReplay(*written) == replay);
 }
 
 }  // namespace
@@ -118,6 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ExpectWrittenBack(bytes, DecodeReplay, EncodeReplay);
 
   FuzzedDataProvider input(data, size);
+  const auto bound = input.ConsumeIntegralInRange<size_t>(0, kMostItems);
+  ExpectBounded(bytes, bound, DecodeAchieve, DecodeAchieveUpTo);
+  ExpectBounded(bytes, bound, DecodeReplay, DecodeReplayUpTo);
   ExpectRecordsComeBack(input);
   return 0;
 }

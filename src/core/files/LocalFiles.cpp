@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -124,13 +127,30 @@ std::span<const Id> ItemsOf(const Graph& graph, Id id, const Class& list) {
   return std::span(items).first(size);
 }
 
+/// Before any item is made: every item named is a copy, however often the file names the same one.
+void RequireAtMost(std::size_t items, std::size_t most, std::string_view what) {
+  if (items > most)
+    throw FormatError(fmt::format("the file names {} {}, more than the {} of any record", items, what, most));
+}
+
+/// What the bytes are, when its reader takes them.
+std::optional<std::string> WithinFile(std::string bytes) {
+  if (bytes.size() > Engine::Storage::kLargestFile) return std::nullopt;
+  return bytes;
+}
+
+std::size_t QuestsOf(const MyAchieve& achieve) {
+  return achieve.myDayQuestList_.size() + achieve.myAchieveQuestList_.size();
+}
+
 class AchieveEncoder {
  public:
-  std::string Encode(const MyAchieve& achieve) {
+  std::optional<std::string> Encode(const MyAchieve& achieve) {
+    if (QuestsOf(achieve) > kMostQuests) return std::nullopt;
     const Id day = AddQuests(achieve.myDayQuestList_);
     const Id lasting = AddQuests(achieve.myAchieveQuestList_);
     graph_.root = AddInstance(graph_, kAchieve, std::tuple(day, lasting));
-    return Nrbf::Write(graph_);
+    return WithinFile(Nrbf::Write(graph_));
   }
 
  private:
@@ -157,9 +177,10 @@ class AchieveEncoder {
   std::map<int, std::pair<const MissionEntity*, Id>> missions_;
 };
 
-std::vector<MyQuestData> ReadQuests(const Graph& graph, Id list) {
+std::vector<MyQuestData> ReadQuests(const Graph& graph, std::span<const Id> items) {
   std::vector<MyQuestData> quests;
-  for (const Id item : ItemsOf(graph, list, kQuestList)) {
+  quests.reserve(items.size());
+  for (const Id item : items) {
     MyQuestData& quest = quests.emplace_back();
     Id mission = Nrbf::kNull;
     Assign(QuestFields(quest, mission), graph.MembersOf(item, kQuest));
@@ -208,18 +229,25 @@ void ReadDeck(const Graph& graph, Id id, std::span<int> deck) {
 
 }  // namespace
 
-std::string EncodeAchieve(const MyAchieve& achieve) { return AchieveEncoder().Encode(achieve); }
+std::optional<std::string> EncodeAchieve(const MyAchieve& achieve) { return AchieveEncoder().Encode(achieve); }
 
-MyAchieve DecodeAchieve(std::string_view bytes) {
+MyAchieve DecodeAchieve(std::string_view bytes) { return DecodeAchieveUpTo(bytes, kMostQuests); }
+
+MyAchieve DecodeAchieveUpTo(std::string_view bytes, std::size_t mostQuests) {
   const Graph graph = Nrbf::Read(bytes, std::array{&kAchieve, &kQuestList, &kQuest, &kMission});
   const std::vector<Id>& lists = graph.MembersOf(graph.root, kAchieve);
-  return {ReadQuests(graph, lists[0]), ReadQuests(graph, lists[1])};
+  const std::span<const Id> day = ItemsOf(graph, lists[0], kQuestList);
+  const std::span<const Id> lasting = ItemsOf(graph, lists[1], kQuestList);
+  RequireAtMost(day.size() + lasting.size(), mostQuests, "quests");
+  return {ReadQuests(graph, day), ReadQuests(graph, lasting)};
 }
 
-std::string EncodeReplay(const ReplayInfo& replay) {
+std::optional<std::string> EncodeReplay(const ReplayInfo& replay) {
+  const std::vector<CmdBase>& list = replay.replayCmdList_;
+  if (static_cast<std::size_t>(std::ranges::count_if(list, &CmdBase::IsInRange)) > kMostCommands) return std::nullopt;
   Graph graph;
   std::vector<Id> items;
-  for (const CmdBase& command : replay.replayCmdList_) {
+  for (const CmdBase& command : list) {
     const CmdBase stored = AsStored(command);
     if (command.IsInRange()) items.push_back(AddInstance(graph, ClassOf(command), CommandFields(stored)));
   }
@@ -227,10 +255,12 @@ std::string EncodeReplay(const ReplayInfo& replay) {
   const Id myDeck = AddDeck(graph, replay.myCardDeckSettings);
   const Id enemyDeck = AddDeck(graph, replay.enemyCardDeckSettings);
   graph.root = AddInstance(graph, kReplay, std::tuple(replay.randomSeed_, commands, myDeck, enemyDeck));
-  return Nrbf::Write(graph);
+  return WithinFile(Nrbf::Write(graph));
 }
 
-ReplayInfo DecodeReplay(std::string_view bytes) {
+ReplayInfo DecodeReplay(std::string_view bytes) { return DecodeReplayUpTo(bytes, kMostCommands); }
+
+ReplayInfo DecodeReplayUpTo(std::string_view bytes, std::size_t mostCommands) {
   std::vector classes = {&kReplay, &kCommandList};
   for (const Class& command : kCommands) classes.push_back(&command);
   const Graph graph = Nrbf::Read(bytes, classes);
@@ -240,8 +270,10 @@ ReplayInfo DecodeReplay(std::string_view bytes) {
   Id myDeck = Nrbf::kNull;
   Id enemyDeck = Nrbf::kNull;
   Assign(std::tie(replay.randomSeed_, commands, myDeck, enemyDeck), graph.MembersOf(graph.root, kReplay));
-  for (const Id item : ItemsOf(graph, commands, kCommandList))
-    replay.replayCmdList_.push_back(ReadCommand(graph, item));
+  const std::span<const Id> items = ItemsOf(graph, commands, kCommandList);
+  RequireAtMost(items.size(), mostCommands, "commands");
+  replay.replayCmdList_.reserve(items.size());
+  for (const Id item : items) replay.replayCmdList_.push_back(ReadCommand(graph, item));
   ReadDeck(graph, myDeck, replay.myCardDeckSettings);
   ReadDeck(graph, enemyDeck, replay.enemyCardDeckSettings);
   return replay;

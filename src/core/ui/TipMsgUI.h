@@ -15,6 +15,8 @@ class TipMsgUI : public Component, public SceneInstance<TipMsgUI> {
   /// A file that the game read in part, and keeps beside as it was.
   static constexpr int kFileReadInPartText = 973;
   static constexpr int kDamagedFileText = 972;
+  /// A save that was not written, as its reader would refuse a file that large.
+  static constexpr int kTooLargeText = 974;
 
   void Bind(Binder& layout) override;
 

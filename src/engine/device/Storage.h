@@ -13,8 +13,9 @@ namespace Engine {
 /// The player's data folder. A name is that of a file directly in it; a leading "/" is allowed.
 class Storage : public Service<Storage> {
  public:
-  /// What keeps the folder from holding the player's progress.
-  enum class Trouble { None, Full, CannotWrite, Damaged, ReadInPart };
+  /// What keeps the folder from holding the player's progress. `TooLarge`: a save was not written, as it would be
+  /// larger than its reader takes, and its file stays as it was.
+  enum class Trouble { None, Full, CannotWrite, Damaged, ReadInPart, TooLarge };
 
   /// Bytes. The game's saves hold a few kilobytes, and a replay some fifty bytes a command: a larger file is no save
   /// of the game's.
@@ -63,6 +64,8 @@ class Storage : public Service<Storage> {
   /// The latest trouble reported, until the player has been shown it.
   Trouble PendingTrouble() const { return trouble_; }
   void ClearTrouble() { trouble_ = Trouble::None; }
+  /// For a writer that does not write what its reader would refuse.
+  void ReportTooLarge() { Report(Trouble::TooLarge); }
   /// Raised with each report.
   Event<> troubled;
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/files/LocalFiles.h"
+#include "core/files/RepeatedQuests.h"
 #include "engine/base/Random.h"
 
 namespace Vask {
@@ -132,12 +133,16 @@ TEST(LocalFilesTest, EveryKindOfCommandSurvivesAndOneOutOfRangeIsLeftOut) {
                                              CmdCreaetEnemyForPlayer()}};
   ReplayInfo withBadOne = replay;
   withBadOne.replayCmdList_.push_back({.cmdType_ = CmdType::UpgradeUnit, .slotIndex_ = 5});
-  EXPECT_EQ(DecodeReplay(EncodeReplay(withBadOne)), replay);
-  EXPECT_EQ(DecodeReplay(EncodeReplay({})), ReplayInfo());
+  EXPECT_EQ(DecodeReplay(EncodeReplay(withBadOne).value()), replay);
+  EXPECT_EQ(DecodeReplay(EncodeReplay({}).value()), ReplayInfo());
 }
 
 TEST(LocalFilesTest, RefusesWhatTheGameWouldNotHaveWritten) {
   const std::string good = ReplayBytes();
+  const CmdBase levelUp{
+      .cmdType_ = CmdType::UpgradeUnit, .frameIndex_ = 77, .unitActivateFrameIndex_ = 78, .slotIndex_ = 3};
+  const std::string goodLevelUp = EncodeReplay({.replayCmdList_ = {levelUp}}).value();
+  ASSERT_EQ(DecodeReplay(goodLevelUp).replayCmdList_, std::vector{levelUp});
   const std::pair<const char*, std::string> cases[] = {
       {"the other file", AchieveBytes()},
       {"bytes after the end", good + "x"},
@@ -145,12 +150,68 @@ TEST(LocalFilesTest, RefusesWhatTheGameWouldNotHaveWritten) {
       {"a kind that is not its class's", Replaced(good, Hex("03000000 64000000"), Hex("01000000 64000000"))},
       {"slot 15", Replaced(good, Hex("6e000000 0e000000"), Hex("6e000000 0f000000"))},
       {"deck slot 5", Replaced(good, Hex("0e000000 02000000 04000000"), Hex("0e000000 02000000 05000000"))},
+      {"a merge onto slot -1", Replaced(good, Hex("6e000000 0e000000"), Hex("6e000000 ffffffff"))},
+      {"a merge from slot -1", Replaced(good, Hex("0e000000 02000000"), Hex("0e000000 ffffffff"))},
+      {"a level-up of deck slot -1", Replaced(goodLevelUp, Hex("4e000000 03000000"), Hex("4e000000 ffffffff"))},
+      {"a level-up of deck slot 5", Replaced(goodLevelUp, Hex("4e000000 03000000"), Hex("4e000000 05000000"))},
       {"a negative frame", Replaced(good, Hex("6e000000"), Hex("6e0000ff"))},
       {"a list beyond its array", Replaced(good, Hex("09 06000000 03000000"), Hex("09 06000000 04000000"))},
       {"a list inside itself", Replaced(good, Hex("09 08000000"), Hex("09 03000000"))},
       {"a short deck", Replaced(good, Hex("05000000 08 01000000"), Hex("04000000 08"))},
   };
   for (const auto& [what, bytes] : cases) EXPECT_THROW(DecodeReplay(bytes), Nrbf::FormatError) << what;
+}
+
+TEST(LocalFilesTest, EveryQuestThatAFileNamesCountsTowardTheBoundHoweverOftenItIsTheSame) {
+  struct Case {
+    std::uint32_t times;
+    bool sharedArray;
+    std::size_t bound;
+    std::size_t quests;  ///< none when refused
+  };
+  for (const auto& [times, sharedArray, bound, quests] :
+       {Case{3, false, 3, 3}, Case{3, false, 2, 0}, Case{2, true, 4, 4}, Case{2, true, 3, 0}}) {
+    const std::string bytes = Testing::RepeatedQuests(times, sharedArray);
+    SCOPED_TRACE(testing::Message() << times << " times, shared " << sharedArray << ", bound " << bound);
+    if (quests == 0) {
+      EXPECT_THROW(DecodeAchieveUpTo(bytes, bound), Nrbf::FormatError);
+      continue;
+    }
+    const MyAchieve read = DecodeAchieveUpTo(bytes, bound);
+    EXPECT_EQ(read.myDayQuestList_.size() + read.myAchieveQuestList_.size(), quests);
+    EXPECT_EQ(DecodeAchieve(bytes), read) << "the game's bound is far above";
+  }
+
+  const std::string replay = EncodeReplay({.replayCmdList_ = {CmdCreateUnit(), CmdCreateUnit()}}).value();
+  EXPECT_EQ(DecodeReplayUpTo(replay, 2).replayCmdList_.size(), 2u);
+  EXPECT_THROW(DecodeReplayUpTo(replay, 1), Nrbf::FormatError);
+}
+
+// What the writer writes, the reader takes: at the most quests, each with a mission of its own, and at the most
+// commands that a file holds.
+TEST(LocalFilesTest, TheWriterWritesNothingThatTheReaderRefuses) {
+  MyAchieve achieve;
+  for (int id = 0; std::cmp_less(id, kMostQuests); ++id)
+    achieve.myAchieveQuestList_.push_back(MyQuestData::Of({.id = id, .nextMissionId = id + 1, .conditionValue1 = id}));
+  const std::optional<std::string> written = EncodeAchieve(achieve);
+  ASSERT_TRUE(written);
+  EXPECT_TRUE(DecodeAchieve(*written) == achieve);
+  achieve.myDayQuestList_.emplace_back();
+  EXPECT_FALSE(EncodeAchieve(achieve));
+
+  // The first command of a class takes more than the rest, so a file holds a few less than the bound.
+  const CmdBase summon{.cmdType_ = CmdType::CreateUnit, .frameIndex_ = 1};
+  ReplayInfo replay{.replayCmdList_ = {summon}};
+  const std::size_t first = EncodeReplay(replay).value().size();
+  replay.replayCmdList_.push_back(summon);
+  const std::size_t each = EncodeReplay(replay).value().size() - first;
+  replay.replayCmdList_.resize((Engine::Storage::kLargestFile - first) / each + 1, summon);
+  const std::optional<std::string> largest = EncodeReplay(replay);
+  ASSERT_TRUE(largest);
+  EXPECT_GT(largest->size() + each, Engine::Storage::kLargestFile);
+  EXPECT_TRUE(DecodeReplay(*largest) == replay) << "a whole replay of the largest file reads";
+  replay.replayCmdList_.push_back(summon);
+  EXPECT_FALSE(EncodeReplay(replay));
 }
 
 // Anything but a record or a FormatError fails the test; the sanitizers watch for the rest.
