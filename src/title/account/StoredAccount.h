@@ -32,9 +32,8 @@ std::vector<std::string> SignInIds();
 
 /// The id of the account on this server.
 std::string UserId();
-/// After a login with the stored key, which is then this server's. The mission progress of the account that logged
-/// in before is put away, and this one's is brought back. When either cannot be moved, the progress file stays with
-/// its owner, and this account counts its progress on its shelf until a later login.
+/// After a login with the stored key, which is then this server's. The game then counts this account's mission
+/// progress (`AccountProgress`).
 void SwitchTo(std::string_view userId);
 
 /// The copy of the device account's secret, once a server has taken a key made from it; empty without one.
