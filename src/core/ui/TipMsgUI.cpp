@@ -23,6 +23,7 @@ int TextOf(Storage::Trouble trouble) {
     case Storage::Trouble::Full: return TipMsgUI::kFullStorageText;
     case Storage::Trouble::CannotWrite: return TipMsgUI::kReadOnlyStorageText;
     case Storage::Trouble::ReadInPart: return TipMsgUI::kFileReadInPartText;
+    case Storage::Trouble::KeptAside: return TipMsgUI::kKeptAsideText;
     default: return TipMsgUI::kDamagedFileText;
   }
 }

@@ -15,6 +15,8 @@ class TipMsgUI : public Component, public SceneInstance<TipMsgUI> {
   /// A file that the game read in part, and keeps beside as it was.
   static constexpr int kFileReadInPartText = 973;
   static constexpr int kDamagedFileText = 972;
+  /// A file that the game kept under a name of its own rather than use it.
+  static constexpr int kKeptAsideText = 976;
 
   void Bind(Binder& layout) override;
 

@@ -14,7 +14,7 @@ namespace Engine {
 class Storage : public Service<Storage> {
  public:
   /// What keeps the folder from holding the player's progress.
-  enum class Trouble { None, Full, CannotWrite, Damaged, ReadInPart };
+  enum class Trouble { None, Full, CannotWrite, Damaged, ReadInPart, KeptAside };
 
   /// Bytes. The game's saves hold a few kilobytes, and a replay some fifty bytes a command: a larger file is no save
   /// of the game's.
@@ -33,6 +33,9 @@ class Storage : public Service<Storage> {
   /// Puts on the disk what was written while flushes were deferred, with the same logs and reports as `Write`.
   virtual bool Flush() = 0;
   virtual void Remove(std::string_view name) = 0;
+  /// Gives a file a name that no file has, in one step, so that a crash leaves it under the one name or the other.
+  /// False, and nothing moved, when a file has that name or the file cannot be moved (which is logged).
+  virtual bool Rename(std::string_view from, std::string_view to) = 0;
   /// Moves a damaged file to a name of its own, where nothing overwrites it, and reports that.
   virtual void SetAside(std::string_view name) = 0;
   /// Copies a file that was read only in part, or is to be written with less than it holds, to the name that
@@ -62,6 +65,9 @@ class Storage : public Service<Storage> {
   void ClearTrouble() { trouble_ = Trouble::None; }
   /// Raised with each report.
   Event<> troubled;
+  /// Tells the player, as the folder's troubles are told, that the game kept a file under a name of its own rather
+  /// than use it.
+  void ReportKeptAside() { Report(Trouble::KeptAside); }
 
  protected:
   void Report(Trouble trouble) {

@@ -52,9 +52,14 @@ void KeepOlderType() {
   }
 }
 
+/// Whether the login was with an older key, which then shows which server it is of.
+bool ClaimsOlderKey() {
+  return UsesOlderKey() && Settings::Instance().GetString(kPlatformIdKey) == DataMgr::Instance().platformId_g;
+}
+
 void ClaimOlderKey() {
   Settings& settings = Settings::Instance();
-  if (!UsesOlderKey() || settings.GetString(kPlatformIdKey) != DataMgr::Instance().platformId_g) return;
+  if (!ClaimsOlderKey()) return;
   // Written before the bare names are deleted, so that an interruption loses nothing.
   SetPlatformId(settings.GetString(kPlatformIdKey));
   settings.Delete(kPlatformIdKey);
@@ -105,11 +110,24 @@ std::string UserId() { return Settings::Instance().GetString(ReadKey(kUserIdKey)
 
 void SwitchTo(std::string_view userId) {
   Settings& settings = Settings::Instance();
+  AccountProgress::Enter(userId, ClaimsOlderKey());
   ClaimOlderKey();
   settings.SetString(OwnKey(kUserIdKey), userId);
-  AccountProgress::Enter(userId);
   // The bare user id serves an older key that waits for its server; with none, it has no more use.
   if (!settings.Has(kPlatformIdKey)) settings.Delete(kUserIdKey);
+}
+
+std::vector<KeptUserId> KeptUserIds() {
+  const Settings& settings = Settings::Instance();
+  std::vector<KeptUserId> kept;
+  if (settings.Has(kPlatformIdKey) && settings.Has(kUserIdKey)) kept.push_back({"", settings.GetString(kUserIdKey)});
+  for (const std::string& key : settings.Keys()) {
+    const size_t mark = key.find(kServerMark);
+    if (mark != std::string::npos && key.substr(0, mark) == kUserIdKey) {
+      kept.push_back({key.substr(mark + 1), settings.GetString(key)});
+    }
+  }
+  return kept;
 }
 
 std::string DeviceSecret() { return Settings::Instance().GetString(kDeviceSecretKey); }
@@ -120,7 +138,7 @@ void SetDeviceSecret(std::string_view secret) {
 
 void Erase() {
   Settings& settings = Settings::Instance();
-  AccountProgress::Erase(UserId());
+  AccountProgress::Erase(UserId(), UsesOlderKey());
   // When this server has a key of its own, an older one is another server's.
   const bool olderKeyIsAnothers = !UsesOlderKey();
   const bool olderKeyWaits = olderKeyIsAnothers && settings.Has(kPlatformIdKey);

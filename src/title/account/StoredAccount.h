@@ -36,12 +36,20 @@ std::string UserId();
 /// progress (`AccountProgress`).
 void SwitchTo(std::string_view userId);
 
+/// A user id that the settings keep, and the name of the server whose it is: empty for an older game's key that waits
+/// for its server.
+struct KeptUserId {
+  std::string server;
+  std::string userId;
+};
+std::vector<KeptUserId> KeptUserIds();
+
 /// The copy of the device account's secret, once a server has taken a key made from it; empty without one.
 std::string DeviceSecret();
 void SetDeviceSecret(std::string_view secret);
 
 /// Deletes every stored setting and the mission progress, for an account that the server has deleted. The keys to
-/// other servers' accounts stay.
+/// other servers' accounts stay, and their progress.
 void Erase();
 
 }  // namespace StoredAccount
