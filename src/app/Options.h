@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/device/Storage.h"
 #include "engine/device/WallClock.h"
 
 namespace App {
@@ -16,6 +19,8 @@ struct Options {
   std::string server;
   /// The pilot's alone: where its wall clock starts. Without it, that is the machine's.
   std::optional<Engine::WallClock::Instant> now;
+  /// The pilot's alone: a storage that the game uses in front of the data folder's, as a test does that fails it.
+  std::function<std::unique_ptr<Engine::Storage>(Engine::Storage& folder)> storage;
 };
 
 }  // namespace App

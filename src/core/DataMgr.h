@@ -97,8 +97,8 @@ class DataMgr : public GameTables, public TextIds, public RunSingleton<DataMgr> 
   // The local files. A load that answers false has changed nothing; a file that it cannot read is set aside.
   void SaveAchieve() const;
   bool LoadAchieve();
-  /// Where those two keep the progress of the account that has logged in: "/achieve.dat", unless that file is still
-  /// another account's, which could not be put away.
+  /// Where those two keep the progress of the account that has logged in, which is a file of that account's own;
+  /// before any login, "/achieve.dat".
   std::string achieveFile_ = "/achieve.dat";
   /// False when the file could not be written, and then holds the replay before.
   bool SaveReplay() const;

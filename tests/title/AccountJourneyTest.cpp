@@ -19,6 +19,7 @@
 #include "support/Memory.h"
 #include "title/SettingsJourney.h"
 #include "title/TitleUI.h"
+#include "title/account/AccountProgress.h"
 #include "title/account/DeviceAccount.h"
 #include "title/account/StoredAccount.h"
 
@@ -106,6 +107,10 @@ class AccountJourney : public SettingsJourney {
     return {.dataDir = DataDir().parent_path() / "other", .assets = Testing::AssetDir(), .clock = now};
   }
   fs::path DeviceAccountFile() const { return DataDir() / DeviceAccount::kFileName; }
+  /// The progress file of the account that has logged in.
+  fs::path ProgressFile() const {
+    return DataDir() / AccountProgress::FileOf(StoredAccount::Server(), Data().userID_g).substr(1);
+  }
 };
 
 /// All that a server keeps on its disk, in its database and the log beside it.
@@ -387,7 +392,8 @@ TEST_F(AccountJourney, AnOlderGamesProgressStaysWithItsOwnerThroughAnotherAccoun
   const Testing::Guest first{.platformId = StoredAccount::PlatformId(), .userId = Data().userID_g};
   Data().UpdateMissionProgress(MissionType::PvpWinCnt, 1);
   const std::vector<int> progress = Counts(Data().myAchieve_g);
-  // As an older game wrote it: one key under the bare names, whose user id says whose the progress is.
+  // As an older game wrote it: one key under the bare names, whose user id says whose the progress in achieve.dat is.
+  fs::rename(ProgressFile(), DataDir() / "achieve.dat");
   Stored().DeleteAll();
   Testing::RememberGuest(first);
   ASSERT_FALSE(Stored().Has("ProgressOwner"));
@@ -410,10 +416,11 @@ TEST_F(AccountJourney, AFileLargerThanAnySaveIsSetAsideAndTheGameStarts) {
   // A game that read either file would hold all of it, and take seconds to.
   const Testing::Deadline deadline(std::chrono::minutes(1));
   const Testing::MemoryBound memory(kThreeGigabytes / 2);
-  grow("achieve.dat");
+  const fs::path progress = ProgressFile();
+  grow(progress.filename().string());
   ComeBackTo("");
   EXPECT_EQ(Data().userID_g, userId);
-  EXPECT_EQ(fs::file_size(DataDir() / "achieve.dat.damaged"), kThreeGigabytes);
+  EXPECT_EQ(fs::file_size(progress.string() + ".damaged"), kThreeGigabytes);
 
   grow(Settings::kFileName);
   Restart();
@@ -450,8 +457,9 @@ TEST_F(AccountJourney, ACommaLostBeforeAMemberOfTheGamesOwnFileLeavesTheSamePlay
   const fs::path aside = DataDir() / "settings.json.damaged";
   const std::string own = Testing::ReadFile(file);
   ASSERT_THAT(own, HasSubstr("\n  \"PlatformId@built-in\""));
-  // Before the key to the account, after a number, after a text, and before the last member.
-  for (const std::string before : {"PlatformId@built-in", "ProgressOwner", "UserID@built-in", "tutorial1"}) {
+  // Before the key to the account, after a text, after a number, and before the last member.
+  for (const std::string before :
+       {"PlatformId@built-in", "PlatformType@built-in", "ProgressFilesSorted", "tutorial1"}) {
     std::string damaged = own;
     const size_t member = damaged.find(fmt::format("\n  \"{}\"", before));
     ASSERT_NE(member, std::string::npos) << before;
@@ -586,7 +594,7 @@ TEST_F(AccountJourney, AResetDeletesNothingUntilTheServerAgreesAndThenLeavesNoth
   TapAndConfirm("SettingUI::OnDropOutGame");
   EXPECT_EQ(Toast(), LocalText(DataMgr::TEXT_NETWORK_ERROR) + " : 1");
   EXPECT_NE(StoredAccount::PlatformId(), "");
-  EXPECT_TRUE(fs::exists(DataDir() / "achieve.dat"));
+  EXPECT_TRUE(fs::exists(ProgressFile()));
 
   Unscript(&Api::initUserDataApi);
   TapAndConfirm("SettingUI::OnDropOutGame");

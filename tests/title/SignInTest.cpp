@@ -5,7 +5,9 @@
 #include "core/SoundControl.h"
 #include "core/SoundMgr.h"
 #include "title/ScriptedTitle.h"
+#include "title/account/AccountProgress.h"
 #include "title/account/DeviceAccount.h"
+#include "title/account/StoredAccount.h"
 
 namespace Vask {
 namespace {
@@ -146,6 +148,7 @@ TEST_F(SignIn, AnUnknownStoredTypeOffersTheChoice) {
 
 TEST_F(SignIn, TheResetAsksFirstAndDeletesOnlyWhatTheServerHasDeleted) {
   PassTitle();
+  const fs::path progress = DataDir() / AccountProgress::FileOf(StoredAccount::Server(), "77").substr(1);
   for (const char* refusal : {R"({"result":1})", Testing::ScriptedServer::kHangUp}) {
     server_.Answer(kReset, refusal);
     EnterTitle();
@@ -154,7 +157,7 @@ TEST_F(SignIn, TheResetAsksFirstAndDeletesOnlyWhatTheServerHasDeleted) {
     Tap("PopupControlUI::OnConfirmButton");
     EXPECT_THAT(AwaitBoxText(), HasSubstr(LocalText(DataMgr::TEXT_ASK_RESTART_GAME)));
     EXPECT_EQ(StoredAccount::PlatformId(), kGuestKey);
-    EXPECT_TRUE(fs::exists(DataDir() / "achieve.dat"));
+    EXPECT_TRUE(fs::exists(progress));
   }
 
   AnswerSoundly();
@@ -168,7 +171,7 @@ TEST_F(SignIn, TheResetAsksFirstAndDeletesOnlyWhatTheServerHasDeleted) {
   Shot("title-terms");
   EXPECT_THAT(server_.Posts(kReset).back(), ElementsAre(Pair("platformId", kGuestKey), Pair("userID", "77")));
   EXPECT_EQ(StoredAccount::PlatformId(), "");
-  EXPECT_FALSE(fs::exists(DataDir() / "achieve.dat"));
+  EXPECT_FALSE(fs::exists(progress));
   TapNode("allConfirmButton");
   EXPECT_TRUE(CanTap("TitleUI::OnGuestButton"));
 }

@@ -4,7 +4,10 @@
 
 namespace App {
 
-Pilot::Pilot(const Options& options) : devices_(options.assets, options.dataDir, options.now), game_(options) {}
+Pilot::Pilot(const Options& options)
+    : devices_(options.assets, options.dataDir, options.now),
+      storage_(options.storage ? options.storage(devices_.storage) : nullptr),
+      game_(options) {}
 
 void Pilot::Tick(int64_t count) {
   for (; count > 0 && !game_.IsQuitting(); --count) {

@@ -22,6 +22,8 @@ class Pilot {
   void AwaitBattleServer();
 
   Platform::HeadlessDevices devices_;
+  /// Made after the folder's, so that the game's services find it first.
+  std::unique_ptr<Engine::Storage> storage_;
   Game game_;
 };
 

@@ -17,6 +17,8 @@ class TipMsgUI : public Component, public SceneInstance<TipMsgUI> {
   static constexpr int kDamagedFileText = 972;
   /// A save that was not written, as its reader would refuse a file that large.
   static constexpr int kTooLargeText = 974;
+  /// A file that the game kept under a name of its own rather than use it.
+  static constexpr int kKeptAsideText = 976;
 
   void Bind(Binder& layout) override;
 

@@ -14,8 +14,9 @@ namespace Engine {
 class Storage : public Service<Storage> {
  public:
   /// What keeps the folder from holding the player's progress. `TooLarge`: a save was not written, as it would be
-  /// larger than its reader takes, and its file stays as it was.
-  enum class Trouble { None, Full, CannotWrite, Damaged, ReadInPart, TooLarge };
+  /// larger than its reader takes, and its file stays as it was. `KeptAside`: a file was kept under a name of its
+  /// own rather than used.
+  enum class Trouble { None, Full, CannotWrite, Damaged, ReadInPart, TooLarge, KeptAside };
 
   /// Bytes. The game's saves hold a few kilobytes, and a replay some fifty bytes a command: a larger file is no save
   /// of the game's.
@@ -34,6 +35,9 @@ class Storage : public Service<Storage> {
   /// Puts on the disk what was written while flushes were deferred, with the same logs and reports as `Write`.
   virtual bool Flush() = 0;
   virtual void Remove(std::string_view name) = 0;
+  /// Gives a file a name that no file has, in one step, so that a crash leaves it under the one name or the other.
+  /// False, and nothing moved, when a file has that name or the file cannot be moved (which is logged).
+  virtual bool Rename(std::string_view from, std::string_view to) = 0;
   /// Moves a damaged file to a name of its own, where nothing overwrites it, and reports that; one whose bytes are kept
   /// beside already is removed instead. The copies beside a file are bounded: past the bound a new one takes the place
   /// of the newest, as the oldest held the most.
@@ -68,6 +72,9 @@ class Storage : public Service<Storage> {
   void ReportTooLarge() { Report(Trouble::TooLarge); }
   /// Raised with each report.
   Event<> troubled;
+  /// Tells the player, as the folder's troubles are told, that the game kept a file under a name of its own rather
+  /// than use it.
+  void ReportKeptAside() { Report(Trouble::KeptAside); }
 
  protected:
   void Report(Trouble trouble) {

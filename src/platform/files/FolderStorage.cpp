@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
@@ -141,6 +142,21 @@ void FolderStorage::Remove(std::string_view name) {
   std::error_code error;
   if (const auto file = PathOf(name); file && fs::remove(*file, error)) error = FlushFolder(folder_);
   if (error) Log::Error("cannot remove {} from {}: {}", name, folder_.string(), error.message());
+}
+
+bool FolderStorage::Rename(std::string_view from, std::string_view to) {
+  const auto source = PathOf(from);
+  const auto target = PathOf(to);
+  std::error_code error = std::make_error_code(std::errc::invalid_argument);
+  // Never over a file that is there: that one may be another's.
+  if (source && target && renameat2(AT_FDCWD, source->c_str(), AT_FDCWD, target->c_str(), RENAME_NOREPLACE) == 0) {
+    error = FlushFolder(folder_);
+    if (!error) return true;
+  } else if (source && target) {
+    error = LastError();
+  }
+  Log::Error("cannot rename {} to {} in {}: {}", from, to, folder_.string(), error.message());
+  return false;
 }
 
 std::vector<FolderStorage::Copy> FolderStorage::CopiesOf(std::string_view name) const {

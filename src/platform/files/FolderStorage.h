@@ -38,6 +38,7 @@ class FolderStorage : public Engine::Storage {
   bool Write(std::string_view name, std::string_view bytes) override;
   bool Flush() override;
   void Remove(std::string_view name) override;
+  bool Rename(std::string_view from, std::string_view to) override;
   void SetAside(std::string_view name) override;
   bool KeepCopy(std::string_view name) override;
 

@@ -4,21 +4,16 @@
 
 #include "core/DataMgr.h"
 #include "engine/base/Settings.h"
-#include "engine/device/Storage.h"
+#include "title/account/AccountProgress.h"
 
 namespace Vask::StoredAccount {
 namespace {
 
 using Engine::Settings;
-using Engine::Storage;
 
 constexpr std::string_view kTypeKey = "PlatformType";
 constexpr std::string_view kPlatformIdKey = "PlatformId";
 constexpr std::string_view kUserIdKey = "UserID";
-/// The user id whose mission progress the progress file holds. An older game kept it under the bare `kUserIdKey`,
-/// which is also the older key's user id: a login on another server overwrote it there.
-constexpr std::string_view kProgressOwnerKey = "ProgressOwner";
-constexpr std::string_view kProgressFile = "/achieve.dat";
 /// The secret of the device account that a server has taken a key of, from which a lost device-account file is made
 /// good. It is one for all servers.
 constexpr std::string_view kDeviceSecretKey = "DeviceAccount";
@@ -57,55 +52,18 @@ void KeepOlderType() {
   }
 }
 
+/// Whether the login was with an older key, which then shows which server it is of.
+bool ClaimsOlderKey() {
+  return UsesOlderKey() && Settings::Instance().GetString(kPlatformIdKey) == DataMgr::Instance().platformId_g;
+}
+
 void ClaimOlderKey() {
   Settings& settings = Settings::Instance();
-  if (!UsesOlderKey() || settings.GetString(kPlatformIdKey) != DataMgr::Instance().platformId_g) return;
+  if (!ClaimsOlderKey()) return;
   // Written before the bare names are deleted, so that an interruption loses nothing.
   SetPlatformId(settings.GetString(kPlatformIdKey));
   settings.Delete(kPlatformIdKey);
   settings.Delete(kTypeKey);
-}
-
-std::string ProgressOwner() {
-  const Settings& settings = Settings::Instance();
-  return settings.GetString(settings.Has(kProgressOwnerKey) ? kProgressOwnerKey : kUserIdKey);
-}
-
-/// Where an absent account's progress waits. The id is the server's text, so it is spelt in hexadecimal.
-std::string ShelvedProgressFile(std::string_view userId) {
-  std::string name = "/achieve-";
-  for (const unsigned char byte : userId) name += fmt::format("{:02x}", byte);
-  return name + ".dat";
-}
-
-/// A copy that is not written leaves the file where it is; one that is written may still leave it there too.
-void MoveFile(std::string_view from, std::string_view to) {
-  Storage& storage = Storage::Instance();
-  const std::optional<std::string> bytes = storage.Read(from);
-  if (bytes && storage.Write(to, *bytes)) storage.Remove(from);
-}
-
-/// Puts the last owner's progress away and brings back this account's, and only then makes this account the owner.
-/// False when either file could not be moved: the owner's progress then stays where it is, under its owner, and this
-/// account's is on its shelf.
-bool TakeProgress(std::string_view userId) {
-  Settings& settings = Settings::Instance();
-  Storage& storage = Storage::Instance();
-  const std::string owner = ProgressOwner();
-  // Under its own key, for the bare user id of an older file may go below.
-  if (!owner.empty()) settings.SetString(kProgressOwnerKey, owner);
-  if (owner != userId && !owner.empty() && storage.Exists(kProgressFile)) {
-    MoveFile(kProgressFile, ShelvedProgressFile(owner));
-    // A file that is still there is still the owner's, even if a copy of it is on the shelf.
-    if (storage.Exists(kProgressFile)) return false;
-  }
-  const std::string shelf = ShelvedProgressFile(userId);
-  if (!storage.Exists(kProgressFile) && storage.Exists(shelf)) {
-    MoveFile(shelf, kProgressFile);
-    if (!storage.Exists(kProgressFile)) return false;
-  }
-  settings.SetString(kProgressOwnerKey, userId);
-  return true;
 }
 
 }  // namespace
@@ -152,13 +110,24 @@ std::string UserId() { return Settings::Instance().GetString(ReadKey(kUserIdKey)
 
 void SwitchTo(std::string_view userId) {
   Settings& settings = Settings::Instance();
+  AccountProgress::Enter(userId, ClaimsOlderKey());
   ClaimOlderKey();
   settings.SetString(OwnKey(kUserIdKey), userId);
-  // In this order, an interruption at any point is made good by the next login.
-  const bool owns = TakeProgress(userId);
-  DataMgr::Instance().achieveFile_ = owns ? std::string(kProgressFile) : ShelvedProgressFile(userId);
   // The bare user id serves an older key that waits for its server; with none, it has no more use.
   if (!settings.Has(kPlatformIdKey)) settings.Delete(kUserIdKey);
+}
+
+std::vector<KeptUserId> KeptUserIds() {
+  const Settings& settings = Settings::Instance();
+  std::vector<KeptUserId> kept;
+  if (settings.Has(kPlatformIdKey) && settings.Has(kUserIdKey)) kept.push_back({"", settings.GetString(kUserIdKey)});
+  for (const std::string& key : settings.Keys()) {
+    const size_t mark = key.find(kServerMark);
+    if (mark != std::string::npos && key.substr(0, mark) == kUserIdKey) {
+      kept.push_back({key.substr(mark + 1), settings.GetString(key)});
+    }
+  }
+  return kept;
 }
 
 std::string DeviceSecret() { return Settings::Instance().GetString(kDeviceSecretKey); }
@@ -169,25 +138,17 @@ void SetDeviceSecret(std::string_view secret) {
 
 void Erase() {
   Settings& settings = Settings::Instance();
-  Storage& storage = Storage::Instance();
-  const std::string erased = UserId();
-  // At the title, before this server has logged in, the progress file may still be another server's account's.
-  const std::string owner = ProgressOwner();
-  const bool progressIsErased = owner.empty() || owner == erased;
-  // Under its own key: an older file keeps it under the bare user id, which may go with the older key.
-  if (!progressIsErased) settings.SetString(kProgressOwnerKey, owner);
+  AccountProgress::Erase(UserId(), UsesOlderKey());
   // When this server has a key of its own, an older one is another server's.
   const bool olderKeyIsAnothers = !UsesOlderKey();
   const bool olderKeyWaits = olderKeyIsAnothers && settings.Has(kPlatformIdKey);
   settings.DeleteAllBut([&](std::string_view key) {
-    if (key == kProgressOwnerKey) return !progressIsErased;
+    if (AccountProgress::KeepsSetting(key)) return true;
     if (key == kDeviceSecretKey) return true;  // the device's, as its file is
     if (key == kPlatformIdKey || key == kTypeKey) return olderKeyIsAnothers;
     if (key == kUserIdKey) return olderKeyWaits;
     return IsOwnKeyOfAnotherServer(key);
   });
-  if (progressIsErased) storage.Remove(kProgressFile);
-  if (!erased.empty()) storage.Remove(ShelvedProgressFile(erased));
 }
 
 }  // namespace Vask::StoredAccount

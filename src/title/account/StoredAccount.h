@@ -32,17 +32,24 @@ std::vector<std::string> SignInIds();
 
 /// The id of the account on this server.
 std::string UserId();
-/// After a login with the stored key, which is then this server's. The mission progress of the account that logged
-/// in before is put away, and this one's is brought back. When either cannot be moved, the progress file stays with
-/// its owner, and this account counts its progress on its shelf until a later login.
+/// After a login with the stored key, which is then this server's. The game then counts this account's mission
+/// progress (`AccountProgress`).
 void SwitchTo(std::string_view userId);
+
+/// A user id that the settings keep, and the name of the server whose it is: empty for an older game's key that waits
+/// for its server.
+struct KeptUserId {
+  std::string server;
+  std::string userId;
+};
+std::vector<KeptUserId> KeptUserIds();
 
 /// The copy of the device account's secret, once a server has taken a key made from it; empty without one.
 std::string DeviceSecret();
 void SetDeviceSecret(std::string_view secret);
 
 /// Deletes every stored setting and the mission progress, for an account that the server has deleted. The keys to
-/// other servers' accounts stay.
+/// other servers' accounts stay, and their progress.
 void Erase();
 
 }  // namespace StoredAccount
