@@ -70,12 +70,14 @@ TEST_F(SavingTrouble, AFolderThatCannotBeWrittenIsToldOfOnceAndPlayGoesOnAsBefor
 
 TEST_F(SavingTrouble, ADamagedFileIsSetAsideAndToldOfAndTheRestIsKept) {
   const std::string userId = StoredAccount::UserId();
-  WriteFile(DataDir() / "achieve.dat", "garbled");
+  // The account's own progress file, named after it.
+  const std::string progress = DataMgr::Instance().achieveFile_.substr(1);
+  WriteFile(DataDir() / progress, "garbled");
   RestartAndLogIn();
   EXPECT_EQ(StoredAccount::UserId(), userId);
   EXPECT_EQ(Toast(), LocalText(TipMsgUI::kDamagedFileText)) << "shown again in the lobby, as the title was brief";
-  EXPECT_EQ(ReadFile(DataDir() / "achieve.dat.damaged"), "garbled");
-  ASSERT_TRUE(fs::exists(DataDir() / "achieve.dat")) << "made anew from the missions";
+  EXPECT_EQ(ReadFile(DataDir() / (progress + ".damaged")), "garbled");
+  ASSERT_TRUE(fs::exists(DataDir() / progress)) << "made anew from the missions";
 
   const std::string settings = ReadFile(DataDir() / "settings.json");
   const std::string cutShort = settings.substr(0, settings.size() / 2);
@@ -84,7 +86,7 @@ TEST_F(SavingTrouble, ADamagedFileIsSetAsideAndToldOfAndTheRestIsKept) {
   SkipToTitle();
   TickUntil([] { return Toast() == LocalText(TipMsgUI::kDamagedFileText); });
   EXPECT_EQ(ReadFile(DataDir() / "settings.json.damaged"), cutShort);
-  EXPECT_TRUE(fs::exists(DataDir() / "achieve.dat"));
+  EXPECT_TRUE(fs::exists(DataDir() / progress));
   TickUntil([] { return CanTap("TitleUI::OnGuestButton"); });
 }
 
