@@ -169,11 +169,15 @@ struct Expected {
   std::optional<int> editUnderWay;
 };
 
+/// The progress of the one account that plays, in the file named after it.
 int MissionProgress(const fs::path& data) {
-  if (!fs::exists(data / "achieve.dat")) return 0;
   int progress = 0;
-  for (const Vask::MyQuestData& quest : Vask::DecodeAchieve(ReadFile(data / "achieve.dat")).myAchieveQuestList_) {
-    progress += quest.currentProgress_;
+  for (const fs::directory_entry& file : fs::directory_iterator(data)) {
+    const std::string name = file.path().filename().string();
+    if (!name.starts_with("progress-") || !name.ends_with(".dat")) continue;
+    for (const Vask::MyQuestData& quest : Vask::DecodeAchieve(ReadFile(file.path())).myAchieveQuestList_) {
+      progress += quest.currentProgress_;
+    }
   }
   return progress;
 }
