@@ -156,9 +156,12 @@ TEST_P(RefusedLink, GivesThePlayerTheComputer) {
   host.Write("200000000001");
   guest.Write("200000000002");
   ASSERT_EQ(host.ReadMessage() + guest.ReadMessage(), ",0,welcome@,0,welcome@");
-  const std::string join = ",1," + matchmaker_.Enter("200000000001", Server::MatchMode::Duel, 0).id + "@";
-  matchmaker_.Enter("200000000002", Server::MatchMode::Duel, 0);
+  const std::string join = ",1," + matchmaker_.Enter("200000000001", Server::MatchMode::Duel).id + "@";
   host.Write(join);
+  // The guest is sent to the host once the server's thread has read the host's join.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (matchmaker_.Enter("200000000002", Server::MatchMode::Duel).guest.empty())
+    ASSERT_LT(std::chrono::steady_clock::now(), end);
   guest.Write(join);
   ASSERT_EQ(host.ReadMessage(), ",1,200000000002@");
 
