@@ -13,8 +13,6 @@ namespace Vask {
 namespace {
 
 constexpr int kNoCoopStamina = 2;
-/// The computer is not needed: a person has joined meanwhile.
-constexpr int kAlreadyMatched = 4;
 
 PvpNetworkManager& Match() { return PvpNetworkManager::Instance(); }
 
@@ -97,12 +95,10 @@ void LobbyUI::OnMatchUserInfo(const Reply& reply) {
 }
 
 void LobbyUI::SendMatchAIUserInfo(std::string_view matchId) {
-  SendForSearch(Request(&Api::matchAIUserInfoApi).Field("matchID", matchId).Handling({kAlreadyMatched}),
-                &LobbyUI::OnMatchAIUserInfo);
+  SendForSearch(Request(&Api::matchAIUserInfoApi).Field("matchID", matchId), &LobbyUI::OnMatchAIUserInfo);
 }
 
 void LobbyUI::OnMatchAIUserInfo(const Reply& reply) {
-  if (!reply.Ok()) return;
   StoreOpponent(reply);
   Match().OnOpponentKnown();
 }

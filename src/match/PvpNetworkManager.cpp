@@ -33,11 +33,14 @@ void PvpNetworkManager::BeginSearch(RoomType roomType) {
   data.matchID_g.clear();
   data.matchUserID_g.clear();
   if (!IsSafeId(data.userID_g)) return FailSearch();
-  if (!Link().ConnectServer()) return Log::Warning("No battle server is known");
 
   CancelCalls();
-  CallLater(DataMgr::Network_Searching_Time, &PvpNetworkManager::StopPvpSearching);
   ResetForSearch(roomType);
+  if (!Link().ConnectServer()) {
+    Log::Warning("No battle server is known");
+    return OnLinkLost();
+  }
+  CallLater(kWelcomeSeconds, &PvpNetworkManager::OnWelcomeLate);
   Link().SendLowPacket(data.userID_g);
 }
 
@@ -80,6 +83,10 @@ void PvpNetworkManager::RPC_PvpEnterRoom() {
   if (phase_ == Phase::Connecting) Register();
 }
 
+void PvpNetworkManager::OnWelcomeLate() {
+  if (phase_ == Phase::Connecting) OnLinkLost();
+}
+
 void PvpNetworkManager::Register() {
   if (LobbyUI::Instance() == nullptr) return;
   phase_ = Phase::Registering;
@@ -96,7 +103,9 @@ void PvpNetworkManager::JoinRoom(const std::string& matchID, const std::string& 
   // Without the battle server nobody can be met, not even one whom the game server has paired with this player.
   if (bLinkLost_) return StopPvpSearching();
   Link().SendJoinRoom(matchID);
-  if (!data.bRoomMaster_g) MeetPeer(matchUserID);
+  // However late the room was reached, a master waits its five seconds for a guest from then on.
+  if (data.bRoomMaster_g) return CallLater(DataMgr::Network_Searching_Time, &PvpNetworkManager::StopPvpSearching);
+  MeetPeer(matchUserID);
 }
 
 void PvpNetworkManager::OnLinkLost() {
@@ -125,7 +134,15 @@ void PvpNetworkManager::MeetPeer(std::string_view userId) {
   DataMgr& data = DataMgr::Instance();
   phase_ = Phase::WithPeer;
   data.matchUserID_g = userId;
+  CallLater(kPeerSeconds, &PvpNetworkManager::OnPeerSilent);
   LobbyUI::Instance()->SendMatchUserInfo(data.matchID_g, userId);
+}
+
+void PvpNetworkManager::OnPeerSilent() {
+  if (!isMatchingStart_ || phase_ != Phase::WithPeer) return;
+  Log::Warning("The other player did not get ready for the match");
+  Outcomes::ReportError();
+  BattleSearchUI::Instance()->OnCancelButton();
 }
 
 void PvpNetworkManager::StopBotGame() { CancelCall(&PvpNetworkManager::StopPvpSearching); }
@@ -186,6 +203,7 @@ void PvpNetworkManager::StartGame() {
   isMatchingStart_ = false;
   PlaySound(kMatchFoundSound);
   StopBotGame();
+  CancelCall(&PvpNetworkManager::OnPeerSilent);
   LobbyUI::Instance()->FadeIn();
   if (DataMgr::Instance().roomType_ == kCoopRoom) return SendCoopStart();
   LeaveLobby();

@@ -18,6 +18,12 @@ class PvpNetworkManager : public Singleton<PvpNetworkManager> {
  public:
   using Ints = std::span<const int>;
 
+  /// A battle server that has not welcomed the search by then is taken as lost, and the computer is the opponent.
+  static constexpr float kWelcomeSeconds = 10;
+  /// From meeting a person until both are ready: the peer's own request of the game server may take thirty seconds.
+  /// The search then ends with a toast.
+  static constexpr float kPeerSeconds = 40;
+
   /// The values of `DataMgr::roomType_`.
   enum RoomType : int { kDuelRoom, kCoopRoom };
 
@@ -47,8 +53,8 @@ class PvpNetworkManager : public Singleton<PvpNetworkManager> {
   void RPC_StartBossId(int bossId);
   void RPC_StartReady();
   void RPC_LoadingCompleted();
-  /// The battle server has refused the link or closed it. Before anyone is met the computer is the opponent, as for
-  /// a master left alone; once a person has been met, the search ends with a toast.
+  /// The battle server has refused the link, closed it, or not welcomed the search in time. Before anyone is met the
+  /// computer is the opponent, as for a master left alone; once a person has been met, the search ends with a toast.
   void OnLinkLost();
 
   // The local board
@@ -95,8 +101,10 @@ class PvpNetworkManager : public Singleton<PvpNetworkManager> {
   void ResetForSearch(RoomType roomType);
   /// Asks the game server for the match, for a person or the computer.
   void Register();
+  void OnWelcomeLate();
   void FailSearch();
   void MeetPeer(std::string_view userId);
+  void OnPeerSilent();
   void StopPvpSearching();
   void StartGame();
   void SendCoopStart();

@@ -36,6 +36,7 @@ struct GameServer::State {
         bulletin(LoadBulletin(options.dataDir, options.assets, tables)),
         routes(systemInfo),
         clock(options.clock),
+        matchmaker(options.steadyTime),
         db(PrepareDatabaseFile(options.dataDir)),
         dice(options.seed ? *options.seed : NewSeed()),
         joins(options.joins.burst, options.joins.refill) {}

@@ -42,6 +42,8 @@ class Search : public LobbyJourney {
 TEST_F(Search, APlayerAloneGetsTheComputerAfterFiveSecondsAndIsPaid) {
   const std::int64_t silver = Me().moneySilver_;
   TapQuickMatch();
+  // From the moment that the master is in the room.
+  TickUntil([] { return !Data().matchID_g.empty(); });
   TickSeconds(1);
   Shot("search");
   EXPECT_NEAR(TickUntil([] { return Data().bPvpBotMode_g; }), 240, 1);
@@ -156,9 +158,12 @@ TEST_P(RefusedLink, GivesThePlayerTheComputer) {
   host.Write("200000000001");
   guest.Write("200000000002");
   ASSERT_EQ(host.ReadMessage() + guest.ReadMessage(), ",0,welcome@,0,welcome@");
-  const std::string join = ",1," + matchmaker_.Enter("200000000001", Server::MatchMode::Duel, 0).id + "@";
-  matchmaker_.Enter("200000000002", Server::MatchMode::Duel, 0);
+  const std::string join = ",1," + matchmaker_.Enter("200000000001", Server::MatchMode::Duel).id + "@";
   host.Write(join);
+  // The guest is sent to the host once the server's thread has read the host's join.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (matchmaker_.Enter("200000000002", Server::MatchMode::Duel).guest.empty())
+    ASSERT_LT(std::chrono::steady_clock::now(), end);
   guest.Write(join);
   ASSERT_EQ(host.ReadMessage(), ",1,200000000002@");
 
@@ -183,17 +188,27 @@ TEST_F(RefusedLink, ClosedWhileTheMasterWaitsGivesTheComputerAtOnce) {
 /// The test plays both servers and the peer, user 42.
 class Handshake : public Search {
  protected:
-  /// Searches as far as the game server's reply, and answers what the game wrote after its login.
-  std::string EnterRoom(std::string_view otherUser, bool coop = false, std::string_view matchId = "m1") {
-    server_.Announce();
+  /// Scripts the game server's replies to a search.
+  void ScriptReplies(std::string_view otherUser, std::string_view matchId = "m1") {
     Script(&Api::matchGameStartApi,
            fmt::format(R"({{"result":0,"matchID":"{}","matchUserID":"{}"}})", matchId, otherUser));
     Script(&Api::matchUserInfoApi, kProfile);
     Script(&Api::matchAIUserInfoApi, kProfile);
+  }
+
+  /// Searches as far as the login on the link, which the battle server has not yet welcomed.
+  void LogIn(std::string_view otherUser, bool coop = false, std::string_view matchId = "m1") {
+    server_.Announce();
+    ScriptReplies(otherUser, matchId);
     TapQuickMatch(coop);
     Tick();
     if (!std::exchange(connected_, true)) server_.Accept();
     EXPECT_EQ(server_.Written(), Data().userID_g);
+  }
+
+  /// Searches as far as the game server's reply, and answers what the game wrote after its login.
+  std::string EnterRoom(std::string_view otherUser, bool coop = false, std::string_view matchId = "m1") {
+    LogIn(otherUser, coop, matchId);
     SocketNetworkManager::Dispatch(",0,");
     if (beforeReply_) std::exchange(beforeReply_, {})();
     Settle();
@@ -305,6 +320,77 @@ TEST_F(Handshake, ARefusedCoopStartGivesTheLobbyBack) {
   TickSeconds(3);
   EXPECT_EQ(Lobby().TopPopupUI(), nullptr);
   EXPECT_TRUE(CanTap("LobbyBattleUI::OnCoopButton"));
+}
+
+TEST_F(Handshake, ALinkLostInOneSearchIsForgottenByTheNext) {
+  const ClosedPort closed;
+  Data().pvpServerList_ = {{1, "127.0.0.1", closed.Port()}};
+  ScriptReplies("0");
+  Script(&Api::matchAIUserInfoApi, R"({"result":77})");
+  TapQuickMatch();
+  TickUntil([] { return !Toast().empty(); });
+  ASSERT_THAT(Posts(&Api::matchAIUserInfoApi), SizeIs(1));
+
+  EXPECT_EQ(EnterRoom("0"), ",1,m1@");
+  TickSeconds(1);
+  EXPECT_FALSE(Data().bPvpBotMode_g);
+}
+
+class EveryWait;
+
+/// One wait of the search, how the test brings the game to it, and how it ends.
+struct Wait {
+  const char* name;
+  void (EveryWait::*reach)();
+  float seconds;         ///< from then until its end
+  bool withTheComputer;  ///< or else with a toast, back in the lobby
+};
+
+class EveryWait : public Handshake, public WithParamInterface<Wait> {
+ public:
+  void WithNoBattleServer() {
+    ScriptReplies("0");
+    Data().pvpServerList_.clear();
+    TapQuickMatch();
+  }
+  void Unwelcomed() { LogIn("0"); }
+  void WelcomedLate() {
+    LogIn("0");
+    TickSeconds(DataMgr::Network_Searching_Time + 1);
+    SocketNetworkManager::Dispatch(",0,");
+    Settle();
+  }
+  void AsAGuest() { EnterRoom("42"); }
+  void AsAMasterWithAGuest() {
+    EnterRoom("0");
+    SocketNetworkManager::Dispatch(",1,42");
+    Settle();
+  }
+};
+
+const Wait kWaits[] = {
+    {"NoBattleServerIsKnown", &EveryWait::WithNoBattleServer, 0, true},
+    {"NoWelcome", &EveryWait::Unwelcomed, PvpNetworkManager::kWelcomeSeconds, true},
+    {"AMasterWelcomedLateWaitsForAGuest", &EveryWait::WelcomedLate, DataMgr::Network_Searching_Time, true},
+    {"AGuestWhoseHostNeverAnswers", &EveryWait::AsAGuest, PvpNetworkManager::kPeerSeconds, false},
+    {"AMasterWhoseGuestNeverAnswers", &EveryWait::AsAMasterWithAGuest, PvpNetworkManager::kPeerSeconds, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryWait, ValuesIn(kWaits), [](const auto& wait) { return wait.param.name; });
+
+TEST_P(EveryWait, EndsWithinItsBound) {
+  const Wait& wait = GetParam();
+  (this->*wait.reach)();
+  const auto isOver = [&] { return wait.withTheComputer ? Data().bPvpBotMode_g : !Toast().empty(); };
+  const int ticks = TickUntil(isOver, Engine::Time::TicksFor(wait.seconds + 1));
+  EXPECT_NEAR(ticks, Engine::Time::TicksFor(wait.seconds), 3);
+  if (wait.withTheComputer) {
+    TickUntilScene("SceneBattle");
+  } else {
+    EXPECT_FALSE(IsShown("BattleSearchUI"));
+    TickSeconds(1);
+    EXPECT_TRUE(CanTap("LobbyBattleUI::OnPvpButton"));
+  }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ void ServerTest::Restart() {
                                       [this] {
                                         return Server::Moment{now_, std::chrono::hours(9)};
                                       },
+                                  .steadyTime = steadyTime_,
                                   .seed = 1,
                                   .http = httpLimits_,
                                   .joins = joinLimit_});

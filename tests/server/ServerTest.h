@@ -57,6 +57,8 @@ class ServerTest : public testing::Test {
   TempDir dir_;
   std::atomic<std::chrono::sys_seconds> now_{std::chrono::sys_days(std::chrono::year(2027) / 1 / 4) +
                                              std::chrono::hours(9)};
+  /// Both servers' deadlines; a test that moves them sets it and restarts.
+  Server::SteadyTime steadyTime_ = std::chrono::steady_clock::now;
   Server::HttpLimits httpLimits_;
   Server::JoinLimit joinLimit_;
   std::optional<Server::LocalServer> server_;

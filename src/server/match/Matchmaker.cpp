@@ -1,5 +1,7 @@
 #include "server/match/Matchmaker.h"
 
+#include <algorithm>
+
 #include "server/base/Secrets.h"
 
 namespace Server {
@@ -13,39 +15,87 @@ void Matchmaker::EndSearch(const std::string& userId) {
   const std::lock_guard lock(mutex_);
   if (--searchingLinks_[userId] > 0) return;
   searchingLinks_.erase(userId);
-  std::erase_if(matches_, [&](const Match& match) { return match.host == userId; });
+  GiveUp(userId);
 }
 
-Matchmaker::Match Matchmaker::Enter(const std::string& userId, MatchMode mode, int64_t now) {
+Matchmaker::Match Matchmaker::Enter(const std::string& userId, MatchMode mode) {
+  const Time now = steadyTime_();
   const std::lock_guard lock(mutex_);
-  std::erase_if(matches_, [&](const Match& match) {
-    return match.host == userId || match.guest == userId || now - match.openedAt > kOfferSeconds;
-  });
-  Match own{.id = NewSecret(), .mode = mode, .openedAt = now, .host = userId};
+  Forget(now);
+  GiveUp(userId);
+  Match own{.id = NewSecret(), .mode = mode, .host = userId};
   if (!searchingLinks_.contains(userId)) return own;
 
-  for (Match& match : matches_) {
-    if (match.mode != mode || !match.guest.empty()) continue;
-    match.guest = userId;
-    return match;
+  for (const Offer& offer : offers_) {
+    if (offer.match.mode != mode || !offer.hostHasCome || !offer.match.guest.empty()) continue;
+    places_[userId] = {.matchId = offer.match.id, .since = now};
+    Match taken = offer.match;
+    taken.guest = userId;
+    return taken;
   }
-  matches_.push_back(own);
+  offers_.push_back({.match = own, .openedAt = now});
   return own;
 }
 
-std::optional<Matchmaker::Role> Matchmaker::RoleOf(const std::string& matchId, const std::string& userId) const {
+std::optional<Matchmaker::Role> Matchmaker::RoleOf(const std::string& matchId, const std::string& userId) {
+  const Time now = steadyTime_();
   const std::lock_guard lock(mutex_);
-  for (const Match& match : matches_) {
-    if (match.id != matchId) continue;
-    if (match.host == userId) return Role::Host;
-    if (match.guest == userId) return Role::Guest;
-  }
+  Forget(now);
+  const Offer* offer = Find(matchId);
+  if (offer == nullptr) return std::nullopt;
+  if (offer->match.host == userId) return Role::Host;
+  if (offer->match.guest == userId) return Role::Guest;
+  const auto place = places_.find(userId);
+  if (offer->match.guest.empty() && place != places_.end() && place->second.matchId == matchId) return Role::Guest;
   return std::nullopt;
+}
+
+void Matchmaker::Come(const std::string& matchId, const std::string& userId) {
+  const Time now = steadyTime_();
+  const std::lock_guard lock(mutex_);
+  Forget(now);
+  Offer* offer = Find(matchId);
+  if (offer == nullptr) return;
+  if (offer->match.host == userId) {
+    offer->hostHasCome = true;
+    return;
+  }
+  const auto place = places_.find(userId);
+  if (!offer->match.guest.empty() || place == places_.end() || place->second.matchId != matchId) return;
+  offer->match.guest = userId;
+  places_.erase(place);
+}
+
+void Matchmaker::Withdraw(const std::string& matchId, const std::string& userId) {
+  const std::lock_guard lock(mutex_);
+  const Offer* offer = Find(matchId);
+  if (offer != nullptr && offer->match.host == userId) return Drop(matchId);
+  const auto place = places_.find(userId);
+  if (place != places_.end() && place->second.matchId == matchId) places_.erase(place);
 }
 
 void Matchmaker::Close(const std::string& matchId) {
   const std::lock_guard lock(mutex_);
-  std::erase_if(matches_, [&](const Match& match) { return match.id == matchId; });
+  Drop(matchId);
+}
+
+void Matchmaker::Drop(const std::string& matchId) {
+  std::erase_if(offers_, [&](const Offer& offer) { return offer.match.id == matchId; });
+}
+
+void Matchmaker::Forget(Time now) {
+  std::erase_if(offers_, [&](const Offer& offer) { return now - offer.openedAt > kOfferLife; });
+  std::erase_if(places_, [&](const auto& place) { return now - place.second.since > kOfferLife; });
+}
+
+void Matchmaker::GiveUp(const std::string& userId) {
+  std::erase_if(offers_, [&](const Offer& offer) { return offer.match.host == userId && offer.match.guest.empty(); });
+  places_.erase(userId);
+}
+
+Matchmaker::Offer* Matchmaker::Find(const std::string& matchId) {
+  const auto found = std::ranges::find_if(offers_, [&](const Offer& offer) { return offer.match.id == matchId; });
+  return found == offers_.end() ? nullptr : &*found;
 }
 
 }  // namespace Server

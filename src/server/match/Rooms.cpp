@@ -78,6 +78,7 @@ void Rooms::Join(Visitor& visitor, const std::string& matchId) {
   seat = &visitor;
   visitor.matchId_ = matchId;
   CountSeat(visitor.userId_, visitor.origin_, true);
+  matchmaker_.Come(matchId, visitor.userId_);
 
   if (*role == Matchmaker::Role::Guest) {
     TellHost(room, std::string(kJoin) + visitor.userId_ + kTerminator);

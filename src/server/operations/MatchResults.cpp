@@ -50,7 +50,7 @@ Pay SettleDuel(Player& player, const Seat& seat, const Form& form) {
   if (won && seat.verdict == Seat::Verdict::Lost) return {.silver = tier.loseGetSilver};
 
   const Pay pay = (won ? PayForWin : PayForLoss)(player, tier, seat.other.rankPoints - player.rankPoints);
-  JudgeOtherSeats(player, form.Text("matchID"), won ? Seat::Verdict::Lost : Seat::Verdict::Won);
+  JudgeOpponent(player, form.Text("matchID"), seat.other, won ? Seat::Verdict::Lost : Seat::Verdict::Won);
   RecordDuel(player, seat.other, won, pay.rankPoints);
   return pay;
 }

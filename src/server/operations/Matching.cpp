@@ -56,34 +56,49 @@ Reply Search(Player& player, const Form& form) {
           "the player cannot pay the entry", Result::TooPoor);
 
   World& world = player.world;
-  const Matchmaker::Match match = world.matchmaker.Enter(player.userId, mode, world.calendar.now.Seconds());
+  const Matchmaker::Match match = world.matchmaker.Enter(player.userId, mode);
   TakeSeat(player, match.id, mode);
   if (match.guest.empty()) return {{"matchID", match.id}, {"matchUserID", kNobody}};
 
   std::optional<Player> host = Player::WithUserId(world, match.host);
   Require(host.has_value(), "the host's account is gone");
+  // The host learns who its guest is only when one comes into the room, and its seat says so when it meets that one.
   Face(player, ContenderOf(*host), Seat::Stage::Paired);
-  Face(*host, ContenderOf(player), Seat::Stage::Paired);
   return {{"matchID", match.id}, {"matchUserID", match.host}};
 }
 
+/// A host meets the guest who came into the room, a guest its host, and each only while the other's seat is still in
+/// that match and has met nobody else: a host who has gone to the computer, or has met another, is not met.
 Reply MeetPlayer(Player& player, const Form& form) {
-  const Seat seat = SeatOf(player, form.Text("matchID"));
-  Require(seat.stage == Seat::Stage::Paired && seat.other.userId == form.Text("matchUserID"), "they are not paired");
-  const std::optional<Player> other = Player::WithUserId(player.world, seat.other.userId);
+  const std::string& matchId = form.Text("matchID");
+  const std::string& otherId = form.Text("matchUserID");
+  const Seat seat = SeatOf(player, matchId);
+  const auto role = player.world.matchmaker.RoleOf(matchId, player.userId);
+  Require(role.has_value(), "the match is closed");
+  const bool isHost = *role == Matchmaker::Role::Host;
+  Require(
+      seat.stage == (isHost ? Seat::Stage::Waiting : Seat::Stage::Paired) && (isHost || seat.other.userId == otherId),
+      "they are not paired");
+  const std::optional<Player> other = Player::WithUserId(player.world, otherId);
   Require(other.has_value(), "the other account is gone", Result::NoSuchPlayer);
+  const Seat theirs = SeatOf(*other, matchId);
+  const bool facesPlayer = theirs.stage >= Seat::Stage::Paired && theirs.other.account == player.id;
+  Require(isHost ? facesPlayer && player.world.matchmaker.RoleOf(matchId, otherId) == Matchmaker::Role::Guest
+                 : facesPlayer || theirs.stage == Seat::Stage::Waiting,
+          "the other has gone elsewhere");
 
-  Face(player, seat.other, Seat::Stage::Met);
-  return OpponentView(seat.other, TeamOf(*other, seat.other.deck), other->nation, other->criticalDamage) +
+  const Contender met = isHost ? ContenderOf(*other) : seat.other;
+  Face(player, met, Seat::Stage::Met);
+  return OpponentView(met, TeamOf(*other, met.deck), other->nation, other->criticalDamage) +
          Reply{{"accountLevel", other->level}};
 }
 
-/// The game no longer listens for a person, so one who has come at the last moment is turned away.
+/// The game no longer listens for a person. A host's offer closes, so that one who comes at the last moment is turned
+/// away; whoever else sits in the match keeps that seat, and what it has won.
 Reply MeetComputer(Player& player, const Form& form) {
   const std::string& matchId = form.Text("matchID");
   Require(SeatOf(player, matchId).stage < Seat::Stage::Met, "the opponent has been met");
-  player.world.matchmaker.Close(matchId);
-  ClearOtherSeats(player, matchId);
+  player.world.matchmaker.Withdraw(matchId, player.userId);
 
   Dice& dice = player.world.dice;
   const Team team = ComputerTeam(player);

@@ -37,15 +37,11 @@ void BeginCoopMatch(Player& player) {
   Require(begun == 1, "no co-operative match is about to start");
 }
 
-void JudgeOtherSeats(Player& player, const std::string& matchId, Seat::Verdict verdict) {
-  player.world.db.Run("UPDATE seats SET verdict = ? WHERE matchHash = ? AND account != ?", verdict, HashOf(matchId),
-                      player.id);
+void JudgeOpponent(Player& player, const std::string& matchId, const Contender& opponent, Seat::Verdict verdict) {
+  player.world.db.Run("UPDATE seats SET verdict = ? WHERE matchHash = ? AND account = ? AND otherAccount = ?", verdict,
+                      HashOf(matchId), opponent.account, player.id);
 }
 
 void LeaveSeat(Player& player) { player.world.db.Run("DELETE FROM seats WHERE account = ?", player.id); }
-
-void ClearOtherSeats(Player& player, const std::string& matchId) {
-  player.world.db.Run("DELETE FROM seats WHERE matchHash = ? AND account != ?", HashOf(matchId), player.id);
-}
 
 }  // namespace Server

@@ -17,10 +17,13 @@ using testing::ElementsAre;
 enum Mode { kDuel = 1, kCoop = 2 };
 enum Outcome { kWin, kLoss };
 
-/// A match as the game server sees it. A result is an outcome, or the wave reached.
-void Play(Mode mode, const GameClient& host, int hostResult, const GameClient& guest, int guestResult) {
+/// A match as the game server sees it, whose host the battle server has seated. A result is an outcome, or the wave
+/// reached.
+void Play(Server::Matchmaker& matchmaker, Mode mode, const GameClient& host, int hostResult, const GameClient& guest,
+          int guestResult) {
   const GameClient::Fields search = {{"mode", mode}, {"criticalDamage", 100}};
-  host.Call(&Api::matchGameStartApi, search);
+  const std::string hosted = host.Call(&Api::matchGameStartApi, search).String("matchID");
+  matchmaker.Come(hosted, host.userId_);
   const std::string match = guest.Call(&Api::matchGameStartApi, search).String("matchID");
   for (const auto& [player, other] : {std::pair(&host, &guest), std::pair(&guest, &host)}) {
     player->Call(&Api::matchUserInfoApi, {{"matchID", match}, {"matchUserID", other->userId_}});
@@ -69,11 +72,12 @@ TEST_F(MatchListsTest, TwoWhoPlayedEachOtherAreInTheRankingsAndTheRecords) {
   me.userId_ = Data().userID_g;
   me.token_ = Data().loginToken_g;
   rival.Join("Rival", 1);
-  for (const auto& id : {me.userId_, rival.userId_}) ServerOf(GetPilot().GetGame()).GetMatchmaker().BeginSearch(id);
-  Play(kDuel, me, kLoss, rival, kWin);
-  Play(kDuel, me, kLoss, rival, kWin);
-  Play(kDuel, me, kWin, rival, kLoss);
-  Play(kCoop, me, 17, rival, 17);
+  Server::Matchmaker& matchmaker = ServerOf(GetPilot().GetGame()).GetMatchmaker();
+  for (const auto& id : {me.userId_, rival.userId_}) matchmaker.BeginSearch(id);
+  Play(matchmaker, kDuel, me, kLoss, rival, kWin);
+  Play(matchmaker, kDuel, me, kLoss, rival, kWin);
+  Play(matchmaker, kDuel, me, kWin, rival, kLoss);
+  Play(matchmaker, kCoop, me, 17, rival, 17);
   RestartAndLogIn();
 
   TapAndSettle("LobbyBattleUI::OnRankUIButton");

@@ -42,35 +42,37 @@ class RoomsTest : public Test {
     for (const char& byte : bytes) ASSERT_TRUE(rooms_.Hear(ear, {&byte, 1}));
   }
 
-  Matchmaker::Match Search(Ear& ear, const std::string& user, MatchMode mode = MatchMode::Duel, int now = 0) {
+  Matchmaker::Match Search(Ear& ear, const std::string& user, MatchMode mode = MatchMode::Duel) {
     Say(ear, user);
     EXPECT_THAT(ear.Take(), MatchesRegex(",0,[^@]*@"));
-    return matchmaker_.Enter(user, mode, now);
+    return matchmaker_.Enter(user, mode);
+  }
+  /// As a host does, so that its offer is open.
+  Matchmaker::Match Host(Ear& ear, const std::string& user, MatchMode mode = MatchMode::Duel) {
+    Matchmaker::Match match = Search(ear, user, mode);
+    Say(ear, ",1," + match.id + "@");
+    return match;
   }
 
-  Matchmaker matchmaker_;
+  StillClock clock_;
+  Matchmaker matchmaker_{clock_.Reading()};
   Rooms rooms_{matchmaker_};
   Ear ann_, bob_, eve_;
 };
 
-TEST_F(RoomsTest, TheHostHearsOfTheGuestWhoeverJoinsFirst) {
-  for (const bool hostFirst : {true, false}) {
-    const std::string join = ",1," + Search(ann_, kAnn).id + "@";
-    EXPECT_EQ(Search(bob_, kBob).host, kAnn);
-    if (hostFirst) Say(ann_, join);
-    Say(bob_, join + ",9,{\n b1\n}@,9,b2@");
-    if (!hostFirst) Say(ann_, join);
-    Say(ann_, ",9,a1@,quit@,quit@,9,a2@");
-    Say(bob_, ",9,b3@");
+TEST_F(RoomsTest, TheHostHearsOfItsGuestAndAllThatItSaid) {
+  const std::string join = ",1," + Host(ann_, kAnn).id + "@";
+  EXPECT_EQ(Search(bob_, kBob).host, kAnn);
+  Say(bob_, join + ",9,{\n b1\n}@,9,b2@");
+  Say(ann_, ",9,a1@,quit@,quit@,9,a2@");
+  Say(bob_, ",9,b3@");
 
-    EXPECT_EQ(ann_.Take(), ",1," + kBob + "@,9,{\n b1\n}@,9,b2@");
-    EXPECT_EQ(bob_.Take(), ",9,a1@");
-  }
+  EXPECT_EQ(ann_.Take(), ",1," + kBob + "@,9,{\n b1\n}@,9,b2@");
+  EXPECT_EQ(bob_.Take(), ",9,a1@");
 }
 
 TEST_F(RoomsTest, ARoomAdmitsOnlyItsTwoAndAFalseLoginEndsNothing) {
-  const std::string join = ",1," + Search(ann_, kAnn).id + "@";
-  Say(ann_, join);
+  const std::string join = ",1," + Host(ann_, kAnn).id + "@";
   ASSERT_TRUE(rooms_.Hear(eve_, kEve + join + ",9,x@" + kAnn + join + ",9,y@,quit@"));
   eve_.Take();
 
@@ -83,23 +85,25 @@ TEST_F(RoomsTest, ARoomAdmitsOnlyItsTwoAndAFalseLoginEndsNothing) {
 TEST_F(RoomsTest, ASearchThatIsOverLeavesNothingToJoin) {
   const std::function<void(const Matchmaker::Match&)> endings[] = {
       [&](const auto&) { Say(ann_, ",quit@"); },
-      [&](const auto& match) { Say(ann_, ",1," + match.id + "@,quit@"); },
       [&](const auto&) { rooms_.Leave(ann_); },
       [&](const auto&) { Search(ann_, kAnn, MatchMode::Coop); },
-      [&](const auto&) { Say(ann_, ",quit@"), matchmaker_.Enter(kAnn, MatchMode::Duel, 0); },
-      [&](const auto&) { Search(ann_, kAnn, MatchMode::Duel, -Matchmaker::kOfferSeconds - 1); },
+      [&](const auto&) { Say(ann_, ",quit@"), matchmaker_.Enter(kAnn, MatchMode::Duel); },
+      [&](const auto& match) { matchmaker_.Withdraw(match.id, kAnn); },
+      [&](const auto&) { clock_.Advance(Matchmaker::kOfferLife + std::chrono::seconds(1)); },
   };
   for (const auto& end : endings) {
-    end(Search(ann_, kAnn));
+    end(Host(ann_, kAnn));
     EXPECT_EQ(Search(bob_, kBob).host, kBob) << &end - endings;
     Say(bob_, ",quit@");
   }
+  // Nor does a host who never comes.
+  Search(ann_, kAnn);
+  EXPECT_EQ(Search(bob_, kBob).host, kBob);
 }
 
 TEST_F(RoomsTest, WhoeverBuriesAPeerInPacketsHasToGo) {
-  const std::string join = ",1," + Search(ann_, kAnn).id + "@";
+  const std::string join = ",1," + Host(ann_, kAnn).id + "@";
   Search(bob_, kBob);
-  Say(ann_, join);
   Say(bob_, join);
   while (rooms_.Hear(bob_, ",9," + std::string(4000, 'x') + "@")) ASSERT_LT(ann_.Backlog(), 2 * Rooms::kLongestBacklog);
 }
@@ -112,9 +116,10 @@ TEST(Rooms, AnAccountOrAnAddressSitsInAFewRoomsAtMost) {
     Ear& one = ears.emplace_back(hostFrom);
     Ear& other = ears.emplace_back(from);
     EXPECT_TRUE(rooms.Hear(one, host) && rooms.Hear(other, guest));
-    const std::string join = ",1," + matchmaker.Enter(host, MatchMode::Duel, 0).id + "@";
-    matchmaker.Enter(guest, MatchMode::Duel, 0);
-    EXPECT_TRUE(rooms.Hear(one, join) && rooms.Hear(other, join));
+    const std::string join = ",1," + matchmaker.Enter(host, MatchMode::Duel).id + "@";
+    EXPECT_TRUE(rooms.Hear(one, join));
+    matchmaker.Enter(guest, MatchMode::Duel);
+    EXPECT_TRUE(rooms.Hear(other, join));
     return one.IsSeated() && other.IsSeated();
   };
   EXPECT_TRUE(bothSit(kAnn, "a", kBob, "b"));
@@ -159,9 +164,11 @@ class BattleServerTest : public Test {
     guest.Write(guestId);
     EXPECT_EQ(host.ReadMessage(), ",0,welcome@");
     EXPECT_EQ(guest.ReadMessage(), ",0,welcome@");
-    const std::string join = ",1," + matchmaker_.Enter(hostId, MatchMode::Duel, 0).id + "@";
-    matchmaker_.Enter(guestId, MatchMode::Duel, 0);
+    const std::string join = ",1," + matchmaker_.Enter(hostId, MatchMode::Duel).id + "@";
     host.Write(join);
+    // A guest is sent only to a host who has come.
+    EXPECT_TRUE(IsHeard(server_, host, hostId.size() + join.size()));
+    matchmaker_.Enter(guestId, MatchMode::Duel);
     guest.Write(join);
     EXPECT_EQ(host.ReadMessage(), ",1," + guestId + "@");
   }
@@ -196,7 +203,7 @@ TEST_F(BattleServerTest, AClientThatMisbehavesIsDroppedAndHarmsNobody) {
 }
 
 TEST_F(BattleServerTest, SeededJunkHarmsNobody) {
-  const std::string own = matchmaker_.Enter(kEve, MatchMode::Coop, 0).id;
+  const std::string own = matchmaker_.Enter(kEve, MatchMode::Coop).id;
   const std::string pieces[] = {kAnn,  kBob, kEve, ",1," + own + "@", ",1,@", ",9,{}@", ",quit@", ",9,",
                                 ",1,", ",",  "@"};
   std::mt19937 random(8);

@@ -59,11 +59,13 @@ class SeatedCrowd : public Test {
     other.Say(guest);
     EXPECT_EQ(one.Hear(), ",0,welcome@");
     EXPECT_EQ(other.Hear(), ",0,welcome@");
-    const std::string join = ",1," + matchmaker_.Enter(host, MatchMode::Duel, 0).id + "@";
-    matchmaker_.Enter(guest, MatchMode::Duel, 0);
+    const std::string join = ",1," + matchmaker_.Enter(host, MatchMode::Duel).id + "@";
     one.Say(join);
+    // A guest is sent only to a host who has come.
+    EXPECT_TRUE(one.IsHeard());
+    matchmaker_.Enter(guest, MatchMode::Duel);
     other.Say(join);
-    EXPECT_TRUE(one.IsHeard() && other.IsHeard());
+    EXPECT_TRUE(other.IsHeard());
     return one;
   }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <utf8.h>
 
 #include "server/ServerTest.h"
@@ -22,6 +23,12 @@ class Matches : public ServerTest {
     return client;
   }
 
+  /// As the battle server tells it when a player takes a seat in the room: the host's opens the offer to guests, and
+  /// a guest's closes it to the rest.
+  void Come(const std::string& matchId, const GameClient& player) {
+    server_->Game().GetMatchmaker().Come(matchId, player.userId_);
+  }
+
   static Fields SearchForm(int mode) { return {{"mode", mode}, {"matchID", ""}, {"criticalDamage", 210}}; }
   static JsonObject Search(const GameClient& client, int mode) {
     return client.Call(&Api::matchGameStartApi, SearchForm(mode));
@@ -30,9 +37,11 @@ class Matches : public ServerTest {
     return {{"matchID", id}, {"matchUserID", other.userId_}};
   }
 
-  static std::string Pair(const GameClient& host, const GameClient& guest, int mode) {
+  std::string Pair(const GameClient& host, const GameClient& guest, int mode) {
     std::string id = Search(host, mode).String("matchID");
+    Come(id, host);
     EXPECT_EQ(Search(guest, mode).String("matchUserID"), host.userId_);
+    Come(id, guest);
     host.Call(&Api::matchUserInfoApi, About(id, guest));
     guest.Call(&Api::matchUserInfoApi, About(id, host));
     return id;
@@ -52,6 +61,7 @@ TEST_F(Matches, ADuelIsPaidOnceToEachAndShowsInTheRecords) {
   const JsonObject hosted = Search(ann, kDuel);
   const std::string id = hosted.String("matchID");
   EXPECT_EQ(hosted.String("matchUserID"), "0");
+  Come(id, ann);
   EXPECT_NE(Search(eve, kCoop).String("matchID"), id);
   EXPECT_EQ(Search(bob, kDuel).String("matchID"), id);
   EXPECT_NE(Refused(ann, &Api::matchGameResultApi, Result(id, kDuel, kWin)), 0);
@@ -116,9 +126,46 @@ TEST_F(Matches, TheComputerClosesTheMatchToPeople) {
   EXPECT_NE(overtaken, alone);
   EXPECT_GT(ann.Call(&Api::matchGameResultApi, Result(alone, kDuel, kWin)).Int("pvpRankPoint"), 0);
 
+  Come(overtaken, bob);
   EXPECT_EQ(Search(ann, kDuel).String("matchID"), overtaken);
   bob.Call(&Api::matchAIUserInfoApi, {{"matchID", overtaken}});
   EXPECT_NE(Refused(ann, &Api::matchUserInfoApi, About(overtaken, bob)), 0);
+}
+
+TEST_F(Matches, AnOpponentWhoTurnsToTheComputerTakesNothingThatThePlayerWins) {
+  const auto withStamina = [](Player& player) { player.coopStamina = 1; };
+  int pair = 0;
+  for (const int mode : {kDuel, kCoop}) {
+    for (const bool opponentHosts : {false, true}) {
+      const std::string round = fmt::format("{} {}", mode, opponentHosts);
+      const GameClient ann = Searcher({.nickName = fmt::format("Ann{}", pair), .more = withStamina});
+      const GameClient bob = Searcher({.nickName = fmt::format("Bob{}", pair++), .more = withStamina});
+      const GameClient& host = opponentHosts ? bob : ann;
+      const GameClient& guest = opponentHosts ? ann : bob;
+      const std::string id = Search(host, mode).String("matchID");
+      Come(id, host);
+      ASSERT_EQ(Search(guest, mode).String("matchID"), id) << round;
+      Come(id, guest);
+      // Ann meets Bob and starts; Bob has not met her, and asks for the computer instead.
+      ann.Call(&Api::matchUserInfoApi, About(id, bob));
+      if (mode == kCoop) {
+        EXPECT_EQ(ann.Call(&Api::coopGameStartApi).Int("coopStamina"), 0) << round;
+      }
+      bob.Call(&Api::matchAIUserInfoApi, {{"matchID", id}});
+
+      const JsonObject paid = ann.Call(&Api::matchGameResultApi, Result(id, mode, mode == kDuel ? kWin : 3));
+      if (mode == kDuel) {
+        EXPECT_GT(paid.Int("addPVPRankPoint"), 0) << round;
+        EXPECT_GT(paid.Int("addMoneySilver"), 0) << round;
+      } else {
+        EXPECT_GT(paid.Int("addGotchaTicket"), 0) << round;
+      }
+      // And Bob's battle with the computer is his own: her win is no loss of his.
+      if (mode == kDuel) {
+        EXPECT_GT(bob.Call(&Api::matchGameResultApi, Result(id, kDuel, kWin)).Int("addPVPRankPoint"), 0) << round;
+      }
+    }
+  }
 }
 
 TEST_F(Matches, TheComputerIsNamedInThePlayersLanguage) {
