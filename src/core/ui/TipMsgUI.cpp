@@ -23,6 +23,8 @@ int TextOf(Storage::Trouble trouble) {
     case Storage::Trouble::Full: return TipMsgUI::kFullStorageText;
     case Storage::Trouble::CannotWrite: return TipMsgUI::kReadOnlyStorageText;
     case Storage::Trouble::ReadInPart: return TipMsgUI::kFileReadInPartText;
+    case Storage::Trouble::TooLarge: return TipMsgUI::kSettingsTooLargeText;
+    case Storage::Trouble::NotKeptBeside: return TipMsgUI::kSettingsNotKeptBesideText;
     default: return TipMsgUI::kDamagedFileText;
   }
 }

@@ -15,6 +15,9 @@ class TipMsgUI : public Component, public SceneInstance<TipMsgUI> {
   /// A file that the game read in part, and keeps beside as it was.
   static constexpr int kFileReadInPartText = 973;
   static constexpr int kDamagedFileText = 972;
+  /// Settings that are not written: too large for any save, or held back until the file as it was is kept beside.
+  static constexpr int kSettingsTooLargeText = 974;
+  static constexpr int kSettingsNotKeptBesideText = 975;
 
   void Bind(Binder& layout) override;
 

@@ -14,7 +14,15 @@ namespace Engine {
 class Storage : public Service<Storage> {
  public:
   /// What keeps the folder from holding the player's progress.
-  enum class Trouble { None, Full, CannotWrite, Damaged, ReadInPart };
+  enum class Trouble {
+    None,
+    Full,
+    CannotWrite,
+    Damaged,
+    ReadInPart,
+    TooLarge,       ///< a file that would be larger than `kLargestFile` is not written
+    NotKeptBeside,  ///< a file that must be kept beside before it is replaced could not be, and is not written
+  };
 
   /// Bytes. The game's saves hold a few kilobytes, and a replay some fifty bytes a command: a larger file is no save
   /// of the game's.
@@ -63,7 +71,7 @@ class Storage : public Service<Storage> {
   /// Raised with each report.
   Event<> troubled;
 
- protected:
+  /// For the storage and those who write through it: the player is to be told.
   void Report(Trouble trouble) {
     trouble_ = trouble;
     troubled.Raise();
