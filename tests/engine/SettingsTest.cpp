@@ -70,8 +70,11 @@ TEST_F(SettingsTest, AFileWithNoMemberToOfferIsSetAsideAndNotOverwritten) {
   for (const std::string damaged : {R"({"id": "precious)", R"({"id": 7)", "[1]", "", "{", "// {\"id\": 7}\n", R"({} 2)",
                                     "\xEF\xBB\xBF[{\"id", "id: 7"}) {
     Testing::WriteFile(DataDir() / Settings::kFileName, damaged);
+    Storage::Instance().ClearTrouble();
     Restart();
     EXPECT_FALSE(Settings::Instance().Has("id"));
+    EXPECT_EQ(Storage::Instance().PendingTrouble(), Storage::Trouble::Damaged) << damaged;
+    EXPECT_FALSE(fs::exists(File())) << "it is moved aside: " << damaged;
     Settings::Instance().SetInt("new", 1);
 
     std::vector<std::string> contents;
@@ -482,7 +485,7 @@ bool IsAccountKey(std::string_view key) {
 
 TEST_F(SettingsTest, AFileOfVitalKeysAndFillerNearTheLargestTakesANewVitalKeyAndLeavesOutTheLongestFiller) {
   constexpr size_t kMebibyte = 1 << 20;
-  CompactMembers members{{"DeviceAccount", "\"" + std::string(5 * kMebibyte, 'd') + "\""},  // vital, and longest
+  CompactMembers members{{"DeviceAccount", "\"" + std::string(8 * kMebibyte, 'd') + "\""},  // vital, and longest
                          {"PlatformId@built-in", "\"5f0c8e2a9b7d4c1e8a6f3b2d1c0e9f8a\""},
                          {"PlatformType@built-in", "6"},
                          {"ProgressOwner", "\"77\""},
@@ -510,7 +513,7 @@ TEST_F(SettingsTest, AFileOfVitalKeysAndFillerNearTheLargestTakesANewVitalKeyAnd
   const Settings& settings = Settings::Instance();
   EXPECT_EQ(settings.GetString("PlatformId@other"), "0123456789abcdef0123456789abcdef");
   EXPECT_EQ(settings.GetInt("PlatformType@other"), 7);
-  EXPECT_EQ(settings.GetString("DeviceAccount").size(), 5 * kMebibyte);
+  EXPECT_EQ(settings.GetString("DeviceAccount").size(), 8 * kMebibyte);
   for (const char* kept : {"PlatformId@built-in", "PlatformType@built-in", "ProgressOwner", "UserID@built-in",
                            "fillerA", "fillerC", "volume"}) {
     EXPECT_TRUE(settings.Has(kept)) << kept;
