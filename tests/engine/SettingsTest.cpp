@@ -441,7 +441,7 @@ TEST_F(SettingsTest, AFileNearTheLargestThatIsReadIsWrittenSoThatItIsReadAgain) 
 /// A file on one line, as the game writes one near the largest, of these members in order.
 std::string CompactFile(const std::vector<std::pair<std::string, std::string>>& members) {
   std::string file = "{";
-  for (const auto& [key, value] : members) file += (file.size() > 1 ? ",\"" : "\"") + key + "\":" + value;
+  for (const auto& [key, value] : members) file += fmt::format("{}\"{}\":{}", file.size() > 1 ? "," : "", key, value);
   return file + "}\n";
 }
 

@@ -256,6 +256,7 @@ class MemberScan {
   void SkipSpace() {
     for (;;) {
       MoveTo(text_.find_first_not_of(kSpace, at_));
+      if (!Is('/')) return;
       const std::string_view rest = text_.substr(at_);
       const bool line = rest.starts_with("//");
       if (!line && !rest.starts_with("/*")) return;
@@ -361,15 +362,23 @@ class MemberScan {
   Members members_;
 };
 
+/// Keys named one by one in the log, of each kind of mend: a spoilt file of a million members would fill it.
+constexpr size_t kKeysLogged = 100;
+
+void LogEachKey(const std::vector<std::string_view>& keys, std::string_view what) {
+  for (size_t at = 0; at < std::min(keys.size(), kKeysLogged); ++at) {
+    Log::Warning("{}: {} {}", Settings::kFileName, keys[at], what);
+  }
+  if (keys.size() > kKeysLogged) {
+    Log::Warning("{}: {} more keys {}", Settings::kFileName, keys.size() - kKeysLogged, what);
+  }
+}
+
 /// Says what the reader mended or passed over, without a value: one may be the key to an account.
 void LogMends(const Members& members) {
   constexpr std::string_view kFile = Settings::kFileName;
-  for (const std::string_view key : members.mended) {
-    Log::Warning("{}: the comma before {} was missing, and is put back", kFile, key);
-  }
-  for (const std::string_view key : members.unfinished) {
-    Log::Warning("{}: the member {} is cut short, and is dropped", kFile, key);
-  }
+  LogEachKey(members.mended, "follows a member with no comma between, which is put back");
+  LogEachKey(members.unfinished, "is cut short, and its member is dropped");
   if (members.comments > 0) Log::Warning("{}: {} comments are passed over", kFile, members.comments);
   if (members.spareCommas > 0)
     Log::Warning("{}: {} commas with no member after them are dropped", kFile, members.spareCommas);
