@@ -522,8 +522,7 @@ TEST_F(SettingsTest, AFileOfVitalKeysAndFillerNearTheLargestTakesANewVitalKeyAnd
 }
 
 TEST_F(SettingsTest, AWriteOfVitalValuesBeyondTheLargestIsToldToThePlayerOnceARun) {
-  Settings& settings = Settings::Instance();
-  settings.SetVital([](std::string_view) { return true; });
+  Settings& settings = Settings::Instance();  // whose values are all vital until the game names them
   const std::string half(Storage::kLargestFile / 2 + 1, 'v');
   settings.SetString("a", half);
   EXPECT_EQ(Storage::Instance().PendingTrouble(), Storage::Trouble::None);

@@ -48,7 +48,7 @@ class Settings : public Service<Settings> {
   void DeleteAllBut(const std::function<bool(std::string_view key)>& keep);
 
   /// Names the keys that a write must never leave out, such as those of the player's account: when the file would be
-  /// larger than any save, the others go first.
+  /// larger than any save, the others may go. Until it is called, every value held is vital.
   void SetVital(std::function<bool(std::string_view key)> vital) { vital_ = std::move(vital); }
 
  private:
@@ -67,7 +67,7 @@ class Settings : public Service<Settings> {
   bool DropUnread(size_t excess);
   /// The same with the values that it holds and are not vital.
   bool DropHeld(size_t excess);
-  bool IsVital(std::string_view key) const { return vital_ && vital_(key); }
+  bool IsVital(std::string_view key) const { return !vital_ || vital_(key); }
   /// Tells the player that the file is not written, at the first of a run of saves that are not.
   void Fail(Storage::Trouble trouble);
   /// Whether the copy of the file that a write must not overwrite, if one is owed, is on the disk.
