@@ -53,17 +53,109 @@ TEST_F(SettingsTest, ValuesSurviveARestartInAFileOfTheOwnerAlone) {
   EXPECT_EQ(fs::status(DataDir() / Settings::kFileName).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(SettingsTest, ADamagedFileIsSetAsideAndNotOverwritten) {
-  for (const std::string damaged : {R"({"id": "precious)", "[1]", R"({"id": "precious", "a": [1})", R"({"a": 1} 2)",
-                                    "\xEF\xBB\xBF{\"id\": \"precious\",}", "{\"id\": \"precious\" // mine\n}"}) {
+TEST_F(SettingsTest, AKeyOrTextWithABackslashAQuoteOrAControlIsWrittenEscapedAndReadsBackEqual) {
+  const std::vector<std::string> texts{"C:\\saves\\", "say \"hi\"", "bell\x07 tab\t line\n", "\\u0041", "\x7f end\\"};
+  for (const std::string& text : texts) Settings::Instance().SetString(text, text);
+  Restart();
+  nlohmann::json expected = nlohmann::json::object();
+  for (const std::string& text : texts) {
+    EXPECT_EQ(Settings::Instance().GetString(text), text) << text;
+    expected[text] = text;
+  }
+  EXPECT_EQ(nlohmann::json::parse(Testing::ReadFile(File()), nullptr, false), expected) << "as any reader reads it";
+  EXPECT_THAT(KeptCopies(), testing::IsEmpty());
+}
+
+TEST_F(SettingsTest, AFileWithNoMemberToOfferIsSetAsideAndNotOverwritten) {
+  for (const std::string damaged : {R"({"id": "precious)", R"({"id": 7)", "[1]", "", "{", "// {\"id\": 7}\n", R"({} 2)",
+                                    "\xEF\xBB\xBF[{\"id", "id: 7"}) {
     Testing::WriteFile(DataDir() / Settings::kFileName, damaged);
+    Storage::Instance().ClearTrouble();
     Restart();
     EXPECT_FALSE(Settings::Instance().Has("id"));
+    EXPECT_EQ(Storage::Instance().PendingTrouble(), Storage::Trouble::Damaged) << damaged;
+    EXPECT_FALSE(fs::exists(File())) << "it is moved aside: " << damaged;
     Settings::Instance().SetInt("new", 1);
 
     std::vector<std::string> contents;
     for (const auto& file : fs::directory_iterator(DataDir())) contents.push_back(Testing::ReadFile(file));
     EXPECT_THAT(contents, testing::Contains(damaged));
+  }
+}
+
+/// The account of a player, as the game stores it.
+constexpr std::string_view kAccount =
+    R"("DeviceAccount": "device-1", "PlatformId@built-in": "5f0c8e2a", "PlatformType@built-in": 6, "ProgressOwner": "77")";
+
+TEST_F(SettingsTest, AFileThatNoJsonReaderTakesWholeKeepsEveryMemberWhoseOwnTextIsWhole) {
+  const std::string account(kAccount);
+  struct Case {
+    std::string file;
+    std::map<std::string, std::string> kept;  // besides the account
+  };
+  const std::vector<Case> cases{
+      {"{" + account + R"(, "UserID@built-in": "77",)" + "\n}\n", {{"UserID@built-in", "77"}}},  // a trailing comma
+      {"{\n  // the account\n  " + account + R"(, /* by hand, } " */ "UserID@built-in": "77" // last)" + "\n}",
+       {{"UserID@built-in", "77"}}},                                                               // comments
+      {"{" + account + R"(, "UserID@built-in": "77", "cut": "bef)", {{"UserID@built-in", "77"}}},  // cut in a value
+      {"{" + account + R"(, "UserID@built-in": "77", "deep": {"a": [1, )", {{"UserID@built-in", "77"}}},
+      {"{" + account + R"(, "UserID@built-in": "77", "count": 12)", {{"UserID@built-in", "77"}}},  // 12 or 123?
+      {"{" + account + R"(, "UserID@built-in": "77", "cu)", {{"UserID@built-in", "77"}}},          // cut in a key
+      {"{" + account + R"(, "UserID@built-in": "77")" + "\n", {{"UserID@built-in", "77"}}},        // cut before the end
+      {"[ {" + account + R"(, "UserID@built-in": "77"} ])" + "\n", {{"UserID@built-in", "77"}}},   // in a list
+      {"\xEF\xBB\xBF[{" + account + R"(, "UserID@built-in": "77")", {{"UserID@built-in", "77"}}},  // and cut
+      {"{" + account + R"(} 2, {"UserID@built-in": "78"})", {}},                                   // more after the end
+      {"{, " + account + R"(,, "name": "a" yes "nation": "we" 3 : ] {"inner": "x"}, "UserID@built-in": "77"})",
+       {{"UserID@built-in", "77"}, {"name", "a"}, {"nation", "we"}}},  // strays between members
+      {"{" + account + R"(, "none": , "lone" "UserID@built-in": // its value follows)" + "\n\"77\"}",
+       {{"UserID@built-in", "77"}}},  // members without a value
+  };
+  for (const auto& [file, kept] : cases) {
+    Testing::WriteFile(File(), file);
+    Restart();
+    Settings& settings = Settings::Instance();
+    std::map<std::string, std::string> held;
+    for (const std::string& key : settings.Keys())
+      held[key] = settings.GetString(key, std::to_string(settings.GetInt(key)));
+    std::map<std::string, std::string> expected = kept;
+    expected.insert({{"DeviceAccount", "device-1"},
+                     {"PlatformId@built-in", "5f0c8e2a"},
+                     {"PlatformType@built-in", "6"},
+                     {"ProgressOwner", "77"}});
+    EXPECT_EQ(held, expected) << file;
+    EXPECT_TRUE(PlayerIsTold()) << file;
+
+    settings.SetInt("new", 1);
+    EXPECT_THAT(KeptCopies(), testing::ElementsAre(file)) << "the file as it was is kept beside";
+    fs::remove(DataDir() / kAside);
+    Restart();
+    EXPECT_EQ(Settings::Instance().Keys().size(), expected.size() + 1) << file;
+    EXPECT_THAT(KeptCopies(), testing::IsEmpty()) << "what it wrote reads whole: " << file;
+  }
+}
+
+TEST_F(SettingsTest, AKeyRepeatedReadsAsItsLastValue) {
+  struct Case {
+    std::string file;
+    std::string key;
+    std::string later;  // as written back
+  };
+  const std::vector<Case> cases{
+      {R"({"a": 1, "a": 2})", "a", "2"},         {R"({"a": "one", "a": "two", "b": 1})", "a", R"("two")"},
+      {R"({"a": 1, "a": [2]})", "a", "[2]"},  // held, then unread
+      {R"({"a": [1], "a": 2})", "a", "2"},    // unread, then held
+      {R"({"a": 0.50, "a": 2})", "a", "2"},   // spelt otherwise, then as the game writes it
+      {R"({"b": 1, "a": 1, "b": 2})", "b", "2"},
+  };
+  for (const auto& [file, key, later] : cases) {
+    Testing::WriteFile(File(), file);
+    Restart();
+    Settings::Instance().SetInt("z", 1);
+    const auto written = nlohmann::json::parse(Testing::ReadFile(File()), nullptr, false);
+    ASSERT_TRUE(written.contains(key)) << file;
+    EXPECT_EQ(written.at(key), nlohmann::json::parse(later)) << file;
+    EXPECT_EQ(Settings::Instance().Has(key), later != "[2]") << file;
+    fs::remove(DataDir() / kAside);
   }
 }
 
@@ -282,8 +374,8 @@ TEST_F(SettingsTest, AFileAsTheGameOrAnEditorWroteItIsReadWholeAndWrittenBackAsI
   settings.SetFloat("OptionBgm", 0.3f);  // the same value, as it is held
   settings.SetFloat("fine", 0.5f);
   const auto written = nlohmann::json::parse(Testing::ReadFile(File()));
-  EXPECT_EQ(written["OptionBgm"], 0.30);
-  EXPECT_EQ(written["fine"], 0.5);
+  EXPECT_EQ(written.at("OptionBgm"), 0.30);
+  EXPECT_EQ(written.at("fine"), 0.5);
 }
 
 TEST_F(SettingsTest, NoWriteReplacesAFileReadInPartUntilItIsKeptBeside) {
@@ -310,7 +402,7 @@ TEST_F(SettingsTest, ADamagedFileThatCannotBeMovedAsideIsKeptBesideBeforeAWrite)
     void SetAside(std::string_view) override {}
   };
   Unmovable storage(DataDir() / "unmovable");
-  const std::string damaged = R"({"PlatformId@built-in": "precious", "count": 7)";  // cut
+  const std::string damaged = R"({"PlatformId@built-in": "prec)";  // cut before any member ends
   Testing::WriteFile(storage.Folder() / Settings::kFileName, damaged);
   Settings settings(storage);
   EXPECT_FALSE(settings.Has("PlatformId@built-in"));
@@ -344,24 +436,126 @@ TEST_F(SettingsTest, AFileNearTheLargestThatIsReadIsWrittenSoThatItIsReadAgain) 
   EXPECT_EQ(Settings::Instance().Keys().size(), kKeys + 1);
   EXPECT_EQ(Settings::Instance().GetInt("k0000001"), 2);
   EXPECT_THAT(KeptCopies(), testing::IsEmpty());
+}
 
-  // Beyond the bound even on one line, the values that the game does not read go, the longest first, and the file is
-  // kept beside before.
-  const std::string longest = "[" + std::string(1000, '1') + "]";
-  const std::string full = R"({"a":")" + std::string(Storage::kLargestFile - 1100, 'a') + R"(","id":"precious","l":)" +
-                           longest + R"(,"s":[2]})";
+/// A file on one line, as the game writes one near the largest, of these members in order.
+std::string CompactFile(const std::vector<std::pair<std::string, std::string>>& members) {
+  std::string file = "{";
+  for (const auto& [key, value] : members) file += fmt::format("{}\"{}\":{}", file.size() > 1 ? "," : "", key, value);
+  return file + "}\n";
+}
+
+using CompactMembers = std::vector<std::pair<std::string, std::string>>;
+
+/// Adds a text under `key` that makes the file of the members, sorted, `size` bytes long.
+void Fill(CompactMembers& members, const std::string& key, size_t size) {
+  const size_t rest = size - CompactFile(members).size() - (",\"" + key + "\":\"\"").size();
+  members.emplace_back(key, "\"" + std::string(rest, 'f') + "\"");
+  std::ranges::sort(members);
+}
+
+TEST_F(SettingsTest, AWriteBeyondTheLargestLeavesOutTheLongestUnreadValueOnceTheFileIsKeptBeside) {
+  std::string list = "[1";
+  for (int item = 0; item < 500; ++item) list += ",1";
+  list += "]";
+  CompactMembers members{{"id", "\"precious\""}, {"list", list}, {"s", "[2]"}};
+  Fill(members, "filler", Storage::kLargestFile - 40);
+  const std::string full = CompactFile(members);
+  ASSERT_EQ(full.size(), Storage::kLargestFile - 40);
   Testing::WriteFile(File(), full);
   Restart();
+  ASSERT_THAT(KeptCopies(), testing::IsEmpty()) << "it reads whole";
+
   Settings::Instance().SetString("name", std::string(50, 'n'));
+  EXPECT_THAT(KeptCopies(), testing::ElementsAre(full)) << "the file as it was is kept beside";
   Restart();
   const Settings& settings = Settings::Instance();
   EXPECT_EQ(settings.GetString("id"), "precious");
   EXPECT_EQ(settings.GetString("name"), std::string(50, 'n'));
+  EXPECT_TRUE(settings.Has("filler")) << "a value that the game reads stays while one it does not can go";
   const auto written = nlohmann::json::parse(Testing::ReadFile(File()));
-  EXPECT_EQ(written["s"], nlohmann::json::array({2}));
-  EXPECT_FALSE(written.contains("l"));
-  const std::vector<std::string> copies = KeptCopies();
-  EXPECT_TRUE(copies.size() == 1 && copies[0] == full) << "the file as it was is kept beside";  // too long to print
+  EXPECT_EQ(written.value("s", nlohmann::json()), nlohmann::json::array({2}));
+  EXPECT_FALSE(written.contains("list"));
+}
+
+bool IsAccountKey(std::string_view key) {
+  return key.starts_with("PlatformId@") || key.starts_with("PlatformType@") || key.starts_with("UserID@") ||
+         key == "ProgressOwner" || key == "DeviceAccount";
+}
+
+TEST_F(SettingsTest, AFileOfVitalKeysAndFillerNearTheLargestTakesANewVitalKeyAndLeavesOutTheLongestFiller) {
+  constexpr size_t kMebibyte = 1 << 20;
+  CompactMembers members{{"DeviceAccount", "\"" + std::string(8 * kMebibyte, 'd') + "\""},  // vital, and longest
+                         {"PlatformId@built-in", "\"5f0c8e2a9b7d4c1e8a6f3b2d1c0e9f8a\""},
+                         {"PlatformType@built-in", "6"},
+                         {"ProgressOwner", "\"77\""},
+                         {"UserID@built-in", "\"77\""},
+                         {"fillerA", "\"" + std::string(3 * kMebibyte, 'a') + "\""},
+                         {"fillerC", "\"" + std::string(kMebibyte, 'c') + "\""},
+                         {"volume", "0.5"}};
+  Fill(members, "fillerB", Storage::kLargestFile - 40);
+  const std::string full = CompactFile(members);
+  ASSERT_EQ(full.size(), Storage::kLargestFile - 40);
+  Testing::WriteFile(File(), full);
+  Restart();
+  Settings::Instance().SetVital(IsAccountKey);
+
+  testing::internal::CaptureStderr();
+  Settings::Instance().SetString("PlatformId@other", "0123456789abcdef0123456789abcdef");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::HasSubstr(R"(the value of "fillerB" is left out)"));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr(R"("fillerA")")));
+  EXPECT_THAT(KeptCopies(), testing::ElementsAre(full)) << "the filler that goes is in the copy beside";
+  Settings::Instance().SetInt("PlatformType@other", 7);
+  EXPECT_EQ(KeptCopies().size(), 1) << "what is left fits";
+
+  Restart();
+  const Settings& settings = Settings::Instance();
+  EXPECT_EQ(settings.GetString("PlatformId@other"), "0123456789abcdef0123456789abcdef");
+  EXPECT_EQ(settings.GetInt("PlatformType@other"), 7);
+  EXPECT_EQ(settings.GetString("DeviceAccount").size(), 8 * kMebibyte);
+  for (const char* kept : {"PlatformId@built-in", "PlatformType@built-in", "ProgressOwner", "UserID@built-in",
+                           "fillerA", "fillerC", "volume"}) {
+    EXPECT_TRUE(settings.Has(kept)) << kept;
+  }
+  EXPECT_FALSE(settings.Has("fillerB"));
+}
+
+TEST_F(SettingsTest, AWriteOfVitalValuesBeyondTheLargestIsToldToThePlayerOnceARun) {
+  Settings& settings = Settings::Instance();  // whose values are all vital until the game names them
+  const std::string half(Storage::kLargestFile / 2 + 1, 'v');
+  settings.SetString("a", half);
+  EXPECT_EQ(Storage::Instance().PendingTrouble(), Storage::Trouble::None);
+  settings.SetString("b", half);
+  EXPECT_EQ(Storage::Instance().PendingTrouble(), Storage::Trouble::TooLarge);
+  Storage::Instance().ClearTrouble();
+  settings.SetInt("c", 1);
+  EXPECT_EQ(Storage::Instance().PendingTrouble(), Storage::Trouble::None) << "once a run";
+  const auto written = nlohmann::json::parse(Testing::ReadFile(File()));
+  EXPECT_EQ(written, nlohmann::json({{"a", half}})) << "the file as it was stays";
+
+  settings.Delete("b");
+  EXPECT_EQ(nlohmann::json::parse(Testing::ReadFile(File())), nlohmann::json({{"a", half}, {"c", 1}}));
+  settings.SetString("b", half);
+  EXPECT_EQ(Storage::Instance().PendingTrouble(), Storage::Trouble::TooLarge) << "a write that succeeded ends the run";
+}
+
+TEST_F(SettingsTest, AWriteHeldBackUntilTheFileIsKeptBesideIsToldToThePlayer) {
+  class NoCopies : public Platform::FolderStorage {
+   public:
+    using FolderStorage::FolderStorage;
+    bool KeepCopy(std::string_view) override { return false; }  // as when the file cannot be read again
+  };
+  NoCopies storage(DataDir() / "no-copies");
+  const std::string file = R"({"id": "precious", "word": yes})";
+  Testing::WriteFile(storage.Folder() / Settings::kFileName, file);
+  Settings settings(storage);
+  settings.SetInt("count", 1);
+  EXPECT_EQ(storage.PendingTrouble(), Storage::Trouble::NotKeptBeside);
+  storage.ClearTrouble();
+  settings.SetInt("count", 2);
+  EXPECT_EQ(storage.PendingTrouble(), Storage::Trouble::None) << "once a run";
+  EXPECT_EQ(Testing::ReadFile(storage.Folder() / Settings::kFileName), file);
 }
 
 // Replays and online matches depend on these draws never changing.

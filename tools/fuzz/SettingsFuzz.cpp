@@ -1,7 +1,8 @@
 // Feeds the settings reader any bytes as settings.json, has it write the file again, and checks what it promises the
 // player: it neither throws nor reads past its input; whatever it drops or mends, the file as it came is kept beside;
-// a file that is a JSON object keeps every member that it holds, written back equal; and what it writes, it reads
-// again whole and writes the same.
+// a file that is a JSON object keeps every member that it holds, written back equal; so does that object written as
+// editors and cut writes leave it (a comma after the last member, comments, a list around it, an end cut off), for
+// every member whose text is whole; and what it writes, it reads again whole and writes the same.
 
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -95,6 +98,41 @@ std::string ReadAndWrite(MemoryStorage& storage) {
   return storage.files.at(std::string(Settings::kFileName));
 }
 
+/// The members of an object as text, and where in the variant each one ends.
+struct Variant {
+  std::string text;
+  std::vector<std::pair<std::string, size_t>> ends;  // key, the offset just past its member
+};
+
+/// The object's members, each after `before` and apart by commas, inside `open` and `close`.
+Variant Written(const Json& object, std::string_view open, std::string_view before, std::string_view close) {
+  Variant variant{std::string(open), {}};
+  for (const auto& [key, value] : object.items()) {
+    if (!variant.ends.empty()) variant.text += ',';
+    variant.text += before;
+    variant.text += Json(key).dump() + ":" + value.dump();
+    variant.ends.emplace_back(key, variant.text.size());
+  }
+  variant.text += close;
+  return variant;
+}
+
+/// Reads the variant cut to `cut` bytes, and checks that each member that ends before the cut (and is not followed at
+/// once by it, which could have shortened a number) is kept, and the variant kept beside unless it is whole JSON.
+void RequireWholeMembersKept(const Json& object, Variant variant, size_t cut) {
+  variant.text.resize(std::min(cut, variant.text.size()));
+  MemoryStorage storage;
+  storage.files[std::string(Settings::kFileName)] = variant.text;
+  const Json after = Json::parse(ReadAndWrite(storage), nullptr, false);
+  Require(after.is_object());
+  for (const auto& [key, end] : variant.ends) {
+    const Json& value = object.at(key);
+    if (end >= variant.text.size() || Depth(value) > Settings::kDeepestValue) continue;
+    Require(after.contains(key) && after.at(key) == value);
+  }
+  Require(Json::accept(variant.text) || storage.Keeps(variant.text));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -120,11 +158,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // As nlohmann reads it, a later member replaces an earlier one of the same key.
     for (const auto& [key, value] : before.items()) {
       if (Depth(value) <= Settings::kDeepestValue) {
-        Require(after.contains(key) && after[key] == value);
+        Require(after.contains(key) && after.at(key) == value);
       } else {
         Require(kept && !after.contains(key));
       }
     }
+    constexpr size_t kWhole = std::string::npos;
+    RequireWholeMembersKept(before, Written(before, "{", "", ",}"), kWhole);
+    RequireWholeMembersKept(before, Written(before, "{", "\n// a note, \"}\n /* and { */ ", "\n}"), kWhole);
+    RequireWholeMembersKept(before, Written(before, "[ {", "", "} ]"), kWhole);
+    // Cut where the bytes themselves say, so that each input has its own.
+    const Variant compact = Written(before, "{", "", "}");
+    RequireWholeMembersKept(before, compact, std::hash<std::string>{}(bytes) % (compact.text.size() + 1));
   }
 
   MemoryStorage again;

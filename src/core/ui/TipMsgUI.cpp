@@ -24,6 +24,7 @@ int TextOf(Storage::Trouble trouble) {
     case Storage::Trouble::CannotWrite: return TipMsgUI::kReadOnlyStorageText;
     case Storage::Trouble::ReadInPart: return TipMsgUI::kFileReadInPartText;
     case Storage::Trouble::TooLarge: return TipMsgUI::kTooLargeText;
+    case Storage::Trouble::NotKeptBeside: return TipMsgUI::kNotKeptBesideText;
     case Storage::Trouble::KeptAside: return TipMsgUI::kKeptAsideText;
     default: return TipMsgUI::kDamagedFileText;
   }

@@ -15,8 +15,10 @@ class TipMsgUI : public Component, public SceneInstance<TipMsgUI> {
   /// A file that the game read in part, and keeps beside as it was.
   static constexpr int kFileReadInPartText = 973;
   static constexpr int kDamagedFileText = 972;
-  /// A save that was not written, as its reader would refuse a file that large.
+  /// A save that was not written, as its reader would refuse a file that large; the file stays as it was.
   static constexpr int kTooLargeText = 974;
+  /// Settings held back until the file as it was is kept beside, which could not be done.
+  static constexpr int kNotKeptBesideText = 975;
   /// A file that the game kept under a name of its own rather than use it.
   static constexpr int kKeptAsideText = 976;
 

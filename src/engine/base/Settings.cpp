@@ -166,7 +166,8 @@ std::optional<std::string> KeyOf(std::string_view written) {
 
 constexpr std::string_view kSpace = " \t\r\n";
 /// What ends a number, `true`, `false` or `null`: none of them holds a space or one of these.
-constexpr std::string_view kEndOfWord = " \t\r\n,:[]{}\"";
+constexpr std::string_view kEndOfWord = " \t\r\n,:[]{}\"/";
+constexpr size_t kNowhere = std::string_view::npos;
 
 /// One member of the file's object, as written: the key with its quotes, and the value.
 struct Member {
@@ -174,11 +175,30 @@ struct Member {
   std::string_view value;
 };
 
-/// The members of a file that holds one object, in order.
+/// The members of a file that holds one object, as far as its bytes allow, and what was mended to read them.
 struct Members {
+  /// Whether the file holds an object at all, which may be the one item of a list.
+  bool opened = false;
   std::vector<Member> list;
   /// The keys before which a comma was missing and was put back: each of them follows a complete member.
   std::vector<std::string_view> mended;
+  /// The keys, as written, of members whose value is missing or cut short.
+  std::vector<std::string_view> unfinished;
+  size_t comments = 0;
+  /// Commas with no member after them, as after the last one.
+  size_t spareCommas = 0;
+  /// Words, marks and whole values that stand where a member should.
+  size_t strays = 0;
+  bool inList = false;
+  /// Whether the file ends before its object does.
+  bool cut = false;
+  /// Whether anything but spaces and comments follows the object.
+  bool trailed = false;
+
+  bool Whole() const {
+    return opened && mended.empty() && unfinished.empty() && comments == 0 && spareCommas == 0 && strays == 0 &&
+           !inList && !cut && !trailed;
+  }
 };
 
 /// Where the string that opens at `start` ends, just past its closing quote; npos when it does not.
@@ -190,7 +210,7 @@ size_t EndOfString(std::string_view text, size_t start) {
       return at + 1;
     }
   }
-  return std::string_view::npos;
+  return kNowhere;
 }
 
 /// Where the value that starts at `start` ends. Only its bounds are found here: whether it reads is the parser's
@@ -203,7 +223,7 @@ size_t EndOfValue(std::string_view text, size_t start) {
   for (size_t at = start; at < text.size(); ++at) {
     if (text[at] == '"') {
       at = EndOfString(text, at);
-      if (at == std::string_view::npos) return at;
+      if (at == kNowhere) return at;
       --at;
     } else if (text[at] == '{' || text[at] == '[') {
       ++depth;
@@ -211,40 +231,162 @@ size_t EndOfValue(std::string_view text, size_t start) {
       return at + 1;
     }
   }
-  return std::string_view::npos;
+  return kNowhere;
 }
 
-/// The members of a file that holds one object; empty when its shape is broken, as by a cut.
-std::optional<Members> MembersOf(std::string_view text) {
-  Members members;
-  size_t at = text.find_first_not_of(kSpace);
-  const auto next = [&](size_t from) {
-    return from == std::string_view::npos ? from : text.find_first_not_of(kSpace, from);
-  };
-  const auto is = [&](char mark) { return at != std::string_view::npos && text[at] == mark; };
-  const auto endsHere = [&] { return is('}') && next(at + 1) == std::string_view::npos; };
-  if (!is('{')) return std::nullopt;
-  at = next(at + 1);
-  if (is('}')) return endsHere() ? std::optional(members) : std::nullopt;
-  while (is('"')) {
-    const size_t keyEnd = EndOfString(text, at);
-    const size_t colon = next(keyEnd);
-    if (colon == std::string_view::npos || text[colon] != ':') return std::nullopt;
-    const size_t valueStart = next(colon + 1);
-    const size_t valueEnd = valueStart == std::string_view::npos ? valueStart : EndOfValue(text, valueStart);
-    if (valueEnd == std::string_view::npos) return std::nullopt;
-    members.list.push_back({text.substr(at, keyEnd - at), text.substr(valueStart, valueEnd - valueStart)});
-    at = next(valueEnd);
-    if (is('}')) return endsHere() ? std::optional(members) : std::nullopt;
-    if (is(',')) {
-      at = next(at + 1);
-    } else if (is('"')) {
-      members.mended.push_back(text.substr(at, EndOfString(text, at) - at));
-    } else {
-      return std::nullopt;
+/// Finds the members of a file that holds one object, in one pass. It reads what editors and cut writes leave as well
+/// as the bytes allow: comments, a comma too many or too few, the object as the one item of a list, an end cut off.
+/// Every member whose own text is whole is found; one cut short is noted by its key.
+class MemberScan {
+ public:
+  static Members Of(std::string_view text) {
+    MemberScan scan(text);
+    scan.Object();
+    return std::move(scan.members_);
+  }
+
+ private:
+  explicit MemberScan(std::string_view text) : text_(text) {}
+
+  bool AtEnd() const { return at_ >= text_.size(); }
+  bool Is(char mark) const { return !AtEnd() && text_[at_] == mark; }
+  void MoveTo(size_t at) { at_ = std::min(at, text_.size()); }
+
+  /// Moves past spaces and comments.
+  void SkipSpace() {
+    for (;;) {
+      MoveTo(text_.find_first_not_of(kSpace, at_));
+      if (!Is('/')) return;
+      const std::string_view rest = text_.substr(at_);
+      const bool line = rest.starts_with("//");
+      if (!line && !rest.starts_with("/*")) return;
+      ++members_.comments;
+      const std::string_view end = line ? "\n" : "*/";
+      const size_t found = text_.find(end, at_ + 2);
+      MoveTo(found == kNowhere ? found : found + end.size());
     }
   }
-  return std::nullopt;
+
+  void Object() {
+    SkipSpace();
+    members_.inList = Is('[');
+    if (members_.inList) {
+      ++at_;
+      SkipSpace();
+    }
+    members_.opened = Is('{');
+    if (!members_.opened) return;
+    ++at_;
+    Body();
+    SkipSpace();
+    if (members_.inList && Is(']')) {
+      ++at_;
+      SkipSpace();
+    } else if (members_.inList && AtEnd()) {
+      members_.cut = true;
+    }
+    members_.trailed = !AtEnd();
+  }
+
+  /// Reads members up to the object's closing brace, or the end of the file.
+  void Body() {
+    // Whether a member came with no comma since; whether a comma came with no member since.
+    bool afterMember = false;
+    bool afterComma = false;
+    for (;;) {
+      SkipSpace();
+      if (AtEnd()) {
+        members_.cut = true;
+        return;
+      }
+      if (Is('}')) {
+        members_.spareCommas += afterComma ? 1 : 0;
+        ++at_;
+        return;
+      }
+      if (Is(',')) {
+        members_.spareCommas += afterMember ? 0 : 1;
+        afterComma = true;
+        afterMember = false;
+        ++at_;
+      } else if (Is('"')) {
+        const std::optional<std::string_view> key = OneMember();
+        if (key && afterMember) members_.mended.push_back(*key);
+        afterMember = true;
+        afterComma = false;
+      } else {
+        Stray();
+      }
+    }
+  }
+
+  /// Reads the member whose key starts here. Answers its key as written, unless that is cut short.
+  std::optional<std::string_view> OneMember() {
+    const size_t keyEnd = EndOfString(text_, at_);
+    if (keyEnd == kNowhere) {
+      MoveTo(keyEnd);
+      return std::nullopt;
+    }
+    const std::string_view key = text_.substr(at_, keyEnd - at_);
+    MoveTo(keyEnd);
+    SkipSpace();
+    if (!Is(':')) {
+      members_.unfinished.push_back(key);
+      return key;
+    }
+    ++at_;
+    SkipSpace();
+    const size_t valueEnd = AtEnd() ? kNowhere : EndOfValue(text_, at_);
+    if (valueEnd == kNowhere) {
+      members_.unfinished.push_back(key);
+    } else {
+      members_.list.push_back({key, text_.substr(at_, valueEnd - at_)});
+    }
+    MoveTo(valueEnd);
+    return key;
+  }
+
+  /// Moves past what stands where a member should: a list or an object whole, so that no member of it is taken for
+  /// one of the file's, else a word or a mark.
+  void Stray() {
+    ++members_.strays;
+    if (Is('{') || Is('[')) {
+      MoveTo(EndOfValue(text_, at_));
+    } else {
+      MoveTo(text_.find_first_of(kEndOfWord, at_ + 1));
+    }
+  }
+
+  std::string_view text_;
+  size_t at_ = 0;
+  Members members_;
+};
+
+/// Keys named one by one in the log, of each kind of mend: a spoilt file of a million members would fill it.
+constexpr size_t kKeysLogged = 100;
+
+void LogEachKey(const std::vector<std::string_view>& keys, std::string_view what) {
+  for (size_t at = 0; at < std::min(keys.size(), kKeysLogged); ++at) {
+    Log::Warning("{}: {} {}", Settings::kFileName, keys[at], what);
+  }
+  if (keys.size() > kKeysLogged) {
+    Log::Warning("{}: {} more keys {}", Settings::kFileName, keys.size() - kKeysLogged, what);
+  }
+}
+
+/// Says what the reader mended or passed over, without a value: one may be the key to an account.
+void LogMends(const Members& members) {
+  constexpr std::string_view kFile = Settings::kFileName;
+  LogEachKey(members.mended, "follows a member with no comma between, which is put back");
+  LogEachKey(members.unfinished, "is cut short, and its member is dropped");
+  if (members.comments > 0) Log::Warning("{}: {} comments are passed over", kFile, members.comments);
+  if (members.spareCommas > 0)
+    Log::Warning("{}: {} commas with no member after them are dropped", kFile, members.spareCommas);
+  if (members.strays > 0)
+    Log::Warning("{}: {} words or values that belong to no member are dropped", kFile, members.strays);
+  if (members.inList) Log::Warning("{}: its object is read out of the list around it", kFile);
+  if (members.cut) Log::Warning("{}: it ends before its object does", kFile);
+  if (members.trailed) Log::Warning("{}: what follows its object is dropped", kFile);
 }
 
 }  // namespace
@@ -270,15 +412,14 @@ Settings::Settings(Storage& storage) : storage_(storage) {
 
 Settings::Reading Settings::Load(std::string_view file) {
   const std::string_view text = WithoutByteOrderMark(file);
-  const std::optional<Members> members = MembersOf(text);
-  if (!members) return Reading::Refused;
-  for (const std::string_view key : members->mended) {
-    Log::Warning("{}: the comma before {} was missing, and is put back", kFileName, key);
-  }
+  const Members members = MemberScan::Of(text);
+  // Bytes that offer no member at all are no settings file; any other is read for what it holds.
+  if (!members.opened || (members.list.empty() && !members.Whole())) return Reading::Refused;
+  LogMends(members);
   // The game writes its keys in order: one past every key before is new, and goes at the end of the maps, which a file
   // of a million keys would feel.
   std::string last;
-  for (const auto& [keyText, valueText] : members->list) {
+  for (const auto& [keyText, valueText] : members.list) {
     std::optional<std::string> key = KeyOf(keyText);
     if (!key) {
       Log::Warning("{}: a key that cannot be read is dropped with its value", kFileName);
@@ -298,7 +439,7 @@ Settings::Reading Settings::Load(std::string_view file) {
   }
   // Whatever the cause, a member that is not held now is one that a write would lose.
   const bool whole =
-      text.size() == file.size() && members->mended.empty() && values_.size() + unread_.size() == members->list.size();
+      text.size() == file.size() && members.Whole() && values_.size() + unread_.size() == members.list.size();
   return whole ? Reading::Whole : Reading::InPart;
 }
 
@@ -360,37 +501,87 @@ std::string Settings::Render(Layout layout) const {
   return file;
 }
 
-void Settings::DropUnread(size_t excess) {
-  std::vector<decltype(unread_)::iterator> longestFirst;
-  for (auto entry = unread_.begin(); entry != unread_.end(); ++entry) longestFirst.push_back(entry);
-  std::ranges::sort(longestFirst, std::greater{}, [](const auto& entry) { return entry->second.size(); });
+namespace {
+
+/// Of the entries that `mayGo` lets go, the longest by `length` first, as many as shorten the file by `excess` bytes.
+template <class Map, class MayGo, class Length>
+std::vector<typename Map::iterator> LongestCovering(Map& map, size_t excess, const MayGo& mayGo, const Length& length) {
+  std::vector<std::pair<size_t, typename Map::iterator>> candidates;
+  for (auto entry = map.begin(); entry != map.end(); ++entry) {
+    if (mayGo(entry->first)) candidates.emplace_back(length(*entry), entry);
+  }
+  std::ranges::stable_sort(candidates, std::greater{}, [](const auto& candidate) { return candidate.first; });
+  std::vector<typename Map::iterator> chosen;
   size_t dropped = 0;
-  for (const auto entry : longestFirst) {
+  for (const auto& [valueLength, entry] : candidates) {
     if (dropped >= excess) break;
     // At least the key, its colon and its value go; a comma too, unless it was alone.
-    dropped += JsonText(Json(entry->first)).size() + 1 + entry->second.size();
+    dropped += JsonText(Json(entry->first)).size() + 1 + valueLength;
+    chosen.push_back(entry);
+  }
+  return chosen;
+}
+
+}  // namespace
+
+bool Settings::DropUnread(size_t excess) {
+  const auto chosen = LongestCovering(
+      unread_, excess, [](std::string_view) { return true; }, [](const auto& entry) { return entry.second.size(); });
+  for (const auto entry : chosen) {
     Log::Warning("{}: the value of \"{}\", which the game does not read, is left out to keep the file within {} bytes",
                  kFileName, entry->first, Storage::kLargestFile);
     unread_.erase(entry);
   }
+  return !chosen.empty();
+}
+
+bool Settings::DropHeld(size_t excess) {
+  const auto written = [this](const auto& entry) {
+    const auto spelling = spellings_.find(entry.first);
+    return spelling != spellings_.end() ? spelling->second.size() : JsonText(entry.second).size();
+  };
+  const auto chosen = LongestCovering(
+      values_, excess, [this](std::string_view key) { return !IsVital(key); }, written);
+  for (const auto entry : chosen) {
+    Log::Warning("{}: the value of \"{}\" is left out to keep the file within {} bytes", kFileName, entry->first,
+                 Storage::kLargestFile);
+    spellings_.erase(entry->first);
+    values_.erase(entry);
+  }
+  return !chosen.empty();
+}
+
+void Settings::Fail(Storage::Trouble trouble) {
+  // A copy that could not be written the storage has told of already, in words that say what to do.
+  const Storage::Trouble pending = storage_.PendingTrouble();
+  const bool told = pending == Storage::Trouble::Full || pending == Storage::Trouble::CannotWrite;
+  if (!failing_ && !(told && trouble == Storage::Trouble::NotKeptBeside)) storage_.Report(trouble);
+  failing_ = true;
 }
 
 void Settings::Save() {
   // The reader refuses a larger file, and would set it aside with every key in it.
+  constexpr size_t kLargest = Storage::kLargestFile;
   std::string file = Render(Layout::Indented);
-  if (file.size() > Storage::kLargestFile) file = Render(Layout::Compact);
-  if (file.size() > Storage::kLargestFile && !unread_.empty()) {
-    // The file on the disk still holds them.
+  if (file.size() > kLargest) file = Render(Layout::Compact);
+  // What goes is still in the file on the disk, which is kept beside before it is replaced.
+  if (file.size() > kLargest && DropUnread(file.size() - kLargest)) {
     copyOwed_ = true;
-    DropUnread(file.size() - Storage::kLargestFile);
     file = Render(Layout::Compact);
   }
-  if (file.size() > Storage::kLargestFile) {
-    Log::Error("{} is not written: at {} bytes it would be larger than any save", kFileName, file.size());
+  if (file.size() > kLargest && DropHeld(file.size() - kLargest)) {
+    copyOwed_ = true;
+    file = Render(Layout::Compact);
+  }
+  if (file.size() > kLargest) {
+    Log::Error("{} is not written: at {} bytes of vital values it would be larger than any save", kFileName,
+               file.size());
+    Fail(Storage::Trouble::TooLarge);
   } else if (!KeepOwedCopy()) {
     Log::Error("{} is not written until the file as it was is kept beside", kFileName);
+    Fail(Storage::Trouble::NotKeptBeside);
   } else {
-    storage_.Write(kFileName, file);
+    failing_ = !storage_.Write(kFileName, file);
   }
 }
 

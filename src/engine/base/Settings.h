@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "engine/base/Service.h"
+#include "engine/device/Storage.h"
 
 namespace Engine {
-
-class Storage;
 
 /// The player's choices and flags by key. Every change is written at once. A key that is absent, or holds another
 /// type, reads as the fallback; a whole number and a fraction stand in for each other where the value fits.
 ///
 /// Nothing that the file held is lost without a copy of it: when reading it drops or mends anything, or a write would
-/// leave out a value that the game does not read, the file as it was is kept beside before it is written again.
+/// leave out a value to stay within the largest file, the file as it was is kept beside before it is written again.
+/// The keys that the game names vital are never left out.
 class Settings : public Service<Settings> {
  public:
   static constexpr std::string_view kFileName = "settings.json";
@@ -47,6 +47,10 @@ class Settings : public Service<Settings> {
   /// Deletes every key for which `keep` is false.
   void DeleteAllBut(const std::function<bool(std::string_view key)>& keep);
 
+  /// Names the keys that a write must never leave out, such as those of the player's account: when the file would be
+  /// larger than any save, the others may go. Until it is called, every value held is vital.
+  void SetVital(std::function<bool(std::string_view key)> vital) { vital_ = std::move(vital); }
+
  private:
   enum class Reading { Whole, InPart, Refused };
   enum class Layout { Indented, Compact };
@@ -59,7 +63,13 @@ class Settings : public Service<Settings> {
   void Save();
   std::string Render(Layout layout) const;
   /// Drops the longest of the values that the game does not read until the file is at least `excess` bytes shorter.
-  void DropUnread(size_t excess);
+  /// Answers whether any went.
+  bool DropUnread(size_t excess);
+  /// The same with the values that it holds and are not vital.
+  bool DropHeld(size_t excess);
+  bool IsVital(std::string_view key) const { return !vital_ || vital_(key); }
+  /// Tells the player that the file is not written, at the first of a run of saves that are not.
+  void Fail(Storage::Trouble trouble);
   /// Whether the copy of the file that a write must not overwrite, if one is owed, is on the disk.
   bool KeepOwedCopy();
 
@@ -73,6 +83,9 @@ class Settings : public Service<Settings> {
   std::map<std::string, std::string, std::less<>> spellings_;
   /// Whether the file on the disk holds what this object does not, and must be kept beside before it is replaced.
   bool copyOwed_ = false;
+  std::function<bool(std::string_view key)> vital_;
+  /// Whether the latest save did not reach the disk, which the player has been told.
+  bool failing_ = false;
 };
 
 }  // namespace Engine

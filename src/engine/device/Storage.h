@@ -13,10 +13,17 @@ namespace Engine {
 /// The player's data folder. A name is that of a file directly in it; a leading "/" is allowed.
 class Storage : public Service<Storage> {
  public:
-  /// What keeps the folder from holding the player's progress. `TooLarge`: a save was not written, as it would be
-  /// larger than its reader takes, and its file stays as it was. `KeptAside`: a file was kept under a name of its
-  /// own rather than used.
-  enum class Trouble { None, Full, CannotWrite, Damaged, ReadInPart, TooLarge, KeptAside };
+  /// What keeps the folder from holding the player's progress.
+  enum class Trouble {
+    None,
+    Full,
+    CannotWrite,
+    Damaged,
+    ReadInPart,
+    TooLarge,       ///< a file that would be larger than its reader takes is not written, and stays as it was
+    NotKeptBeside,  ///< a file that must be kept beside before it is replaced could not be, and is not written
+    KeptAside,      ///< a file was kept under a name of its own rather than used
+  };
 
   /// Bytes. The game's saves hold a few kilobytes, and a replay some fifty bytes a command: a larger file is no save
   /// of the game's.
@@ -68,19 +75,18 @@ class Storage : public Service<Storage> {
   /// The latest trouble reported, until the player has been shown it.
   Trouble PendingTrouble() const { return trouble_; }
   void ClearTrouble() { trouble_ = Trouble::None; }
-  /// For a writer that does not write what its reader would refuse.
-  void ReportTooLarge() { Report(Trouble::TooLarge); }
   /// Raised with each report.
   Event<> troubled;
-  /// Tells the player, as the folder's troubles are told, that the game kept a file under a name of its own rather
-  /// than use it.
-  void ReportKeptAside() { Report(Trouble::KeptAside); }
 
- protected:
+  /// For the storage and those who write through it: the player is to be told.
   void Report(Trouble trouble) {
     trouble_ = trouble;
     troubled.Raise();
   }
+  /// For a writer that does not write what its reader would refuse.
+  void ReportTooLarge() { Report(Trouble::TooLarge); }
+  /// That the game kept a file under a name of its own rather than use it.
+  void ReportKeptAside() { Report(Trouble::KeptAside); }
 
  private:
   Trouble trouble_ = Trouble::None;

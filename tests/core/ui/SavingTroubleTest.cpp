@@ -80,7 +80,8 @@ TEST_F(SavingTrouble, ADamagedFileIsSetAsideAndToldOfAndTheRestIsKept) {
   ASSERT_TRUE(fs::exists(DataDir() / progress)) << "made anew from the missions";
 
   const std::string settings = ReadFile(DataDir() / "settings.json");
-  const std::string cutShort = settings.substr(0, settings.size() / 2);
+  // Cut within its first member, so that no member is whole: one cut later keeps what came before.
+  const std::string cutShort = settings.substr(0, settings.find(':'));
   WriteFile(DataDir() / "settings.json", cutShort);
   Restart();
   SkipToTitle();
