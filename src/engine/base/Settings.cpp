@@ -441,6 +441,8 @@ void Settings::Delete(std::string_view key) {
   if (erased) Save();
 }
 
+void Settings::SetVital(std::function<bool(std::string_view key)>) {}
+
 void Settings::DeleteAllBut(const std::function<bool(std::string_view key)>& keep) {
   const auto drop = [&](const auto& entry) { return !keep(entry.first); };
   std::erase_if(values_, drop);

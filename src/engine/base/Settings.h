@@ -46,6 +46,8 @@ class Settings : public Service<Settings> {
   }
   /// Deletes every key for which `keep` is false.
   void DeleteAllBut(const std::function<bool(std::string_view key)>& keep);
+  /// Names the keys that a write keeps before anything else.
+  void SetVital(std::function<bool(std::string_view key)> vital);
 
  private:
   enum class Reading { Whole, InPart, Refused };
