@@ -5,6 +5,7 @@
 #include "core/SoundControl.h"
 #include "core/SoundMgr.h"
 #include "title/ScriptedTitle.h"
+#include "title/TitleUI.h"
 #include "title/account/DeviceAccount.h"
 
 namespace Vask {
@@ -127,11 +128,15 @@ TEST_F(SignIn, AFailingStoredSignInWaitsForThePlayer) {
   fs::create_directory(DataDir() / DeviceAccount::kFileName);
   EnterTitle();
   TickUntilShown("loginButton_");
+  EXPECT_EQ(AwaitBoxText(), LocalText(TitleUI::kNoDeviceAccountText));
+  Tap("PopupControlUI::OnConfirmButton");
 
   fs::remove(DataDir() / DeviceAccount::kFileName);
   TickSeconds(2);
   EXPECT_THAT(server_.Posts(kLogin), IsEmpty());
   Tap("TitleUI::OnLoginButton");
+  EXPECT_EQ(AwaitBoxText(), LocalText(TitleUI::kKeptKeyText)) << "the new secret's key took the stored one's place";
+  Tap("PopupControlUI::OnConfirmButton");
   TickUntilScene("SceneLobby");
 }
 
