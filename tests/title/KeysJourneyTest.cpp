@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/device/Hashing.h"
+#include "engine/device/HttpClient.h"
 #include "engine/device/WallClock.h"
 #include "server/LocalServer.h"
 #include "support/Paths.h"
@@ -172,7 +173,8 @@ class ScriptedKeys : public ScriptedTitle {
 };
 
 TEST_F(ScriptedKeys, AValueLongerThanAnyServerMakesIsStoredNowhereAndThePlayerComesBackTheSame) {
-  const std::string huge(8 << 20, '7');
+  // As long as a reply may be, less the rest of it.
+  const std::string huge(Engine::HttpClient::kSizeLimit - 4096, '7');
   const struct {
     const char* path;
     std::string reply;
