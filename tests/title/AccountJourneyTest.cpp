@@ -112,6 +112,8 @@ class AccountJourney : public SettingsJourney {
     Restart();
     SkipToTitle();
     TickUntil([text] { return ShowsText(LocalText(text)); }, kPatience * 2);
+    ExpectSoundScreen();
+    Shot(fmt::format("title-box-{}", text));
     Tap("PopupControlUI::OnConfirmButton");
     TickUntilScene("SceneLobby", kPatience * 2);
     WaitForLobby();

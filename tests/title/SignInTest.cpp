@@ -129,6 +129,8 @@ TEST_F(SignIn, AFailingStoredSignInWaitsForThePlayer) {
   EnterTitle();
   TickUntilShown("loginButton_");
   EXPECT_EQ(AwaitBoxText(), LocalText(TitleUI::kNoDeviceAccountText));
+  ExpectSoundScreen();
+  Shot("title-no-device-account");
   Tap("PopupControlUI::OnConfirmButton");
 
   fs::remove(DataDir() / DeviceAccount::kFileName);
