@@ -25,8 +25,6 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Not;
 
 auto KeyOf(PlatformType type, const std::string& platformId, const std::string& userId) {
   return AllOf(Field(&StoredAccount::EarlierKey::type, type), Field(&StoredAccount::EarlierKey::platformId, platformId),

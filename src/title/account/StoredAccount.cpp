@@ -1,5 +1,7 @@
 #include "title/account/StoredAccount.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/DataMgr.h"
