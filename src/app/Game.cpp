@@ -8,6 +8,7 @@
 #include "engine/device/WallClock.h"
 #include "engine/scene/Scenes.h"
 #include "server/LocalServer.h"
+#include "title/account/StoredAccount.h"
 
 namespace App {
 namespace {
@@ -21,6 +22,7 @@ Server::Moment ReadWallClock() {
 
 Game::Game(const Options& options) {
   runtime_.emplace(GameComponents());
+  Vask::StoredAccount::KeepKeysFirst();
   Vask::DataMgr& data = Vask::DataMgr::Instance();
   data.serverOverride_ = ChooseServer(options);
   data.bBuiltInServer_ = server_ != nullptr;

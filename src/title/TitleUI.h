@@ -1,7 +1,10 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Prelude.h"
 #include "core/tables/GameTypes.h"
@@ -22,6 +25,16 @@ class TitleUI : public Component {
  public:
   /// That the device-account file names another account than the key this folder keeps for the server.
   static constexpr int kOtherDeviceAccountText = 954;
+  /// That this server knows no account of the key kept for it, which stays, before a new account is offered.
+  static constexpr int kUnknownKeyText = 955;
+  /// That the account of another key has taken the place of the one kept for this server, whose key stays.
+  static constexpr int kKeptKeyText = 956;
+  /// That the device-account file cannot be read, and the settings' copy of its secret signed in.
+  static constexpr int kUnreadableDeviceAccountText = 957;
+  /// That the device account cannot sign in: its file can be neither read nor written, and there is no copy.
+  static constexpr int kNoDeviceAccountText = 958;
+  /// That an earlier key to this server signed in, in place of the one last used here, and that both stay.
+  static constexpr int kEarlierKeyText = 959;
 
   void Bind(Binder& layout) override;
   void OnCreate() override;
@@ -33,6 +46,13 @@ class TitleUI : public Component {
  private:
   /// Which of the sign-in controls are shown.
   enum class Controls { None, Choice, Login };
+  /// Where a key that a login tries comes from.
+  enum class KeySource { SignedIn, Stored, Earlier };
+  struct LoginKey {
+    PlatformType type;
+    std::string id;
+    KeySource source;
+  };
 
   // Start-up and the terms: TitleUI.cpp
   void Init();
@@ -67,8 +87,17 @@ class TitleUI : public Component {
   void OnCancelGusetLogin() { EnableButton(); }
   void SignInTo(PlatformType platformType);
   void OnSignInResult(PlatformType platformType, const std::optional<PlatformUser>& user);
-  void SendLogin(PlatformType platformType, const std::string& platformId);
+  void LogInAs(PlatformType platformType, const PlatformUser& user);
+  /// Logs in with the first of them, and if the server knows none of its account, with the next, and then with this
+  /// server's earlier keys.
+  void TryKeys(std::vector<LoginKey> keys);
+  void SendLogin(const LoginKey& key);
   void OnLogin(const Reply& reply);
+  void OnNoAccount();
+  /// What the player is told of the keys before the lobby, if anything.
+  std::optional<int> KeyNotice() const;
+  /// Shows a notice, and goes on however it is closed.
+  void Tell(int text, const std::function<void()>& then);
   /// Keeps the key that the server has just taken, and goes on to the loads.
   void EnterAs(const std::string& userId);
   void StartNewAccount();
@@ -110,14 +139,16 @@ class TitleUI : public Component {
   bool bTryGameCenterLogin_ = false;
 
   /// What the login under way was sent with.
-  PlatformType loginType_ = PlatformType::Guest;
+  LoginKey trying_{.type = PlatformType::Guest, .id = {}, .source = KeySource::Stored};
+  /// The keys that the login tries in turn when the server knows no account of the one before. The stored key, which
+  /// a sign-in with another id does not replace until the server has taken that one, is among them.
+  std::deque<LoginKey> keysToTry_;
   /// The platform's sign-in that the login under way is for, if it is one.
   std::optional<PlatformUser> signedIn_;
-  /// The stored key, which a sign-in with another id does not replace until the server has taken that one: the login
-  /// falls back to it when the new id has no account.
-  std::optional<std::string> storedKey_;
-  /// The login under way is that fallback.
-  bool bFellBack_ = false;
+  /// This server's own key when the sign-in began; empty without one.
+  std::string ownKey_;
+  /// The server knows no account of `ownKey_`.
+  bool bOwnKeyUnknown_ = false;
 };
 
 }  // namespace Vask

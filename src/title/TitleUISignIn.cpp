@@ -69,8 +69,9 @@ bool TitleUI::BeginSignIn() {
   }
   if (std::exchange(bDisableButton_, true)) return false;
   signedIn_.reset();
-  storedKey_.reset();
-  bFellBack_ = false;
+  keysToTry_.clear();
+  ownKey_ = StoredAccount::HasOwnKey() ? StoredAccount::PlatformId() : std::string();
+  bOwnKeyUnknown_ = false;
   return true;
 }
 
@@ -84,7 +85,7 @@ void TitleUI::OnLoginButton() {
   if (IsGameService(type)) {
     SignInTo(type);
   } else if (type == PlatformType::Guest) {
-    SendLogin(type, id);
+    TryKeys({{type, id, KeySource::Stored}});
   } else {
     EnableButton();
     ShowControls(Controls::Choice);
@@ -118,7 +119,7 @@ void TitleUI::OnConfirmGusetLogin(int) {
   if (id.size() < kShortestGuestId) {
     StartNewAccount();
   } else {
-    SendLogin(PlatformType::Guest, id);
+    TryKeys({{PlatformType::Guest, id, KeySource::Stored}});
   }
 }
 
@@ -131,29 +132,44 @@ void TitleUI::OnSignInResult(PlatformType platformType, const std::optional<Plat
     // The player decides when to try again: by itself it would fail for ever, with no button in sight.
     EnableButton();
     ShowControls(StoredAccount::PlatformId().empty() ? Controls::Choice : Controls::Login);
+    popupUI_->ShowNotice(LocalText(kNoDeviceAccountText), PopupState::TitleConfirm);
     return;
   }
+  if (!user->fromCopy) return LogInAs(platformType, *user);
+  Tell(kUnreadableDeviceAccountText, [this, platformType, user = *user] { LogInAs(platformType, user); });
+}
+
+void TitleUI::LogInAs(PlatformType platformType, const PlatformUser& user) {
   // A platform may sign in another user than the one whose key is stored, as a device-account file restored from
   // another backup does. The stored key is the only way back to its account, so it stays until a server takes the
   // new one.
   const std::string stored = StoredAccount::PlatformId();
-  const bool replacesKey = !stored.empty() && stored != user->id && StoredAccount::Type() == platformType;
-  storedKey_ = replacesKey ? std::optional(stored) : std::nullopt;
-  if (!replacesKey) StoredAccount::SetType(platformType);
+  const bool replacesKey = !stored.empty() && stored != user.id && StoredAccount::Type() == platformType;
   // With no key stored, none is lost, and the next start signs in by itself even if this login is not answered.
-  if (stored.empty()) StoredAccount::SetPlatformId(user->id);
+  if (stored.empty() || stored == user.id) StoredAccount::SetKey(platformType, user.id);
   signedIn_ = user;
-  DataMgr::Instance().platformId_g = user->id;
-  SendLogin(platformType, user->id);
+  std::vector<LoginKey> keys{{platformType, user.id, KeySource::SignedIn}};
+  if (replacesKey) keys.push_back({platformType, stored, KeySource::Stored});
+  TryKeys(std::move(keys));
 }
 
-void TitleUI::SendLogin(PlatformType platformType, const std::string& platformId) {
-  const DataMgr& data = DataMgr::Instance();
-  loginType_ = platformType;
+void TitleUI::TryKeys(std::vector<LoginKey> keys) {
+  for (StoredAccount::EarlierKey& earlier : StoredAccount::EarlierKeys()) {
+    const bool tried = std::ranges::any_of(keys, [&](const LoginKey& key) { return key.id == earlier.platformId; });
+    if (!tried) keys.push_back({earlier.type, std::move(earlier.platformId), KeySource::Earlier});
+  }
+  keysToTry_.assign(std::next(keys.begin()), keys.end());
+  SendLogin(keys.front());
+}
+
+void TitleUI::SendLogin(const LoginKey& key) {
+  DataMgr& data = DataMgr::Instance();
+  trying_ = key;
+  data.platformId_g = key.id;
   ShowControls(Controls::None);
   Request::WithoutToken(&Api::LoginApi)
-      .Field("platformType", static_cast<int>(platformType))
-      .Field("platformId", platformId)
+      .Field("platformType", static_cast<int>(key.type))
+      .Field("platformId", key.id)
       .Field("tokenFCM", FirebaseMgr::Instance().pushToken_)
       .Field("language", static_cast<int>(data.currentLanguage_g))
       .Field("appStore", static_cast<int>(data.systemInfo_g.StoreType))
@@ -163,15 +179,7 @@ void TitleUI::SendLogin(PlatformType platformType, const std::string& platformId
 
 void TitleUI::OnLogin(const Reply& reply) {
   DataMgr& data = DataMgr::Instance();
-  if (reply.Result() == kNoAccount && storedKey_) {
-    bFellBack_ = true;
-    return SendLogin(loginType_, data.platformId_g = *std::exchange(storedKey_, std::nullopt));
-  }
-  if (reply.Result() == kNoAccount) {
-    // Neither has an account here, and a new one is made with the platform's id.
-    if (std::exchange(bFellBack_, false)) data.platformId_g = signedIn_->id;
-    return StartNewAccount();
-  }
+  if (reply.Result() == kNoAccount) return OnNoAccount();
   if (reply.Result() == Reply::kSanctioned) {
     const int seconds = reply.Int("sanctionTime");
     return Outcomes::NotifyAndQuit(Outcomes::SanctionText(seconds == 0 ? kEndlessSanction : seconds));
@@ -184,19 +192,41 @@ void TitleUI::OnLogin(const Reply& reply) {
   data.serverId_g = login.serverId;
   data.myInfo_g = std::move(login.myInfo);
   bDayQuestReset_ = login.isNewDay;
-  if (!std::exchange(bFellBack_, false)) return EnterAs(login.userId);
+  const std::optional<int> notice = KeyNotice();
+  if (!notice) return EnterAs(login.userId);
   // The player reads why before the lobby covers the box.
-  popupUI_->ShowNotice(LocalText(kOtherDeviceAccountText), PopupState::TitleConfirm);
-  popupUI_->OnConfirmCallBack.Subscribe(this, [this, userId = login.userId](int) { EnterAs(userId); });
-  popupUI_->OnCancelCallBack.Subscribe(this, [this, userId = login.userId] { EnterAs(userId); });
+  Tell(*notice, [this, userId = login.userId] { EnterAs(userId); });
+}
+
+void TitleUI::OnNoAccount() {
+  if (!ownKey_.empty() && trying_.id == ownKey_) bOwnKeyUnknown_ = true;
+  if (!keysToTry_.empty()) {
+    const LoginKey next = std::move(keysToTry_.front());
+    keysToTry_.pop_front();
+    return SendLogin(next);
+  }
+  // None has an account here, and a new one is made with the platform's id.
+  DataMgr::Instance().platformId_g = signedIn_ ? signedIn_->id : StoredAccount::PlatformId();
+  if (!bOwnKeyUnknown_) return StartNewAccount();
+  Tell(kUnknownKeyText, [this] { StartNewAccount(); });
+}
+
+std::optional<int> TitleUI::KeyNotice() const {
+  if (trying_.source == KeySource::Earlier) return kEarlierKeyText;
+  if (signedIn_ && signedIn_->id != trying_.id) return kOtherDeviceAccountText;
+  if (!ownKey_.empty() && ownKey_ != trying_.id) return kKeptKeyText;
+  return std::nullopt;
+}
+
+void TitleUI::Tell(int text, const std::function<void()>& then) {
+  popupUI_->ShowNotice(LocalText(text), PopupState::TitleConfirm);
+  popupUI_->OnConfirmCallBack.Subscribe(this, [then](int) { then(); });
+  popupUI_->OnCancelCallBack.Subscribe(this, then);
 }
 
 void TitleUI::EnterAs(const std::string& userId) {
   const std::string& key = DataMgr::Instance().platformId_g;
-  if (StoredAccount::PlatformId() != key) {
-    StoredAccount::SetType(loginType_);
-    StoredAccount::SetPlatformId(key);
-  }
+  if (StoredAccount::PlatformId() != key) StoredAccount::SetKey(trying_.type, key);
   if (signedIn_ && signedIn_->id == key) DeviceAccount::Remember(*signedIn_);
   signedIn_.reset();
   StoredAccount::SwitchTo(userId);
@@ -232,10 +262,12 @@ void TitleUI::OnJoin(const Reply& reply) {
     choiceNationUI_->nickNameUI_->ShowUI();
     return;
   }
-  // The server has taken it: it is the key to the new account.
-  const std::string& id = DataMgr::Instance().platformId_g = reply.String("platformId");
+  // The server has taken it: it is the key to the new account. One that it replaces is kept.
+  const std::string id = ReadAccountText(reply, "platformId");
   StoredAccount::SetPlatformId(id);
-  SendLogin(StoredAccount::Type(PlatformType::Google), id);
+  ownKey_ = id;
+  keysToTry_.clear();
+  SendLogin({StoredAccount::Type(PlatformType::Google), id, KeySource::Stored});
 }
 
 void TitleUI::OnResetButton() {

@@ -29,6 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using Engine::Settings;
 using testing::Each;
+using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -111,7 +112,25 @@ class AccountJourney : public SettingsJourney {
   fs::path ProgressFile() const {
     return DataDir() / AccountProgress::FileOf(StoredAccount::Server(), Data().userID_g).substr(1);
   }
+  /// Starts the game on the built-in server, reads the box about the keys, and closes it on the way to the lobby.
+  void ComeBackThroughTheBox(int text) {
+    Restart();
+    SkipToTitle();
+    TickUntil([text] { return ShowsText(LocalText(text)); }, kPatience * 2);
+    ExpectSoundScreen();
+    Shot(fmt::format("title-box-{}", text));
+    Tap("PopupControlUI::OnConfirmButton");
+    TickUntilScene("SceneLobby", kPatience * 2);
+    WaitForLobby();
+    CloseScreens();
+  }
 };
+
+auto KeyOf(const std::string& platformId, const std::string& userId) {
+  return testing::AllOf(Field(&StoredAccount::EarlierKey::platformId, platformId),
+                        Field(&StoredAccount::EarlierKey::userId, userId),
+                        Field(&StoredAccount::EarlierKey::type, PlatformType::Google));
+}
 
 /// All that a server keeps on its disk, in its database and the log beside it.
 std::string ServerBytes(const fs::path& folder) {
@@ -293,16 +312,21 @@ TEST_F(AccountJourney, AnotherDeviceAccountFileLeavesTheStoredKeyAndTheOwnOneBri
     player.platformType = Server::PlatformType::Device;
     player.platformIdHash = Server::HashOf(othersKey);
   });
+  // The key that it replaces stays, and the player is told so.
   Testing::WriteFile(DeviceAccountFile(), others);
-  ComeBackTo("");
+  ComeBackThroughTheBox(TitleUI::kKeptKeyText);
   EXPECT_EQ(Data().userID_g, other.userId);
   EXPECT_EQ(StoredAccount::PlatformId(), othersKey);
+  EXPECT_THAT(StoredAccount::EarlierKeys(), ElementsAre(KeyOf(key, userId)));
+  EXPECT_THAT(StoredAccount::EarlierDeviceSecrets(), ElementsAre(own));
 
   Testing::WriteFile(DeviceAccountFile(), own);
-  ComeBackTo("");
+  ComeBackThroughTheBox(TitleUI::kKeptKeyText);
   EXPECT_EQ(Data().userID_g, userId);
   EXPECT_EQ(StoredAccount::PlatformId(), key);
   EXPECT_FALSE(ShowsText(LocalText(TitleUI::kOtherDeviceAccountText)));
+  EXPECT_THAT(StoredAccount::EarlierKeys(), ElementsAre(KeyOf(othersKey, other.userId)));
+  EXPECT_THAT(StoredAccount::EarlierDeviceSecrets(), ElementsAre(others));
 }
 
 TEST_F(AccountJourney, OneDeviceOnTwoServersGivesEachAKeyThatSignsInOnNoOther) {

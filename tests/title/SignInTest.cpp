@@ -6,6 +6,7 @@
 #include "core/SoundMgr.h"
 #include "title/ScriptedTitle.h"
 #include "title/account/AccountProgress.h"
+#include "title/TitleUI.h"
 #include "title/account/DeviceAccount.h"
 #include "title/account/StoredAccount.h"
 
@@ -129,11 +130,17 @@ TEST_F(SignIn, AFailingStoredSignInWaitsForThePlayer) {
   fs::create_directory(DataDir() / DeviceAccount::kFileName);
   EnterTitle();
   TickUntilShown("loginButton_");
+  EXPECT_EQ(AwaitBoxText(), LocalText(TitleUI::kNoDeviceAccountText));
+  ExpectSoundScreen();
+  Shot("title-no-device-account");
+  Tap("PopupControlUI::OnConfirmButton");
 
   fs::remove(DataDir() / DeviceAccount::kFileName);
   TickSeconds(2);
   EXPECT_THAT(server_.Posts(kLogin), IsEmpty());
   Tap("TitleUI::OnLoginButton");
+  EXPECT_EQ(AwaitBoxText(), LocalText(TitleUI::kKeptKeyText)) << "the new secret's key took the stored one's place";
+  Tap("PopupControlUI::OnConfirmButton");
   TickUntilScene("SceneLobby");
 }
 

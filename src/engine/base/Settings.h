@@ -46,7 +46,6 @@ class Settings : public Service<Settings> {
   }
   /// Deletes every key for which `keep` is false.
   void DeleteAllBut(const std::function<bool(std::string_view key)>& keep);
-
   /// Names the keys that a write must never leave out, such as those of the player's account: when the file would be
   /// larger than any save, the others may go. Until it is called, every value held is vital.
   void SetVital(std::function<bool(std::string_view key)> vital) { vital_ = std::move(vital); }

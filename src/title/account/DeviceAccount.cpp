@@ -31,20 +31,27 @@ std::optional<std::string> StoredSecret() {
   return std::nullopt;
 }
 
-std::optional<std::string> LoadOrCreateSecret() {
+struct LoadedSecret {
+  std::string secret;
+  bool fromCopy = false;
+};
+
+std::optional<LoadedSecret> LoadOrCreateSecret() {
   Storage& storage = Storage::Instance();
   if (storage.Exists(kFileName)) {
     if (const std::optional<std::string> text = storage.Read(kFileName)) {
-      if (std::optional<std::string> secret = DeviceAccountFile::ReadId(*text)) return secret;
+      if (std::optional<std::string> secret = DeviceAccountFile::ReadId(*text)) return LoadedSecret{*secret};
       storage.SetAside(kFileName);
     } else if (storage.Exists(kFileName)) {
-      return std::nullopt;  // it cannot be read just now, but may still hold the key to an account
+      // It cannot be read just now, but may still hold the key to an account: nothing is written over it.
+      if (std::optional<std::string> copy = StoredSecret()) return LoadedSecret{*copy, true};
+      return std::nullopt;
     }
   }
   // A new secret would make new keys, and an account of the old ones would be reached from this folder alone.
   std::string secret = StoredSecret().value_or(NewSecret());
   if (!storage.Write(kFileName, DeviceAccountFile::TextOf(secret))) return std::nullopt;
-  return secret;
+  return LoadedSecret{secret};
 }
 
 /// An account that an older game made has the secret itself for its key, which that server keeps while the settings
@@ -55,13 +62,17 @@ std::string KeyFor(const std::string& secret) {
 }
 
 std::optional<PlatformUser> Authenticate() {
-  const std::optional<std::string> secret = LoadOrCreateSecret();
-  if (!secret) {
+  const std::optional<LoadedSecret> loaded = LoadOrCreateSecret();
+  if (!loaded) {
     Log::Warning("*** Failed to authenticate with the file {}", kFileName);
     return std::nullopt;
   }
+  if (loaded->fromCopy) Log::Warning("The file {} cannot be read; its copy in the settings signs in", kFileName);
   Log::Info("Authenticated. Hello, {}", kUserName);
-  return PlatformUser{.id = KeyFor(*secret), .name = std::string(kUserName), .secret = *secret};
+  return PlatformUser{.id = KeyFor(loaded->secret),
+                      .name = std::string(kUserName),
+                      .secret = loaded->secret,
+                      .fromCopy = loaded->fromCopy};
 }
 
 }  // namespace

@@ -60,10 +60,16 @@ Deck ParseDeck(std::string_view list) {
 
 }  // namespace
 
+std::string ReadAccountText(const JsonObject& reply, std::string_view key) {
+  std::string text = reply.String(key);
+  if (text.size() > kLongestAccountText) JsonObject::Reject(key, "is longer than any server makes");
+  return text;
+}
+
 LoginProfile::LoginProfile(const JsonObject& reply, MyInfo known)
-    : authToken(reply.String("authToken")),
-      userId(reply.String("userID")),
-      csCode(reply.String("csCode")),
+    : authToken(ReadAccountText(reply, "authToken")),
+      userId(ReadAccountText(reply, "userID")),
+      csCode(ReadAccountText(reply, "csCode")),
       serverId(reply.Int("serverID")),
       isNewDay(reply.Int("refreshAchievement") == 1),
       myInfo(std::move(known)) {

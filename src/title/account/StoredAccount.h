@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,15 @@ PlatformType Type(PlatformType fallback = PlatformType::Guest);
 void SetType(PlatformType type);
 
 std::string PlatformId();
+/// The key that it replaces, if another, is kept among this server's earlier keys; one that comes back from them
+/// leaves them.
 void SetPlatformId(std::string_view platformId);
+/// The same, with the type of the new key.
+void SetKey(PlatformType type, std::string_view platformId);
+/// After a link, which moves the account to another key: the one before opens nothing any more, so it is not kept.
+void MoveAccountTo(PlatformType type, std::string_view platformId);
+/// Whether this server has a key of its own here, and not only an older game's, which waits for its server.
+bool HasOwnKey();
 /// The platform ids of a game service's sign-in that are kept for any server, this one's first. Such a sign-in is the
 /// same on every server.
 std::vector<std::string> SignInIds();
@@ -44,12 +53,30 @@ struct KeptUserId {
 };
 std::vector<KeptUserId> KeptUserIds();
 
+/// A key that this folder held for the server before another took its place, kept so that its account can be reached
+/// again.
+struct EarlierKey {
+  PlatformType type;
+  std::string platformId;
+  std::string userId;
+};
+/// This server's earlier keys, the latest first.
+std::vector<EarlierKey> EarlierKeys();
+
 /// The copy of the device account's secret, once a server has taken a key made from it; empty without one.
 std::string DeviceSecret();
+/// A copy that it replaces is kept beside, as an earlier key is.
 void SetDeviceSecret(std::string_view secret);
+/// The secrets whose copies another has replaced, the latest first.
+std::vector<std::string> EarlierDeviceSecrets();
+
+/// Whether a setting is one of the keys to the player's accounts, which a write keeps before anything else.
+bool IsVital(std::string_view key);
+/// Tells the settings which keys those are. Once, at the start.
+void KeepKeysFirst();
 
 /// Deletes every stored setting and the mission progress, for an account that the server has deleted. The keys to
-/// other servers' accounts stay, and their progress.
+/// other servers' accounts stay, and so do the earlier keys and secrets, which are keys to other accounts.
 void Erase();
 
 }  // namespace StoredAccount

@@ -76,8 +76,7 @@ void AccountLinkUI::SendAccountLink(PlatformType platformType, const PlatformUse
 void AccountLinkUI::OnAccountLink(const Reply& reply, PlatformType platformType, const PlatformUser& user) {
   if (!reply.Ok()) return ShowToast(DataMgr::TEXT_ACCOUNT_LINK_ERROR);
   DataMgr::Instance().platformId_g = user.id;
-  StoredAccount::SetType(platformType);
-  StoredAccount::SetPlatformId(user.id);
+  StoredAccount::MoveAccountTo(platformType, user.id);
   DeviceAccount::Remember(user);
   settingUI_->UpdateAccountLinkSlot();
   UpdateSlots();

@@ -1,0 +1,247 @@
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "engine/device/Hashing.h"
+#include "engine/device/HttpClient.h"
+#include "engine/device/WallClock.h"
+#include "server/LocalServer.h"
+#include "support/Paths.h"
+#include "title/ScriptedTitle.h"
+#include "title/SettingsJourney.h"
+#include "title/TitleUI.h"
+#include "title/account/DeviceAccount.h"
+#include "title/account/LoginProfile.h"
+#include "title/account/StoredAccount.h"
+
+namespace Vask {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Settings;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+
+auto KeyOf(PlatformType type, const std::string& platformId, const std::string& userId) {
+  return AllOf(Field(&StoredAccount::EarlierKey::type, type), Field(&StoredAccount::EarlierKey::platformId, platformId),
+               Field(&StoredAccount::EarlierKey::userId, userId));
+}
+
+/// The keys to the player's accounts through what can befall them: an address that names another server for a while,
+/// a device-account file that cannot be read, the title's reset.
+class KeysJourney : public SettingsJourney {
+ protected:
+  /// A server at a fixed port on loopback, on the game's clock, which keeps its accounts in a folder of that name.
+  Server::Options ServerIn(std::string_view folder, int port = 0) const {
+    const auto now = [] {
+      const Engine::WallClock& clock = Engine::WallClock::Instance();
+      return Server::Moment{std::chrono::floor<std::chrono::seconds>(clock.Now()), clock.UtcOffset()};
+    };
+    return {.dataDir = DataDir().parent_path() / folder, .assets = Testing::AssetDir(), .port = port, .clock = now};
+  }
+  static int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') + 1)); }
+
+  /// Starts the game, waits for the box, looks at it and closes it.
+  void StartAndRead(int text, std::string_view shot) {
+    Restart();
+    SkipToTitle();
+    TickUntil([text] { return ShowsText(LocalText(text)); }, kPatience * 2);
+    ExpectSoundScreen();
+    Shot(shot);
+    Tap("PopupControlUI::OnConfirmButton");
+  }
+  void EnterLobby() {
+    TickUntilScene("SceneLobby", kPatience * 2);
+    WaitForLobby();
+    CloseScreens();
+  }
+  void Link() {
+    OpenSettings();
+    Tap("SettingUI::OnAccountLinkButton");
+    TapAndConfirm("AccountLinkUI::OnGoogleLinkButton");
+    CloseScreens();
+  }
+  std::string SettingsOnDisk() const { return Testing::ReadFile(DataDir() / Settings::kFileName); }
+};
+
+TEST_F(KeysJourney, AnAddressThatNamesAnotherServerForAWhileLeavesTheKeyAndTheRightServerSignsItInAgain) {
+  std::optional<Server::LocalServer> server(std::in_place, ServerIn("right"));
+  const Server::Options right = ServerIn("right", PortOf(server->Url()));
+  options_.server = server->Url();
+  Restart();
+  SkipToTitle();
+  Tap("TitleUI::OnGuestButton");
+  Tap("PopupControlUI::OnConfirmButton");
+  CreateAccount("First", NationType::Ou);
+  WaitForLobby();
+  const std::string firstKey = StoredAccount::PlatformId();
+  const std::string firstId = Data().userID_g;
+
+  // The player's server started with another data folder, at the same address.
+  server.reset();
+  server.emplace(ServerIn("wrong", right.port));
+  StartAndRead(TitleUI::kUnknownKeyText, "title-unknown-key");
+  TickUntil([] { return CanTap("ChoiceNationUI::OnSelectNationButton"); });
+  EXPECT_EQ(StoredAccount::PlatformId(), firstKey) << "nothing is replaced before the server takes a new key";
+  CreateAccount("Second", NationType::Ou);
+  WaitForLobby();
+  const std::string secondKey = StoredAccount::PlatformId();
+  const std::string secondId = Data().userID_g;
+  ASSERT_NE(secondKey, firstKey);
+  EXPECT_THAT(StoredAccount::EarlierKeys(), ElementsAre(KeyOf(PlatformType::Guest, firstKey, firstId)));
+  EXPECT_THAT(SettingsOnDisk(), HasSubstr(firstKey));
+
+  // With the right server back, the earlier key signs in again, and the later one is kept in its turn.
+  server.reset();
+  server.emplace(right);
+  StartAndRead(TitleUI::kEarlierKeyText, "title-earlier-key");
+  EnterLobby();
+  EXPECT_EQ(Data().userID_g, firstId);
+  EXPECT_EQ(Me().myNickName_, "First");
+  EXPECT_EQ(StoredAccount::PlatformId(), firstKey);
+  EXPECT_EQ(StoredAccount::UserId(), firstId);
+  EXPECT_THAT(StoredAccount::EarlierKeys(), ElementsAre(KeyOf(PlatformType::Guest, secondKey, secondId)));
+  Restart();
+  EnterLobby();
+  EXPECT_EQ(Data().userID_g, firstId) << "and from then on without a box";
+
+  // The title's reset deletes the account that it names, and leaves the key to the other.
+  Restart();
+  SkipToTitle();
+  TapAndConfirm("TitleUI::OnResetButton");
+  TickUntilShown("ContactUI");
+  EXPECT_EQ(StoredAccount::PlatformId(), "");
+  EXPECT_THAT(StoredAccount::EarlierKeys(), ElementsAre(KeyOf(PlatformType::Guest, secondKey, secondId)));
+}
+
+TEST_F(KeysJourney, ADeviceAccountThatCannotBeReadSignsInFromTheCopyAndIsLeftAsItIs) {
+  Link();
+  const std::string userId = Data().userID_g;
+  const fs::path file = DataDir() / DeviceAccount::kFileName;
+  const std::string secret = Testing::ReadFile(file);
+  fs::remove(file);
+  fs::create_directory(file);
+  Testing::WriteFile(file / "inside", "the player's");
+  for (int start = 0; start < 2; ++start) {
+    StartAndRead(TitleUI::kUnreadableDeviceAccountText, "title-unreadable-device-account");
+    EnterLobby();
+    EXPECT_EQ(Data().userID_g, userId);
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_EQ(Testing::ReadFile(file / "inside"), "the player's");
+    EXPECT_EQ(StoredAccount::DeviceSecret(), secret);
+  }
+}
+
+TEST_F(KeysJourney, LeavingTheAccountKeepsTheCopyOfTheDeviceSecret) {
+  Link();
+  const std::string secret = StoredAccount::DeviceSecret();
+  ASSERT_EQ(secret, Testing::ReadFile(DataDir() / DeviceAccount::kFileName));
+  OpenSettings();
+  Tap("SettingUI::OnAccountLinkButton");
+  TapAndConfirm("AccountLinkUI::OnLogoutButton");
+  TickUntilScene("SceneTitle");
+  EXPECT_EQ(StoredAccount::DeviceSecret(), secret) << "after the logout";
+
+  Tap("TitleUI::OnGoogleButton");
+  EnterLobby();
+  Restart();
+  SkipToTitle();
+  TapAndConfirm("TitleUI::OnResetButton");
+  TickUntilShown("ContactUI");
+  EXPECT_EQ(StoredAccount::PlatformId(), "");
+  EXPECT_EQ(StoredAccount::DeviceSecret(), secret) << "after the reset";
+}
+
+/// The title against a server that answers what the test says.
+class ScriptedKeys : public ScriptedTitle {
+ protected:
+  static constexpr const char* kSecret = "0123456789abcdef0123456789abcdef";
+
+  void SetUp() override {
+    ScriptedTitle::SetUp();
+    Testing::WriteFile(DataDir() / DeviceAccount::kFileName, kSecret);
+  }
+  static std::string KeyOfTheSecret() {
+    return Engine::Hashing::Instance().KeyedHash(kSecret, StoredAccount::Server());
+  }
+};
+
+TEST_F(ScriptedKeys, AValueLongerThanAnyServerMakesIsStoredNowhereAndThePlayerComesBackTheSame) {
+  // As long as a reply may be, less the rest of it.
+  const std::string huge(Engine::HttpClient::kSizeLimit - 4096, '7');
+  const struct {
+    const char* path;
+    std::string reply;
+  } hostile[] = {{kLogin, Login({{"userID", fmt::format(R"("{}")", huge)}})},
+                 {kLogin, Login({{"authToken", fmt::format(R"("{}")", huge)}})},
+                 {kJoin, fmt::format(R"({{"result":0,"platformId":"{}"}})", huge)}};
+  for (const auto& [path, reply] : hostile) {
+    server_.Answer(path, reply);
+    if (std::string_view(path) == kJoin) {
+      server_.Answer(kLogin, R"({"result":1})");
+      EnterTitle();
+      EXPECT_EQ(AwaitBoxText(), LocalText(TitleUI::kUnknownKeyText));
+      Tap("PopupControlUI::OnConfirmButton");
+      CreateAccount("Newcomer");
+    } else {
+      EnterTitle();
+    }
+    EXPECT_THAT(AwaitBoxText(), HasSubstr(LocalText(DataMgr::TEXT_ASK_RESTART_GAME))) << path;
+    EXPECT_LT(fs::file_size(DataDir() / Settings::kFileName), 1 << 16) << path;
+    for (const std::string& key : Stored().Keys()) {
+      EXPECT_LE(Stored().GetString(key).size(), kLongestAccountText) << key;
+    }
+
+    AnswerSoundly();
+    PassTitle();
+    EXPECT_EQ(StoredAccount::PlatformId(), kGuestKey) << path;
+    EXPECT_EQ(StoredAccount::UserId(), "77") << path;
+  }
+}
+
+TEST_F(ScriptedKeys, WhenNeitherTheNewIdNorTheStoredKeyHasAnAccountTheNewOneIsMadeWithTheNewId) {
+  StoredAccount::SetType(PlatformType::Google);
+  server_.Answer(kLogin, R"({"result":1})");
+  EnterTitle();
+  EXPECT_EQ(AwaitBoxText(), LocalText(TitleUI::kUnknownKeyText));
+  Tap("PopupControlUI::OnConfirmButton");
+  CreateAccount("Newcomer");
+  TickUntil([&] { return !server_.Posts(kJoin).empty(); });
+  EXPECT_EQ(server_.Posts(kJoin).at(0).at("platformId"), KeyOfTheSecret());
+  std::vector<std::string> tried;
+  for (const auto& form : server_.Posts(kLogin)) tried.push_back(form.at("platformId"));
+  EXPECT_THAT(tried, ElementsAre(KeyOfTheSecret(), kGuestKey));
+}
+
+TEST_F(ScriptedKeys, TheSecretIsCopiedOnlyOnceAServerHasTakenItsKey) {
+  ForgetAccount();
+  server_.Answer(kLogin, R"({"result":1})");
+  server_.Answer(kJoin, fmt::format(R"({{"result":0,"platformId":"{}"}})", KeyOfTheSecret()));
+  EnterTitle();
+  Tap("TitleUI::OnGoogleButton");
+  TickUntil([] { return CanTap("ChoiceNationUI::OnSelectNationButton"); });
+  EXPECT_EQ(StoredAccount::DeviceSecret(), "") << "the server has not taken its key";
+  server_.Answer(kLogin, Login());
+  CreateAccount("Newcomer");
+  TickUntilScene("SceneLobby");
+  EXPECT_EQ(StoredAccount::DeviceSecret(), kSecret);
+}
+
+TEST(AccountKeys, AreTheOnesTheSettingsKeepFirst) {
+  for (const std::string_view key :
+       {"PlatformType@built-in", "PlatformId@http://192.168.1.20:7350/", "UserID@built-in", "PlatformType",
+        "PlatformId", "UserID", "ProgressOwner", "DeviceAccount", "PlatformId#3@built-in", "UserID#12@built-in",
+        "PlatformType#1@http://192.168.1.20:7350/", "DeviceAccount#2"}) {
+    EXPECT_TRUE(StoredAccount::IsVital(key)) << key;
+  }
+  for (const std::string_view key : {"OptionSound", "contract", "PlatformIdX", "PlatformId#x@built-in", "Lanuage"}) {
+    EXPECT_FALSE(StoredAccount::IsVital(key)) << key;
+  }
+}
+
+}  // namespace
+}  // namespace Vask
