@@ -5,8 +5,8 @@
 #include "core/SoundControl.h"
 #include "core/SoundMgr.h"
 #include "title/ScriptedTitle.h"
-#include "title/account/AccountProgress.h"
 #include "title/TitleUI.h"
+#include "title/account/AccountProgress.h"
 #include "title/account/DeviceAccount.h"
 #include "title/account/StoredAccount.h"
 
