@@ -498,6 +498,31 @@ TEST_F(AccountJourney, ACommaLostBeforeAMemberOfTheGamesOwnFileLeavesTheSamePlay
   }
 }
 
+TEST_F(AccountJourney, AFileThatNoJsonReaderTakesWholeLeavesTheSamePlayerAndTheFileKeptBeside) {
+  const std::string userId = Data().userID_g;
+  const fs::path file = DataDir() / Settings::kFileName;
+  const fs::path aside = DataDir() / "settings.json.damaged";
+  const std::string own = Testing::ReadFile(file);
+  const size_t lastLine = own.rfind("\n  \"");
+  ASSERT_NE(lastLine, std::string::npos);
+  ASSERT_LT(own.find("\"UserID@built-in\""), lastLine) << "the cut below leaves the account's keys whole";
+  const std::pair<std::string_view, std::string> damages[] = {
+      {"a comma after the last member", own.substr(0, own.rfind('}') - 1) + ",\n}\n"},
+      {"a comment line", "{\n  // edited by hand" + own.substr(1)},
+      {"a cut in the last member", own.substr(0, lastLine + 6)},
+      {"a list around the object", "[" + own + "]"},
+  };
+  for (const auto& [damage, damaged] : damages) {
+    Testing::WriteFile(file, damaged);
+    ComeBackTo("");
+    EXPECT_EQ(Data().userID_g, userId) << damage;
+    EXPECT_EQ(Testing::ReadFile(aside), damaged) << damage;
+    EXPECT_EQ(Toast(), LocalText(TipMsgUI::kFileReadInPartText)) << damage;
+    fs::remove(aside);
+    Testing::WriteFile(file, own);
+  }
+}
+
 TEST_F(AccountJourney, ASettingsFileOfOnePointTwoMillionKeysStartsTwiceAsTheSamePlayer) {
   constexpr int kKeys = 1'200'000;
   const std::string userId = Data().userID_g;
