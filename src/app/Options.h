@@ -16,6 +16,9 @@ struct Options {
   std::string server;
   /// The pilot's alone: where its wall clock starts. Without it, that is the machine's.
   std::optional<Engine::WallClock::Instant> now;
+  /// The pilot's alone: the seed of every battle outside a match, so that one battle can be played again and again.
+  /// Without it, each battle seeds from the clock.
+  std::optional<int> seed;
 };
 
 }  // namespace App

@@ -1,10 +1,13 @@
 #include "app/pilot/Pilot.h"
 
+#include "core/DataMgr.h"
 #include "server/LocalServer.h"
 
 namespace App {
 
-Pilot::Pilot(const Options& options) : devices_(options.assets, options.dataDir, options.now), game_(options) {}
+Pilot::Pilot(const Options& options) : devices_(options.assets, options.dataDir, options.now), game_(options) {
+  Vask::DataMgr::Instance().fixedBattleSeed_g = options.seed;
+}
 
 void Pilot::Tick(int64_t count) {
   for (; count > 0 && !game_.IsQuitting(); --count) {
