@@ -21,6 +21,9 @@ struct Options {
   std::optional<Engine::WallClock::Instant> now;
   /// The pilot's alone: a storage that the game uses in front of the data folder's, as a test does that fails it.
   std::function<std::unique_ptr<Engine::Storage>(Engine::Storage& folder)> storage;
+  /// The pilot's alone: the seed of every battle outside a match, so that one battle can be played again and again.
+  /// Without it, each battle seeds from the clock.
+  std::optional<int> seed;
 };
 
 }  // namespace App

@@ -31,6 +31,7 @@ constexpr float kPeerLoadingLimit = 30;
 
 /// A record keeps a zero for no seed.
 int NewSeed() {
+  if (const std::optional<int> fixed = DataMgr::Instance().fixedBattleSeed_g) return *fixed;
   const int seed = SeedFromClock();
   return seed != 0 ? seed : 1;
 }

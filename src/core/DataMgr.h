@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,6 +153,8 @@ class DataMgr : public GameTables, public TextIds, public RunSingleton<DataMgr> 
   int pickEnemyNation_g = 0;
   int pickSlot_g = -1;  ///< a deck slot, or -1 for none
   bool cheatNoDamage_g = false;
+  /// The pilot's: the seed of every battle outside a match, in place of one from the clock.
+  std::optional<int> fixedBattleSeed_g;
 
   // The match
   bool bRoomMaster_g = false;

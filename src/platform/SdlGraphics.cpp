@@ -40,14 +40,21 @@ SDL_Rect ToSdl(Vec2 from, Vec2 to) {
 
 SDL_BlendMode ToSdl(Blend blend) { return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+/// Straight into the bitmap, so that a large picture is held twice at most and not three times. Only a picture of
+/// indexed colours or with a transparent colour takes a converted copy first, since its pixels alone do not say
+/// what they show.
 std::optional<Bitmap> TakeBitmap(SDL_Surface* loaded) {
   const Surface original(loaded, SDL_FreeSurface);
-  const Surface surface(loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, kBitmapFormat, 0) : nullptr,
-                        SDL_FreeSurface);
-  if (surface == nullptr) return std::nullopt;
+  if (original == nullptr) return std::nullopt;
+  const bool needsConverting = SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) || SDL_HasColorKey(loaded) == SDL_TRUE;
+  const Surface converted(needsConverting ? SDL_ConvertSurfaceFormat(loaded, kBitmapFormat, 0) : nullptr,
+                          SDL_FreeSurface);
+  const SDL_Surface* surface = converted != nullptr ? converted.get() : loaded;
   Bitmap bitmap({surface->w, surface->h});
-  SDL_ConvertPixels(surface->w, surface->h, kBitmapFormat, surface->pixels, surface->pitch, kBitmapFormat,
-                    bitmap.pixels.data(), PitchOf(bitmap));
+  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch, kBitmapFormat,
+                        bitmap.pixels.data(), PitchOf(bitmap)) != 0) {
+    return std::nullopt;
+  }
   return bitmap;
 }
 
@@ -147,6 +154,12 @@ void SdlGraphics::Render(std::span<const Batch> batches, std::span<const Quad> q
 
 void SdlGraphics::RenderInSoftware(std::span<const Batch> batches, std::span<const Quad> quads) {
   const PixelSize size = FrameSize();
+  // Without a window the frame fills the memory that the renderer draws into, and needs no texture of its own.
+  if (memory_ != nullptr && size == PixelSize(memory_->w, memory_->h)) {
+    softwareFrame_.Render(size, batches, quads, static_cast<uint32_t*>(memory_->pixels),
+                          memory_->pitch / static_cast<int>(sizeof(uint32_t)));
+    return;
+  }
   if (frameTexture_ == nullptr || size != frameTextureSize_) {
     frameTexture_.reset(
         SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));

@@ -40,7 +40,7 @@ class SdlGraphics final : public Engine::Graphics {
   bool inSoftware_ = true;
   std::vector<int> indices_;
 
-  // Without a graphics card the frame is drawn here, and SDL only shows it.
+  // Without a graphics card but with a window the frame is drawn here, and SDL only shows it.
   SoftwareFrame softwareFrame_;
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> frameTexture_;
   Engine::PixelSize frameTextureSize_{};

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/pilot/PilotCommands.h"
+#include "battle/BattleMainMgr.h"
 #include "engine/layout/Binder.h"
 #include "engine/scene/Scenes.h"
 #include "support/Journey.h"
@@ -31,6 +32,16 @@ constexpr const char* kScene = R"(
   </Scroll>
 </Node></Canvas></Scene>)";
 
+/// The answer to the last of the commands.
+Json Answer(Pilot& pilot, const std::string& lines) {
+  std::istringstream commands(lines);
+  std::stringstream answers;
+  ServeCommands(pilot, commands, answers);
+  std::string last;
+  for (std::string line; std::getline(answers, line);) last = line;
+  return Json::parse(last);
+}
+
 struct Desk : Component, SceneInstance<Desk> {
   void Bind(Binder& layout) override {
     layout.Tap("OnPick", &Desk::OnPick);
@@ -57,15 +68,7 @@ class PilotTest : public Testing::Journey {
     Tick();
   }
 
-  /// The answer to the last of the commands.
-  Json Say(const std::string& lines) {
-    std::istringstream commands(lines);
-    std::stringstream answers;
-    ServeCommands(GetPilot(), commands, answers);
-    std::string last;
-    for (std::string line; std::getline(answers, line);) last = line;
-    return Json::parse(last);
-  }
+  Json Say(const std::string& lines) { return Answer(GetPilot(), lines); }
 
   /// Null when the tree does not list it.
   Json Listed(const std::string& name) {
@@ -139,6 +142,40 @@ TEST_F(PilotTest, AJourneyScrollsToItsControlOrSaysWhatItSees) {
 
   EXPECT_THAT([this] { Tap("Desk::OnPick", 4); },
               ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("covered"), HasSubstr("tap  Desk::OnPick(3)"))));
+}
+
+class PilotSeedTest : public Testing::Journey {
+ protected:
+  /// What `battle` answers now and then in a practice battle that the pilot starts, in which the player summons
+  /// until the battle is given up.
+  std::vector<Json> PlayPractice() {
+    std::vector<Json> moments;
+    Answer(GetPilot(), "start practice");
+    TickUntil([] { return Vask::BattleMainMgr::Instance()->bStart_; });
+    for (int summon = 0; summon < 8; ++summon) {
+      Tap("BattleUI::OnBuildUnitTurret");
+      Tick(120);
+      moments.push_back(Answer(GetPilot(), "battle"));
+    }
+    EXPECT_THAT(moments.back().dump(), AllOf(HasSubstr(R"("units":[{)"), HasSubstr(R"("enemies":[{)")));
+    Vask::BattleMainMgr::Instance()->GameOver(false);
+    TickUntilShown("GameOverUI");
+    return moments;
+  }
+};
+
+TEST_F(PilotSeedTest, EachBattleIsAnotherUnlessTheSeedIsFixed) {
+  const std::vector<Json> first = PlayPractice();
+  const std::vector<Json> second = PlayPractice();
+  // The third starts, as the second did, after a battle's end.
+  EXPECT_NE(PlayPractice(), second);
+  EXPECT_NE(second, first);
+
+  options_.seed = 7;
+  Restart();
+  const std::vector<Json> seeded = PlayPractice();
+  EXPECT_EQ(PlayPractice(), seeded);
+  EXPECT_NE(seeded, second);
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ TEST_F(Programs, AFailureAtStartUpIsOneLineThatNamesItsCause) {
        "full/server.db"},  // as on a disk that is all but full
       {"XDG_RUNTIME_DIR=$PWD five-banners", "cannot open a window"},
       {"pilot --now yesterday", "--now"},
+      {"pilot --seed 0", "--seed"},  // a battle's record takes it for none
+      {"five-banners --seed 7", "--seed"},
       {"pilot --assets faulty --log-level warning", "SceneLogo.xml:2"},
   };
   for (const auto& [command, cause] : cases) ExpectFailure(command, cause);

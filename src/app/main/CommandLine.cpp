@@ -1,5 +1,6 @@
 #include "app/main/CommandLine.h"
 
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -15,6 +16,14 @@
 
 namespace App {
 namespace {
+
+/// A battle's record keeps a zero for no seed, so it is none.
+std::optional<int> ParseSeed(std::string_view text) {
+  int seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (error != std::errc{} || end != text.data() + text.size() || seed == 0) return std::nullopt;
+  return seed;
+}
 
 /// Adds an option whose text `take` either takes or answers false for.
 void AddOption(CLI::App& parser, const std::string& name, const char* valueName, const char* description,
@@ -35,10 +44,13 @@ void AddOptions(CLI::App& parser, const Program& program, Options& options) {
             [&](const std::string& text) { return Engine::IsWebAddress(options.server = text); });
   AddOption(parser, "--log-level", "LEVEL", "debug, info, warning, error or off (info)", "a log level",
             Engine::Log::SetLevel);
-  if (!program.takesNow) return;
+  if (!program.takesPilotOptions) return;
   AddOption(parser, "--now", "TIME", "Starts the wall clock there and moves it with the ticks",
             "a time like 2027-01-04T09:00:00Z",
             [&](const std::string& text) { return (options.now = Platform::ParseInstant(text)).has_value(); });
+  AddOption(parser, "--seed", "N", "Seeds every battle outside a match from N, so that it can be played again",
+            "a whole number other than 0 that fits in 32 bits",
+            [&](const std::string& text) { return (options.seed = ParseSeed(text)).has_value(); });
 }
 
 /// Empty when the command line only asked for the help or the version, which has then been printed.

@@ -9,7 +9,8 @@ namespace App {
 struct Program {
   const char* name;
   const char* description;
-  bool takesNow = false;
+  /// The pilot's `--now` and `--seed`.
+  bool takesPilotOptions = false;
   /// The title of the box in which a program with a window also shows its failures; none for the others.
   const char* failureBoxTitle = nullptr;
   std::function<void(const Options&)> run;

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   };
   return App::RunProgram({.name = "pilot",
                           .description = "Five Banners without a window, driven by commands on standard input.",
-                          .takesNow = true,
+                          .takesPilotOptions = true,
                           .run = run},
                          argc, argv);
 }

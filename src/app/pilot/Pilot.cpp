@@ -1,5 +1,6 @@
 #include "app/pilot/Pilot.h"
 
+#include "core/DataMgr.h"
 #include "server/LocalServer.h"
 
 namespace App {
@@ -7,7 +8,9 @@ namespace App {
 Pilot::Pilot(const Options& options)
     : devices_(options.assets, options.dataDir, options.now),
       storage_(options.storage ? options.storage(devices_.storage) : nullptr),
-      game_(options) {}
+      game_(options) {
+  Vask::DataMgr::Instance().fixedBattleSeed_g = options.seed;
+}
 
 void Pilot::Tick(int64_t count) {
   for (; count > 0 && !game_.IsQuitting(); --count) {

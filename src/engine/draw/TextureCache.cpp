@@ -39,6 +39,7 @@ const Raster& TextureCache::Get(const Artwork& artwork, Vec2 shownSize) {
   if (entry.artwork == nullptr) entry.artwork = artwork.shared_from_this();
   Raster& raster = Choose(entry, shownSize);
   raster.lastFrame = frame_;
+  if (sizing_ == Sizing::Thrifty) raster.forScreenshots = false;
   return raster;
 }
 
@@ -70,7 +71,9 @@ bool TextureCache::HasComeToRest(Entry& entry, Vec2 shownSize) const {
 Raster& TextureCache::Make(Entry& entry, PixelSize size) {
   ++rasterised_;
   bytes_ += BytesOf(size);
-  entry.rasters.push_back({Graphics::Instance().Upload(entry.artwork->Rasterise(size)), size});
+  entry.rasters.push_back({.texture = Graphics::Instance().Upload(entry.artwork->Rasterise(size)),
+                           .size = size,
+                           .forScreenshots = sizing_ == Sizing::Exact});
   return entry.rasters.back();
 }
 
@@ -90,12 +93,13 @@ int64_t TextureCache::OldestFrameWithinBudget() const {
 
 void TextureCache::EndFrame() {
   const int64_t oldest = OldestFrameWithinBudget();
+  const bool screenshot = sizing_ == Sizing::Exact;
   for (auto at = entries_.begin(); at != entries_.end();) {
     Entry& entry = at->second;
     const bool abandoned = entry.artwork.use_count() == 1;
     const int64_t keptSince = entry.rasters.size() > kMostRasters ? frame_ : oldest;
     entry.rasters.remove_if([&](const Raster& raster) {
-      const bool goes = abandoned || raster.lastFrame < keptSince;
+      const bool goes = abandoned || raster.lastFrame < (raster.forScreenshots && screenshot ? frame_ : keptSince);
       if (goes) bytes_ -= BytesOf(raster.size);
       return goes;
     });

@@ -22,9 +22,13 @@ struct Raster {
   std::unique_ptr<Texture> texture;
   PixelSize size{};
   int64_t lastFrame = 0;
+  /// Only screenshots have asked for it.
+  bool forScreenshots = false;
 };
 
-/// Keeps artworks ready at the sizes they are shown at. Over its budget, those that were not shown for longest go.
+/// Keeps artworks ready at the sizes they are shown at. Over its budget, those that were not shown for longest go. A
+/// raster that only screenshots asked for goes at the end of the first screenshot that does not show it, so that
+/// screenshots, which want every size exactly, neither fill the cache nor keep what has left the screen.
 class TextureCache {
  public:
   static constexpr size_t kBudgetBytes = 40 << 20;

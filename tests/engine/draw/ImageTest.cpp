@@ -165,5 +165,28 @@ TEST_F(ImageTest, TheCacheKeepsToItsBudget) {
   EXPECT_EQ(cache.Bytes(), 0u);
 }
 
+TEST_F(ImageTest, WhatOnlyScreenshotsAskedForGoesWithTheFirstThatDoesNotShowIt) {
+  class Sheet : public Artwork {
+    Bitmap Rasterise(PixelSize size) const override { return Bitmap(size); }
+  };
+  const auto shown = std::make_shared<Sheet>();
+  const auto passing = std::make_shared<Sheet>();
+  TextureCache cache;
+  const auto draw = [&](TextureCache::Sizing sizing, std::vector<std::pair<const Artwork*, float>> sheets) {
+    cache.BeginFrame(sizing);
+    for (const auto& [sheet, side] : sheets) cache.Get(*sheet, {side, side});
+    cache.EndFrame();
+  };
+  constexpr size_t kSide = 64;
+  constexpr size_t kSquare = kSide * kSide * sizeof(Pixel);
+  draw(TextureCache::Sizing::Exact, {{shown.get(), kSide}, {shown.get(), 2 * kSide}, {passing.get(), kSide}});
+  draw(TextureCache::Sizing::Thrifty, {{shown.get(), kSide}});
+  draw(TextureCache::Sizing::Exact, {{passing.get(), kSide}});
+  EXPECT_EQ(cache.RasterisedCount(), 3) << "a screenshot that shows it again takes it from the cache";
+  EXPECT_EQ(cache.Bytes(), 2 * kSquare);
+  draw(TextureCache::Sizing::Exact, {});
+  EXPECT_EQ(cache.Bytes(), kSquare) << "what a frame drew stays";
+}
+
 }  // namespace
 }  // namespace Testing
