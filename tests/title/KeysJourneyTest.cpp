@@ -12,6 +12,7 @@
 #include "title/ScriptedTitle.h"
 #include "title/SettingsJourney.h"
 #include "title/TitleUI.h"
+#include "title/account/AccountProgress.h"
 #include "title/account/DeviceAccount.h"
 #include "title/account/LoginProfile.h"
 #include "title/account/StoredAccount.h"
@@ -22,9 +23,17 @@ namespace {
 namespace fs = std::filesystem;
 using Engine::Settings;
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
+using testing::Gt;
 using testing::HasSubstr;
+
+std::vector<int> Counts(const MyAchieve& progress) {
+  std::vector<int> counts;
+  for (const MyQuestData& quest : progress.myAchieveQuestList_) counts.push_back(quest.currentProgress_);
+  return counts;
+}
 
 auto KeyOf(PlatformType type, const std::string& platformId, const std::string& userId) {
   return AllOf(Field(&StoredAccount::EarlierKey::type, type), Field(&StoredAccount::EarlierKey::platformId, platformId),
@@ -45,13 +54,15 @@ class KeysJourney : public SettingsJourney {
   }
   static int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') + 1)); }
 
-  /// Starts the game, waits for the box, looks at it and closes it.
-  void StartAndRead(int text, std::string_view shot) {
+  /// Starts the game, waits for the box, looks at it if it is to be shot, and closes it.
+  void StartAndRead(int text, std::string_view shot = {}) {
     Restart();
     SkipToTitle();
     TickUntil([text] { return ShowsText(LocalText(text)); }, kPatience * 2);
-    ExpectSoundScreen();
-    Shot(shot);
+    if (!shot.empty()) {
+      ExpectSoundScreen();
+      Shot(shot);
+    }
     Tap("PopupControlUI::OnConfirmButton");
   }
   void EnterLobby() {
@@ -116,6 +127,44 @@ TEST_F(KeysJourney, AnAddressThatNamesAnotherServerForAWhileLeavesTheKeyAndTheRi
   TickUntilShown("ContactUI");
   EXPECT_EQ(StoredAccount::PlatformId(), "");
   EXPECT_THAT(StoredAccount::EarlierKeys(), ElementsAre(KeyOf(PlatformType::Guest, secondKey, secondId)));
+}
+
+// An older game's progress names its owner by user id, which a new key that takes the place of the owner's does not
+// take with it.
+TEST_F(KeysJourney, AnOlderGamesProgressGoesToItsOwnerWhenANewAccountTakesTheKeysPlaceAtTheFirstLogin) {
+  std::optional<Server::LocalServer> server(std::in_place, ServerIn("right"));
+  const Server::Options right = ServerIn("right", PortOf(server->Url()));
+  options_.server = server->Url();
+  Restart();
+  SkipToTitle();
+  Tap("TitleUI::OnGuestButton");
+  Tap("PopupControlUI::OnConfirmButton");
+  CreateAccount("First", NationType::Ou);
+  WaitForLobby();
+  const std::string firstId = Data().userID_g;
+  Data().UpdateMissionProgress(MissionType::PvpWinCnt, 2);
+  const std::vector<int> progress = Counts(Data().myAchieve_g);
+  ASSERT_THAT(progress, Contains(Gt(0)));
+  const std::string file = AccountProgress::FileOf(StoredAccount::Server(), firstId).substr(1);
+  fs::rename(DataDir() / file, DataDir() / "achieve.dat");
+  Stored().Delete("ProgressFilesSorted");
+  Stored().SetString("ProgressOwner", firstId);
+
+  server.reset();
+  server.emplace(ServerIn("wrong", right.port));
+  StartAndRead(TitleUI::kUnknownKeyText);
+  TickUntil([] { return CanTap("ChoiceNationUI::OnSelectNationButton"); });
+  CreateAccount("Second", NationType::Ou);
+  WaitForLobby();
+  EXPECT_TRUE(fs::exists(DataDir() / file)) << "the progress is its owner's";
+  EXPECT_FALSE(fs::exists(DataDir() / "achieve-unowned.dat"));
+
+  server.reset();
+  server.emplace(right);
+  StartAndRead(TitleUI::kEarlierKeyText);
+  EnterLobby();
+  EXPECT_EQ(Data().userID_g, firstId);
+  EXPECT_EQ(Counts(Data().myAchieve_g), progress);
 }
 
 TEST_F(KeysJourney, ADeviceAccountThatCannotBeReadSignsInFromTheCopyAndIsLeftAsItIs) {
@@ -229,6 +278,32 @@ TEST_F(ScriptedKeys, TheSecretIsCopiedOnlyOnceAServerHasTakenItsKey) {
   CreateAccount("Newcomer");
   TickUntilScene("SceneLobby");
   EXPECT_EQ(StoredAccount::DeviceSecret(), kSecret);
+}
+
+// Until a login says whose a new key is, the user id stored is the key before's: an earlier key kept with it would
+// be taken for that account's, and deleted with it.
+TEST_F(ScriptedKeys, ANewKeyWhoseLoginIsNotAnsweredIsNotTakenForTheAccountBefore) {
+  constexpr const char* kNewKey = "key-of-the-new-account";
+  PassTitle();
+  ASSERT_EQ(StoredAccount::UserId(), "77");
+  server_.Answer(kLogin, R"({"result":1})");
+  server_.Answer(kJoin, fmt::format(R"({{"result":0,"platformId":"{}"}})", kNewKey));
+  EnterTitle();
+  EXPECT_EQ(AwaitBoxText(), LocalText(TitleUI::kUnknownKeyText));
+  Tap("PopupControlUI::OnConfirmButton");
+  server_.Answer(kLogin, Testing::ScriptedServer::kHangUp);
+  CreateAccount("Newcomer");
+  EXPECT_THAT(AwaitBoxText(), HasSubstr(LocalText(DataMgr::TEXT_ASK_RESTART_GAME)));
+  EXPECT_EQ(StoredAccount::PlatformId(), kNewKey);
+  EXPECT_EQ(StoredAccount::UserId(), "") << "no login has said whose it is";
+
+  // The server that knows the first key is back, and the title's login signs it in again as an earlier key.
+  StoredAccount::SetKey(PlatformType::Guest, kGuestKey);
+  StoredAccount::SwitchTo("77");
+  EXPECT_THAT(StoredAccount::EarlierKeys(), ElementsAre(KeyOf(PlatformType::Guest, kNewKey, "")));
+  StoredAccount::Erase();
+  EXPECT_THAT(StoredAccount::EarlierKeys(), ElementsAre(KeyOf(PlatformType::Guest, kNewKey, "")))
+      << "the reset of the first account leaves the key to the new one";
 }
 
 TEST(AccountKeys, AreTheOnesTheSettingsKeepFirst) {

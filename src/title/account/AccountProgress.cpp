@@ -52,7 +52,10 @@ struct OlderFile {
 std::vector<std::string> HoldersOf(const Kept& kept, std::string_view userId) {
   std::vector<std::string> holders;
   for (const StoredAccount::KeptUserId& account : kept) {
-    if (account.userId == userId) holders.push_back(account.server);
+    // A key and an earlier one of the same server may name the same account.
+    if (account.userId == userId && std::ranges::find(holders, account.server) == holders.end()) {
+      holders.push_back(account.server);
+    }
   }
   return holders;
 }

@@ -199,7 +199,12 @@ void SetKey(PlatformType type, std::string_view platformId) {
     return;
   }
   KeepOlderType();
-  if (!own.empty()) KeepEarlierKey(Type(), own, settings.GetString(OwnKey(kUserIdKey)));
+  if (!own.empty()) {
+    KeepEarlierKey(Type(), own, settings.GetString(OwnKey(kUserIdKey)));
+    // It is the key before's, which is kept with it: left here, it would be taken for the new key's until a login
+    // says otherwise, and kept with it in turn should that key be replaced first.
+    settings.Delete(OwnKey(kUserIdKey));
+  }
   SetType(type);
   settings.SetString(OwnKey(kPlatformIdKey), platformId);
   // The user id goes with its key, until the next login says it again.
@@ -261,11 +266,10 @@ std::vector<KeptUserId> KeptUserIds() {
   const Settings& settings = Settings::Instance();
   std::vector<KeptUserId> kept;
   if (settings.Has(kPlatformIdKey) && settings.Has(kUserIdKey)) kept.push_back({"", settings.GetString(kUserIdKey)});
+  // An earlier key's too: a key that replaces another does not take its user id.
   for (const std::string& key : settings.Keys()) {
-    const size_t mark = key.find(kServerMark);
-    if (mark != std::string::npos && key.substr(0, mark) == kUserIdKey) {
-      kept.push_back({key.substr(mark + 1), settings.GetString(key)});
-    }
+    const KeyName parts = ParseKeyName(key);
+    if (parts.name == kUserIdKey && parts.server) kept.push_back({std::string(*parts.server), settings.GetString(key)});
   }
   return kept;
 }

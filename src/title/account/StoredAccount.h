@@ -45,8 +45,8 @@ std::string UserId();
 /// progress (`AccountProgress`).
 void SwitchTo(std::string_view userId);
 
-/// A user id that the settings keep, and the name of the server whose it is: empty for an older game's key that waits
-/// for its server.
+/// A user id that the settings keep, with a key of this server's or an earlier one, and the name of the server whose it
+/// is: empty for an older game's key that waits for its server.
 struct KeptUserId {
   std::string server;
   std::string userId;
