@@ -52,6 +52,13 @@ class MemoryStorage : public Engine::Storage {
   }
   bool Flush() override { return true; }
   void Remove(std::string_view name) override { files.erase(std::string(name)); }
+  bool Rename(std::string_view from, std::string_view to) override {
+    const auto file = files.find(from);
+    if (file == files.end() || files.contains(to)) return false;
+    files[std::string(to)] = std::move(file->second);
+    files.erase(file);
+    return true;
+  }
   void SetAside(std::string_view name) override {
     const auto file = files.find(name);
     if (file == files.end()) return;
