@@ -116,11 +116,10 @@ void TitleUI::OnGuestButton() {
 void TitleUI::OnConfirmGusetLogin(int) {
   StoredAccount::SetType(PlatformType::Guest);
   const std::string& id = DataMgr::Instance().platformId_g = StoredAccount::PlatformId();
-  if (id.size() < kShortestGuestId) {
-    StartNewAccount();
-  } else {
-    TryKeys({{PlatformType::Guest, id, KeySource::Stored}});
-  }
+  // Without a key of its own, as after a reset, this server's earlier guest keys are tried before a new account is
+  // made. The key of a device account that the player logged out of is not: they chose to sign in as another.
+  if (id.size() < kShortestGuestId) return TryKeys({}, true);
+  TryKeys({{PlatformType::Guest, id, KeySource::Stored}});
 }
 
 void TitleUI::SignInTo(PlatformType platformType) {
@@ -153,11 +152,13 @@ void TitleUI::LogInAs(PlatformType platformType, const PlatformUser& user) {
   TryKeys(std::move(keys));
 }
 
-void TitleUI::TryKeys(std::vector<LoginKey> keys) {
+void TitleUI::TryKeys(std::vector<LoginKey> keys, bool earlierGuestsOnly) {
   for (StoredAccount::EarlierKey& earlier : StoredAccount::EarlierKeys()) {
+    if (earlierGuestsOnly && earlier.type != PlatformType::Guest) continue;
     const bool tried = std::ranges::any_of(keys, [&](const LoginKey& key) { return key.id == earlier.platformId; });
     if (!tried) keys.push_back({earlier.type, std::move(earlier.platformId), KeySource::Earlier});
   }
+  if (keys.empty()) return StartNewAccount();
   keysToTry_.assign(std::next(keys.begin()), keys.end());
   SendLogin(keys.front());
 }
@@ -212,7 +213,7 @@ void TitleUI::OnNoAccount() {
 }
 
 std::optional<int> TitleUI::KeyNotice() const {
-  if (trying_.source == KeySource::Earlier) return kEarlierKeyText;
+  if (trying_.source == KeySource::Earlier) return ownKey_.empty() ? kKeyFromBeforeText : kEarlierKeyText;
   if (signedIn_ && signedIn_->id != trying_.id) return kOtherDeviceAccountText;
   if (!ownKey_.empty() && ownKey_ != trying_.id) return kKeptKeyText;
   return std::nullopt;

@@ -25,6 +25,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 auto KeyOf(PlatformType type, const std::string& platformId, const std::string& userId) {
   return AllOf(Field(&StoredAccount::EarlierKey::type, type), Field(&StoredAccount::EarlierKey::platformId, platformId),
@@ -229,6 +230,54 @@ TEST_F(ScriptedKeys, TheSecretIsCopiedOnlyOnceAServerHasTakenItsKey) {
   CreateAccount("Newcomer");
   TickUntilScene("SceneLobby");
   EXPECT_EQ(StoredAccount::DeviceSecret(), kSecret);
+}
+
+TEST_F(ScriptedKeys, AResetKeepsEveryEarlierKeyAndTheGuestButtonTriesThemBeforeANewAccount) {
+  PassTitle();
+  // The address names another server for a while, which makes a new account and gives it the user id of the one
+  // before, which any opponent learns.
+  server_.Answer(kLogin, R"({"result":1})");
+  server_.Answer(kJoin, R"({"result":0,"platformId":"key-of-the-second"})");
+  EnterTitle();
+  EXPECT_EQ(AwaitBoxText(), LocalText(TitleUI::kUnknownKeyText));
+  server_.Answer(kLogin, Login());
+  Tap("PopupControlUI::OnConfirmButton");
+  CreateAccount("Second");
+  TickUntilScene("SceneLobby");
+  ASSERT_EQ(StoredAccount::PlatformId(), "key-of-the-second");
+
+  EnterTitle();
+  Tap("TitleUI::OnResetButton");
+  Tap("PopupControlUI::OnConfirmButton");
+  TickUntilShown("ContactUI");
+  EXPECT_THAT(StoredAccount::EarlierKeys(), ElementsAre(KeyOf(PlatformType::Guest, kGuestKey, "77")))
+      << "the server deleted the account of the other key";
+
+  // With no key of its own, the title tries the earlier ones before it makes a new account: one that has none here
+  // leads to the new account, and stays.
+  TapNode("allConfirmButton");
+  const size_t joins = server_.Posts(kJoin).size();
+  const auto signInAsGuest = [&] {
+    Tap("TitleUI::OnGuestButton");
+    Tap("PopupControlUI::OnConfirmButton");
+  };
+  server_.Answer(kLogin, R"({"result":1})");
+  signInAsGuest();
+  TickUntil([] { return CanTap("ChoiceNationUI::OnSelectNationButton"); });
+  EXPECT_EQ(server_.Posts(kLogin).back().at("platformId"), kGuestKey);
+  EXPECT_THAT(StoredAccount::EarlierKeys(), ElementsAre(KeyOf(PlatformType::Guest, kGuestKey, "77")));
+
+  server_.Answer(kLogin, Login());
+  EnterTitle();
+  signInAsGuest();
+  EXPECT_EQ(AwaitBoxText(), LocalText(TitleUI::kKeyFromBeforeText));
+  ExpectSoundScreen();
+  Shot("title-key-from-before");
+  Tap("PopupControlUI::OnConfirmButton");
+  TickUntilScene("SceneLobby");
+  EXPECT_EQ(server_.Posts(kJoin).size(), joins);
+  EXPECT_EQ(StoredAccount::PlatformId(), kGuestKey);
+  EXPECT_THAT(StoredAccount::EarlierKeys(), IsEmpty());
 }
 
 TEST(AccountKeys, AreTheOnesTheSettingsKeepFirst) {

@@ -76,7 +76,7 @@ bool IsVital(std::string_view key);
 void KeepKeysFirst();
 
 /// Deletes every stored setting and the mission progress, for an account that the server has deleted. The keys to
-/// other servers' accounts stay, and so do the earlier keys and secrets, which are keys to other accounts.
+/// other servers' accounts stay, and so do all the earlier keys and secrets, which are keys to other accounts.
 void Erase();
 
 }  // namespace StoredAccount
