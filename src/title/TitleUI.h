@@ -54,6 +54,8 @@ class TitleUI : public Component {
     PlatformType type;
     std::string id;
     KeySource source;
+    /// Without it, the key is tried as each type that has accounts.
+    bool typeKnown = true;
   };
 
   // Start-up and the terms: TitleUI.cpp
@@ -91,8 +93,7 @@ class TitleUI : public Component {
   void OnSignInResult(PlatformType platformType, const std::optional<PlatformUser>& user);
   void LogInAs(PlatformType platformType, const PlatformUser& user);
   /// Logs in with the first of them, and if the server knows none of its account, with the next, and then with this
-  /// server's earlier keys.
-  /// Then this server's earlier keys (of a guest only, if `earlierGuestsOnly`).
+  /// server's earlier keys (only those of a guest, or of a type that is not known, if `earlierGuestsOnly`).
   void TryKeys(std::vector<LoginKey> keys, bool earlierGuestsOnly = false);
   void SendLogin(const LoginKey& key);
   void OnLogin(const Reply& reply);

@@ -85,7 +85,7 @@ void TitleUI::OnLoginButton() {
   if (IsGameService(type)) {
     SignInTo(type);
   } else if (type == PlatformType::Guest) {
-    TryKeys({{type, id, KeySource::Stored}});
+    TryKeys({{type, id, KeySource::Stored, StoredAccount::HasType()}});
   } else {
     EnableButton();
     ShowControls(Controls::Choice);
@@ -154,9 +154,17 @@ void TitleUI::LogInAs(PlatformType platformType, const PlatformUser& user) {
 
 void TitleUI::TryKeys(std::vector<LoginKey> keys, bool earlierGuestsOnly) {
   for (StoredAccount::EarlierKey& earlier : StoredAccount::EarlierKeys()) {
-    if (earlierGuestsOnly && earlier.type != PlatformType::Guest) continue;
+    if (earlierGuestsOnly && earlier.typeKnown && earlier.type != PlatformType::Guest) continue;
     const bool tried = std::ranges::any_of(keys, [&](const LoginKey& key) { return key.id == earlier.platformId; });
-    if (!tried) keys.push_back({earlier.type, std::move(earlier.platformId), KeySource::Earlier});
+    if (!tried) keys.push_back({earlier.type, std::move(earlier.platformId), KeySource::Earlier, earlier.typeKnown});
+  }
+  // A settings file read in part may keep a key and not its type: the server knows it under one of the two.
+  for (auto key = keys.begin(); key != keys.end(); ++key) {
+    if (key->typeKnown) continue;
+    key->typeKnown = true;
+    LoginKey other = *key;
+    other.type = key->type == PlatformType::Guest ? PlatformType::Google : PlatformType::Guest;
+    key = keys.insert(std::next(key), std::move(other));
   }
   if (keys.empty()) return StartNewAccount();
   keysToTry_.assign(std::next(keys.begin()), keys.end());
@@ -227,7 +235,11 @@ void TitleUI::Tell(int text, const std::function<void()>& then) {
 
 void TitleUI::EnterAs(const std::string& userId) {
   const std::string& key = DataMgr::Instance().platformId_g;
-  if (StoredAccount::PlatformId() != key) StoredAccount::SetKey(trying_.type, key);
+  if (StoredAccount::PlatformId() != key) {
+    StoredAccount::SetKey(trying_.type, key);
+  } else if (StoredAccount::HasOwnKey() && StoredAccount::Type() != trying_.type) {
+    StoredAccount::SetType(trying_.type);  // it had lost its type
+  }
   if (signedIn_ && signedIn_->id == key) DeviceAccount::Remember(*signedIn_);
   signedIn_.reset();
   StoredAccount::SwitchTo(userId);

@@ -157,6 +157,39 @@ TEST_F(KeysJourney, LeavingTheAccountKeepsTheCopyOfTheDeviceSecret) {
   EXPECT_EQ(StoredAccount::DeviceSecret(), secret) << "after the reset";
 }
 
+TEST_F(KeysJourney, ASettingsFileCutBetweenAKeyAndItsTypeSignsInAsTheSamePlayer) {
+  Link();
+  const std::string userId = Data().userID_g;
+  const std::string key = StoredAccount::PlatformId();
+  ASSERT_EQ(StoredAccount::Type(), PlatformType::Google);
+  // Cut where the key ends and its type would follow, and where an earlier key ends, which is then the only one.
+  const auto cutAfter = [&](const std::string& value) {
+    const std::string text = SettingsOnDisk();
+    const size_t end = text.find(value) + value.size() + 1;
+    ASSERT_NE(text.find("PlatformType", end), std::string::npos);
+    Testing::WriteFile(DataDir() / Settings::kFileName, text.substr(0, end));
+  };
+  cutAfter(key);
+  Restart();
+  EnterLobby();
+  EXPECT_EQ(Data().userID_g, userId);
+  EXPECT_EQ(StoredAccount::Type(), PlatformType::Google) << "written again";
+
+  StoredAccount::SetKey(PlatformType::Guest, "a-key-of-no-account");
+  ASSERT_THAT(StoredAccount::EarlierKeys(), ElementsAre(KeyOf(PlatformType::Google, key, userId)));
+  cutAfter(key);
+  Restart();
+  SkipToTitle();
+  TickUntil([] { return CanTap("TitleUI::OnGuestButton"); });
+  Tap("TitleUI::OnGuestButton");
+  Tap("PopupControlUI::OnConfirmButton");
+  TickUntil([] { return ShowsText(LocalText(TitleUI::kKeyFromBeforeText)); });
+  Tap("PopupControlUI::OnConfirmButton");
+  EnterLobby();
+  EXPECT_EQ(Data().userID_g, userId);
+  EXPECT_EQ(StoredAccount::Type(), PlatformType::Google);
+}
+
 /// The title against a server that answers what the test says.
 class ScriptedKeys : public ScriptedTitle {
  protected:
@@ -270,7 +303,7 @@ TEST_F(ScriptedKeys, AResetKeepsEveryEarlierKeyAndTheGuestButtonTriesThemBeforeA
   server_.Answer(kLogin, Login());
   EnterTitle();
   signInAsGuest();
-  EXPECT_EQ(AwaitBoxText(), LocalText(TitleUI::kKeyFromBeforeText));
+  TickUntil([] { return ShowsText(LocalText(TitleUI::kKeyFromBeforeText)); });
   ExpectSoundScreen();
   Shot("title-key-from-before");
   Tap("PopupControlUI::OnConfirmButton");

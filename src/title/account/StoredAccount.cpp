@@ -177,6 +177,8 @@ PlatformType Type(PlatformType fallback) {
   return static_cast<PlatformType>(Settings::Instance().GetInt(ReadKey(kTypeKey), static_cast<int>(fallback)));
 }
 
+bool HasType() { return Settings::Instance().Has(ReadKey(kTypeKey)); }
+
 void SetType(PlatformType type) { Settings::Instance().SetInt(OwnKey(kTypeKey), static_cast<int>(type)); }
 
 std::string PlatformId() { return Settings::Instance().GetString(ReadKey(kPlatformIdKey)); }
@@ -214,7 +216,8 @@ std::vector<EarlierKey> EarlierKeys() {
     const int type = settings.GetInt(EarlierName(kTypeKey, number), static_cast<int>(PlatformType::Guest));
     keys.push_back({.type = static_cast<PlatformType>(type),
                     .platformId = settings.GetString(EarlierName(kPlatformIdKey, number)),
-                    .userId = settings.GetString(EarlierName(kUserIdKey, number))});
+                    .userId = settings.GetString(EarlierName(kUserIdKey, number)),
+                    .typeKnown = settings.Has(EarlierName(kTypeKey, number))});
   }
   std::erase_if(keys, [](const EarlierKey& key) { return key.platformId.empty(); });
   return keys;

@@ -23,6 +23,9 @@ std::string Server();
 
 /// May be a value that the enumeration does not name.
 PlatformType Type(PlatformType fallback = PlatformType::Guest);
+/// Whether the settings keep the type of the key: a file read in part may keep a key and have lost its type, which
+/// comes after it.
+bool HasType();
 void SetType(PlatformType type);
 
 std::string PlatformId();
@@ -59,6 +62,7 @@ struct EarlierKey {
   PlatformType type;
   std::string platformId;
   std::string userId;
+  bool typeKnown = true;  ///< as `HasType`
 };
 /// This server's earlier keys, the latest first.
 std::vector<EarlierKey> EarlierKeys();
