@@ -35,6 +35,8 @@ class TitleUI : public Component {
   static constexpr int kNoDeviceAccountText = 958;
   /// That an earlier key to this server signed in, in place of the one last used here, and that both stay.
   static constexpr int kEarlierKeyText = 959;
+  /// That an earlier key to this server signed in, where no key was in use here (as after a reset).
+  static constexpr int kKeyFromBeforeText = 961;
 
   void Bind(Binder& layout) override;
   void OnCreate() override;
@@ -52,6 +54,8 @@ class TitleUI : public Component {
     PlatformType type;
     std::string id;
     KeySource source;
+    /// Without it, the key is tried as each type that has accounts.
+    bool typeKnown = true;
   };
 
   // Start-up and the terms: TitleUI.cpp
@@ -89,8 +93,8 @@ class TitleUI : public Component {
   void OnSignInResult(PlatformType platformType, const std::optional<PlatformUser>& user);
   void LogInAs(PlatformType platformType, const PlatformUser& user);
   /// Logs in with the first of them, and if the server knows none of its account, with the next, and then with this
-  /// server's earlier keys.
-  void TryKeys(std::vector<LoginKey> keys);
+  /// server's earlier keys (only those of a guest, or of a type that is not known, if `earlierGuestsOnly`).
+  void TryKeys(std::vector<LoginKey> keys, bool earlierGuestsOnly = false);
   void SendLogin(const LoginKey& key);
   void OnLogin(const Reply& reply);
   void OnNoAccount();

@@ -85,7 +85,7 @@ void TitleUI::OnLoginButton() {
   if (IsGameService(type)) {
     SignInTo(type);
   } else if (type == PlatformType::Guest) {
-    TryKeys({{type, id, KeySource::Stored}});
+    TryKeys({{type, id, KeySource::Stored, StoredAccount::HasType()}});
   } else {
     EnableButton();
     ShowControls(Controls::Choice);
@@ -116,11 +116,10 @@ void TitleUI::OnGuestButton() {
 void TitleUI::OnConfirmGusetLogin(int) {
   StoredAccount::SetType(PlatformType::Guest);
   const std::string& id = DataMgr::Instance().platformId_g = StoredAccount::PlatformId();
-  if (id.size() < kShortestGuestId) {
-    StartNewAccount();
-  } else {
-    TryKeys({{PlatformType::Guest, id, KeySource::Stored}});
-  }
+  // Without a key of its own, as after a reset, this server's earlier guest keys are tried before a new account is
+  // made. The key of a device account that the player logged out of is not: they chose to sign in as another.
+  if (id.size() < kShortestGuestId) return TryKeys({}, true);
+  TryKeys({{PlatformType::Guest, id, KeySource::Stored}});
 }
 
 void TitleUI::SignInTo(PlatformType platformType) {
@@ -153,11 +152,21 @@ void TitleUI::LogInAs(PlatformType platformType, const PlatformUser& user) {
   TryKeys(std::move(keys));
 }
 
-void TitleUI::TryKeys(std::vector<LoginKey> keys) {
+void TitleUI::TryKeys(std::vector<LoginKey> keys, bool earlierGuestsOnly) {
   for (StoredAccount::EarlierKey& earlier : StoredAccount::EarlierKeys()) {
+    if (earlierGuestsOnly && earlier.typeKnown && earlier.type != PlatformType::Guest) continue;
     const bool tried = std::ranges::any_of(keys, [&](const LoginKey& key) { return key.id == earlier.platformId; });
-    if (!tried) keys.push_back({earlier.type, std::move(earlier.platformId), KeySource::Earlier});
+    if (!tried) keys.push_back({earlier.type, std::move(earlier.platformId), KeySource::Earlier, earlier.typeKnown});
   }
+  // A settings file read in part may keep a key and not its type: the server knows it under one of the two.
+  for (auto key = keys.begin(); key != keys.end(); ++key) {
+    if (key->typeKnown) continue;
+    key->typeKnown = true;
+    LoginKey other = *key;
+    other.type = key->type == PlatformType::Guest ? PlatformType::Google : PlatformType::Guest;
+    key = keys.insert(std::next(key), std::move(other));
+  }
+  if (keys.empty()) return StartNewAccount();
   keysToTry_.assign(std::next(keys.begin()), keys.end());
   SendLogin(keys.front());
 }
@@ -212,7 +221,7 @@ void TitleUI::OnNoAccount() {
 }
 
 std::optional<int> TitleUI::KeyNotice() const {
-  if (trying_.source == KeySource::Earlier) return kEarlierKeyText;
+  if (trying_.source == KeySource::Earlier) return ownKey_.empty() ? kKeyFromBeforeText : kEarlierKeyText;
   if (signedIn_ && signedIn_->id != trying_.id) return kOtherDeviceAccountText;
   if (!ownKey_.empty() && ownKey_ != trying_.id) return kKeptKeyText;
   return std::nullopt;
@@ -226,7 +235,11 @@ void TitleUI::Tell(int text, const std::function<void()>& then) {
 
 void TitleUI::EnterAs(const std::string& userId) {
   const std::string& key = DataMgr::Instance().platformId_g;
-  if (StoredAccount::PlatformId() != key) StoredAccount::SetKey(trying_.type, key);
+  if (StoredAccount::PlatformId() != key) {
+    StoredAccount::SetKey(trying_.type, key);
+  } else if (StoredAccount::HasOwnKey() && StoredAccount::Type() != trying_.type) {
+    StoredAccount::SetType(trying_.type);  // it had lost its type
+  }
   if (signedIn_ && signedIn_->id == key) DeviceAccount::Remember(*signedIn_);
   signedIn_.reset();
   StoredAccount::SwitchTo(userId);

@@ -28,6 +28,7 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::Gt;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 std::vector<int> Counts(const MyAchieve& progress) {
   std::vector<int> counts;
@@ -205,6 +206,39 @@ TEST_F(KeysJourney, LeavingTheAccountKeepsTheCopyOfTheDeviceSecret) {
   EXPECT_EQ(StoredAccount::DeviceSecret(), secret) << "after the reset";
 }
 
+TEST_F(KeysJourney, ASettingsFileCutBetweenAKeyAndItsTypeSignsInAsTheSamePlayer) {
+  Link();
+  const std::string userId = Data().userID_g;
+  const std::string key = StoredAccount::PlatformId();
+  ASSERT_EQ(StoredAccount::Type(), PlatformType::Google);
+  // Cut where the key ends and its type would follow, and where an earlier key ends, which is then the only one.
+  const auto cutAfter = [&](const std::string& value) {
+    const std::string text = SettingsOnDisk();
+    const size_t end = text.find(value) + value.size() + 1;
+    ASSERT_NE(text.find("PlatformType", end), std::string::npos);
+    Testing::WriteFile(DataDir() / Settings::kFileName, text.substr(0, end));
+  };
+  cutAfter(key);
+  Restart();
+  EnterLobby();
+  EXPECT_EQ(Data().userID_g, userId);
+  EXPECT_EQ(StoredAccount::Type(), PlatformType::Google) << "written again";
+
+  StoredAccount::SetKey(PlatformType::Guest, "a-key-of-no-account");
+  ASSERT_THAT(StoredAccount::EarlierKeys(), ElementsAre(KeyOf(PlatformType::Google, key, userId)));
+  cutAfter(key);
+  Restart();
+  SkipToTitle();
+  TickUntil([] { return CanTap("TitleUI::OnGuestButton"); });
+  Tap("TitleUI::OnGuestButton");
+  Tap("PopupControlUI::OnConfirmButton");
+  TickUntil([] { return ShowsText(LocalText(TitleUI::kKeyFromBeforeText)); });
+  Tap("PopupControlUI::OnConfirmButton");
+  EnterLobby();
+  EXPECT_EQ(Data().userID_g, userId);
+  EXPECT_EQ(StoredAccount::Type(), PlatformType::Google);
+}
+
 /// The title against a server that answers what the test says.
 class ScriptedKeys : public ScriptedTitle {
  protected:
@@ -304,6 +338,54 @@ TEST_F(ScriptedKeys, ANewKeyWhoseLoginIsNotAnsweredIsNotTakenForTheAccountBefore
   StoredAccount::Erase();
   EXPECT_THAT(StoredAccount::EarlierKeys(), ElementsAre(KeyOf(PlatformType::Guest, kNewKey, "")))
       << "the reset of the first account leaves the key to the new one";
+}
+
+TEST_F(ScriptedKeys, AResetKeepsEveryEarlierKeyAndTheGuestButtonTriesThemBeforeANewAccount) {
+  PassTitle();
+  // The address names another server for a while, which makes a new account and gives it the user id of the one
+  // before, which any opponent learns.
+  server_.Answer(kLogin, R"({"result":1})");
+  server_.Answer(kJoin, R"({"result":0,"platformId":"key-of-the-second"})");
+  EnterTitle();
+  EXPECT_EQ(AwaitBoxText(), LocalText(TitleUI::kUnknownKeyText));
+  server_.Answer(kLogin, Login());
+  Tap("PopupControlUI::OnConfirmButton");
+  CreateAccount("Second");
+  TickUntilScene("SceneLobby");
+  ASSERT_EQ(StoredAccount::PlatformId(), "key-of-the-second");
+
+  EnterTitle();
+  Tap("TitleUI::OnResetButton");
+  Tap("PopupControlUI::OnConfirmButton");
+  TickUntilShown("ContactUI");
+  EXPECT_THAT(StoredAccount::EarlierKeys(), ElementsAre(KeyOf(PlatformType::Guest, kGuestKey, "77")))
+      << "the server deleted the account of the other key";
+
+  // With no key of its own, the title tries the earlier ones before it makes a new account: one that has none here
+  // leads to the new account, and stays.
+  TapNode("allConfirmButton");
+  const size_t joins = server_.Posts(kJoin).size();
+  const auto signInAsGuest = [&] {
+    Tap("TitleUI::OnGuestButton");
+    Tap("PopupControlUI::OnConfirmButton");
+  };
+  server_.Answer(kLogin, R"({"result":1})");
+  signInAsGuest();
+  TickUntil([] { return CanTap("ChoiceNationUI::OnSelectNationButton"); });
+  EXPECT_EQ(server_.Posts(kLogin).back().at("platformId"), kGuestKey);
+  EXPECT_THAT(StoredAccount::EarlierKeys(), ElementsAre(KeyOf(PlatformType::Guest, kGuestKey, "77")));
+
+  server_.Answer(kLogin, Login());
+  EnterTitle();
+  signInAsGuest();
+  TickUntil([] { return ShowsText(LocalText(TitleUI::kKeyFromBeforeText)); });
+  ExpectSoundScreen();
+  Shot("title-key-from-before");
+  Tap("PopupControlUI::OnConfirmButton");
+  TickUntilScene("SceneLobby");
+  EXPECT_EQ(server_.Posts(kJoin).size(), joins);
+  EXPECT_EQ(StoredAccount::PlatformId(), kGuestKey);
+  EXPECT_THAT(StoredAccount::EarlierKeys(), IsEmpty());
 }
 
 TEST(AccountKeys, AreTheOnesTheSettingsKeepFirst) {

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/DataMgr.h"
 #include "engine/base/Settings.h"
 #include "support/Journey.h"
@@ -43,8 +45,12 @@ class ScriptedTitle : public Testing::Journey {
 
   static DataMgr& Data() { return DataMgr::Instance(); }
   static Engine::Settings& Stored() { return Engine::Settings::Instance(); }
-  /// As if the player had never signed in to this server.
-  static void ForgetAccount() { StoredAccount::SetPlatformId(""); }
+  /// As if the player had never signed in to this server: no key, nor an earlier one.
+  static void ForgetAccount() {
+    for (const char* name : {"PlatformType", "PlatformId", "UserID"}) {
+      Stored().Delete(fmt::format("{}@{}", name, StoredAccount::Server()));
+    }
+  }
 
   Testing::ScriptedServer server_;
 };

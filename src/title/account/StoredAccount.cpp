@@ -129,14 +129,6 @@ void ForgetEarlierSecret(std::string_view secret) {
   }
 }
 
-/// An earlier key of the account that the server has deleted leads nowhere.
-void DeleteEarlierKeysOf(std::string_view erasedUserId) {
-  if (erasedUserId.empty()) return;
-  for (const int number : EarlierNumbers(kPlatformIdKey, true)) {
-    if (Settings::Instance().GetString(EarlierName(kUserIdKey, number)) == erasedUserId) DeleteEarlierKey(number);
-  }
-}
-
 /// A settings file of an older game keeps one key under the bare names, that of whichever server it was made on. Until
 /// a server logs it in, and so shows that it is its own, it serves each server that has no key of its own here.
 bool UsesOlderKey() {
@@ -185,6 +177,8 @@ PlatformType Type(PlatformType fallback) {
   return static_cast<PlatformType>(Settings::Instance().GetInt(ReadKey(kTypeKey), static_cast<int>(fallback)));
 }
 
+bool HasType() { return Settings::Instance().Has(ReadKey(kTypeKey)); }
+
 void SetType(PlatformType type) { Settings::Instance().SetInt(OwnKey(kTypeKey), static_cast<int>(type)); }
 
 std::string PlatformId() { return Settings::Instance().GetString(ReadKey(kPlatformIdKey)); }
@@ -227,7 +221,8 @@ std::vector<EarlierKey> EarlierKeys() {
     const int type = settings.GetInt(EarlierName(kTypeKey, number), static_cast<int>(PlatformType::Guest));
     keys.push_back({.type = static_cast<PlatformType>(type),
                     .platformId = settings.GetString(EarlierName(kPlatformIdKey, number)),
-                    .userId = settings.GetString(EarlierName(kUserIdKey, number))});
+                    .userId = settings.GetString(EarlierName(kUserIdKey, number)),
+                    .typeKnown = settings.Has(EarlierName(kTypeKey, number))});
   }
   std::erase_if(keys, [](const EarlierKey& key) { return key.platformId.empty(); });
   return keys;
@@ -307,13 +302,14 @@ void Erase() {
   // When this server has a key of its own, an older one is another server's.
   const bool olderKeyIsAnothers = !UsesOlderKey();
   const bool olderKeyWaits = olderKeyIsAnothers && settings.Has(kPlatformIdKey);
-  DeleteEarlierKeysOf(erased);
   settings.DeleteAllBut([&](std::string_view key) {
     if (AccountProgress::KeepsSetting(key)) return true;
     if (key == kDeviceSecretKey) return true;  // the device's, as its file is
     if (key == kPlatformIdKey || key == kTypeKey) return olderKeyIsAnothers;
     if (key == kUserIdKey) return olderKeyWaits;
-    if (IsEarlier(key)) return true;  // the keys to other accounts
+    // The keys to other accounts. One that names the same user id may be another server's at this address, which
+    // chose that id: the server has deleted only the account of the key it was sent.
+    if (IsEarlier(key)) return true;
     return IsOwnKeyOfAnotherServer(key);
   });
 }

@@ -23,6 +23,9 @@ std::string Server();
 
 /// May be a value that the enumeration does not name.
 PlatformType Type(PlatformType fallback = PlatformType::Guest);
+/// Whether the settings keep the type of the key: a file read in part may keep a key and have lost its type, which
+/// comes after it.
+bool HasType();
 void SetType(PlatformType type);
 
 std::string PlatformId();
@@ -59,6 +62,7 @@ struct EarlierKey {
   PlatformType type;
   std::string platformId;
   std::string userId;
+  bool typeKnown = true;  ///< as `HasType`
 };
 /// This server's earlier keys, the latest first.
 std::vector<EarlierKey> EarlierKeys();
@@ -76,7 +80,7 @@ bool IsVital(std::string_view key);
 void KeepKeysFirst();
 
 /// Deletes every stored setting and the mission progress, for an account that the server has deleted. The keys to
-/// other servers' accounts stay, and so do the earlier keys and secrets, which are keys to other accounts.
+/// other servers' accounts stay, and so do all the earlier keys and secrets, which are keys to other accounts.
 void Erase();
 
 }  // namespace StoredAccount
