@@ -176,6 +176,33 @@ TEST_F(AccountJourney, AnAccountMadeOnAnotherServerLeavesTheKeyToThisOne) {
   EXPECT_EQ(Data().userID_g, first.userId) << "the deleted account was the other server's alone";
 }
 
+// A file 40 bytes under the largest, of values that the game holds, still takes the keys to a new account: what the
+// game does not need makes way, and is kept in the copy beside.
+TEST_F(AccountJourney, ASettingsFileJustUnderTheLargestTakesTheKeysOfANewAccountAndBothPlayersComeBack) {
+  constexpr size_t kRoomLeft = 40;
+  const std::string first = Data().userID_g;
+  const fs::path file = DataDir() / Settings::kFileName;
+  const std::string own = Testing::ReadFile(file);
+  const std::string opening = "{\n  \"Filler\": \"";
+  const std::string closing = "\",";
+  const size_t fill = Engine::Storage::kLargestFile - kRoomLeft - own.size() - opening.size() - closing.size() + 1;
+  const std::string full = opening + std::string(fill, 'x') + closing + own.substr(1);
+  ASSERT_EQ(full.size(), Engine::Storage::kLargestFile - kRoomLeft);
+  Testing::WriteFile(file, full);
+  Server::LocalServer other(OtherServer());
+
+  JoinAsGuestOn(other.Url(), "Second");
+  const std::string second = Data().userID_g;
+  EXPECT_NE(second, first);
+  EXPECT_FALSE(Settings::Instance().Has("Filler")) << "it made way for the keys";
+  const std::string aside = Testing::ReadFile(DataDir() / "settings.json.damaged");
+  EXPECT_TRUE(aside.find(full.substr(opening.size(), fill)) != std::string::npos) << "and is kept in the copy beside";
+  ComeBackTo(other.Url());
+  EXPECT_EQ(Data().userID_g, second);
+  ComeBackTo("");
+  EXPECT_EQ(Data().userID_g, first);
+}
+
 TEST_F(AccountJourney, AResetAtTheTitleOfAnotherServerLeavesThisAccountsProgress) {
   const std::string first = Data().userID_g;
   Data().UpdateMissionProgress(MissionType::PvpWinCnt, 1);
