@@ -78,18 +78,22 @@ class KeysJourney : public SettingsJourney {
     CloseScreens();
   }
   std::string SettingsOnDisk() const { return Testing::ReadFile(DataDir() / Settings::kFileName); }
+  /// Starts the game on that server and joins it as a new guest, "First".
+  void JoinAsFirstGuestOn(const std::string& server) {
+    options_.server = server;
+    Restart();
+    SkipToTitle();
+    Tap("TitleUI::OnGuestButton");
+    Tap("PopupControlUI::OnConfirmButton");
+    CreateAccount("First", NationType::Ou);
+    WaitForLobby();
+  }
 };
 
 TEST_F(KeysJourney, AnAddressThatNamesAnotherServerForAWhileLeavesTheKeyAndTheRightServerSignsItInAgain) {
   std::optional<Server::LocalServer> server(std::in_place, ServerIn("right"));
   const Server::Options right = ServerIn("right", PortOf(server->Url()));
-  options_.server = server->Url();
-  Restart();
-  SkipToTitle();
-  Tap("TitleUI::OnGuestButton");
-  Tap("PopupControlUI::OnConfirmButton");
-  CreateAccount("First", NationType::Ou);
-  WaitForLobby();
+  JoinAsFirstGuestOn(server->Url());
   const std::string firstKey = StoredAccount::PlatformId();
   const std::string firstId = Data().userID_g;
 
@@ -135,13 +139,7 @@ TEST_F(KeysJourney, AnAddressThatNamesAnotherServerForAWhileLeavesTheKeyAndTheRi
 TEST_F(KeysJourney, AnOlderGamesProgressGoesToItsOwnerWhenANewAccountTakesTheKeysPlaceAtTheFirstLogin) {
   std::optional<Server::LocalServer> server(std::in_place, ServerIn("right"));
   const Server::Options right = ServerIn("right", PortOf(server->Url()));
-  options_.server = server->Url();
-  Restart();
-  SkipToTitle();
-  Tap("TitleUI::OnGuestButton");
-  Tap("PopupControlUI::OnConfirmButton");
-  CreateAccount("First", NationType::Ou);
-  WaitForLobby();
+  JoinAsFirstGuestOn(server->Url());
   const std::string firstId = Data().userID_g;
   Data().UpdateMissionProgress(MissionType::PvpWinCnt, 2);
   const std::vector<int> progress = Counts(Data().myAchieve_g);
