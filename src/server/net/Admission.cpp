@@ -94,11 +94,9 @@ std::optional<Admission::Swap> Admission::SwapFor(const Origins& origins, const 
         unused = std::min(link, unused.value_or(link));
         break;
       }
-      if (!newcomer) {
-        newest = std::max(link, newest.value_or(link));
-      } else if (standing->rank < newcomer->rank) {
+      if (newcomer && standing->rank < newcomer->rank) {
         below = std::min(link, below.value_or(link));
-      } else if (standing->rank == newcomer->rank) {
+      } else if (!newcomer || standing->rank == newcomer->rank) {
         newest = std::max(link, newest.value_or(link));
       }
     }
