@@ -89,8 +89,6 @@ struct Link {
   /// The game has taken its request, so it holds its place until the reply has been written.
   bool taken = false;
   bool open = true;
-  /// What else comes is read and dropped, to see the client go.
-  bool discarding = false;
   /// When the link is closed, or its request refused if it still waits for its turn, unless it is done by then. None
   /// while the game answers it.
   std::optional<SteadyClock::time_point> deadline;
@@ -111,28 +109,17 @@ using LinkPtr = std::shared_ptr<Link>;
 
 /// Makes way after the links that have sent nothing.
 constexpr Admission::Standing kUnderWay{.rank = 1};
-/// Makes way after those whose requests are still coming.
-constexpr Admission::Standing kWhole{.rank = 2};
 
-/// Those that have sent nothing, or have their reply, go first, then those whose requests are still coming: a real
-/// request comes whole and at once. One that waits for its turn makes way after those, and one that the game has taken
-/// stays until its reply is written, since the game has committed what it did.
+/// Those that have sent nothing, or have their reply, go first: a real request comes whole and at once. One that waits
+/// for its turn makes way like one under way, but one that the game has taken stays until its reply is written, since
+/// the game has committed what it did.
 std::optional<Admission::Standing> StandingOf(const Link& link) {
   if (link.stage == Link::Stage::Lingering) return Admission::kReadiest;
   if (link.taken) return std::nullopt;
-  if (link.stage == Link::Stage::Waiting) return kWhole;
   std::error_code error;
   const bool hasSentNothing =
       link.stage == Link::Stage::Receiving && !link.head && link.received.empty() && link.socket.available(error) == 0;
   return hasSentNothing ? Admission::kReadiest : kUnderWay;
-}
-
-/// Whether the client has closed the link, or reset it: what it asked is then answered to nobody.
-bool IsGone(tcp::socket& socket) {
-  char byte = 0;
-  std::error_code error;
-  socket.receive(asio::buffer(&byte, 1), tcp::socket::message_peek, error);
-  return error && error != asio::error::would_block;
 }
 
 }  // namespace
@@ -161,11 +148,8 @@ class HttpFront::Listener {
 
  private:
   void Admit(tcp::socket&& socket);
-  /// How a newcomer stands by what it has sent so far, or none if it has gone already: a request that has come whole
-  /// stands above one still coming.
-  std::optional<Admission::Standing> StandingOfNewcomer(tcp::socket& socket);
   /// Whether a newcomer from the client fits, once the link that makes way for it, if any, has been closed.
-  bool MakeRoom(const std::string& client, const Admission::Standing& newcomer);
+  bool MakeRoom(const std::string& client);
   /// Takes what the client has sent already.
   void ReadWaiting(const LinkPtr& link);
   void Drop(const LinkPtr& link);
@@ -188,8 +172,6 @@ class HttpFront::Listener {
   void Refuse(const LinkPtr& link, Status status) { Reply(link, status, "text/plain", ""); }
   /// Closes the link once the client has read the reply, or after a while.
   void Linger(const LinkPtr& link);
-  /// Reads on and drops what comes, until the client goes: a request is then run for nobody, and a reply is not lost to
-  /// bytes left unread.
   void Discard(const LinkPtr& link);
 
   GameServer& game_;
@@ -203,8 +185,6 @@ class HttpFront::Listener {
   /// Oldest first.
   std::map<uint64_t, LinkPtr> links_;
   uint64_t serial_ = 0;
-  /// What a newcomer has sent by its accept, as much as a whole request may hold.
-  std::vector<char> peeked_ = std::vector<char>(limits_.mostHeaderBytes + Form::kMostBytes);
   /// The whole requests of each client, oldest first, and the clients that have any in the order of their turns: a
   /// crowd from a few addresses keeps nobody else waiting long.
   std::map<std::string, std::deque<LinkPtr>> waiting_;
@@ -219,9 +199,7 @@ void HttpFront::Listener::Admit(tcp::socket&& socket) {
   const tcp::endpoint remote = socket.remote_endpoint(error);
   if (error) return;
   std::string client = OriginOf(remote.address());
-  socket.non_blocking(true, error);
-  const std::optional<Admission::Standing> standing = StandingOfNewcomer(socket);
-  if (!standing || !MakeRoom(client, *standing)) return;
+  if (!MakeRoom(client)) return;
 
   socket.set_option(tcp::no_delay(true), error);
   const auto link = std::make_shared<Link>(std::move(socket), serial_++, std::move(client));
@@ -234,33 +212,19 @@ void HttpFront::Listener::Admit(tcp::socket&& socket) {
   if (link->open && link->stage == Link::Stage::Receiving) Receive(link);
 }
 
-std::optional<Admission::Standing> HttpFront::Listener::StandingOfNewcomer(tcp::socket& socket) {
-  std::error_code error;
-  const size_t count = socket.receive(asio::buffer(peeked_), tcp::socket::message_peek, error);
-  if (error == asio::error::would_block) return kUnderWay;
-  if (error) return std::nullopt;
-  const std::string_view bytes(peeked_.data(), count);
-  const HeadReading reading = ReadHead(bytes, 0, limits_.mostHeaderBytes);
-  if (reading.progress == HeadProgress::Partial) return kUnderWay;
-  // Refused as soon as it is read.
-  if (reading.progress != HeadProgress::Whole) return kWhole;
-  const RequestHead& head = reading.head;
-  const bool hasBody = head.method == "POST" && !head.coded && head.contentLength <= Form::kMostBytes;
-  return !hasBody || bytes.size() - reading.end >= head.contentLength ? kWhole : kUnderWay;
-}
-
 void HttpFront::Listener::ReadWaiting(const LinkPtr& link) {
   std::error_code error;
+  link->socket.non_blocking(true, error);
   const size_t count = link->socket.read_some(asio::buffer(link->bytes), error);
   if (error == asio::error::would_block) return;
   if (error) return Drop(link);
   Take(link, std::string_view(link->bytes.data(), count));
 }
 
-bool HttpFront::Listener::MakeRoom(const std::string& client, const Admission::Standing& newcomer) {
+bool HttpFront::Listener::MakeRoom(const std::string& client) {
   // Of equals the oldest makes way, which has had the longest to send its request.
-  const Admission::Verdict verdict = admission_.Consider(
-      client, [this](Admission::LinkId serial) { return StandingOf(*links_.at(serial)); }, newcomer);
+  const Admission::Verdict verdict =
+      admission_.Consider(client, [this](Admission::LinkId serial) { return StandingOf(*links_.at(serial)); });
   if (verdict.makingWay) Drop(LinkPtr(links_.at(*verdict.makingWay)));
   return verdict.admitted;
 }
@@ -364,7 +328,6 @@ void HttpFront::Listener::Wait(const LinkPtr& link) {
   std::deque<LinkPtr>& requests = waiting_[link->client];
   if (requests.empty()) turns_.push_back(link->client);
   requests.push_back(link);
-  Discard(link);
   TakeTurns();
 }
 
@@ -390,10 +353,6 @@ void HttpFront::Listener::TakeTurns() {
       waiting_.erase(requests);
     } else {
       turns_.push_back(std::move(client));
-    }
-    if (IsGone(link->socket)) {
-      Drop(link);
-      continue;
     }
     Answer(link);
   }
@@ -438,11 +397,10 @@ void HttpFront::Listener::Linger(const LinkPtr& link) {
   std::error_code ignored;
   link->socket.shutdown(tcp::socket::shutdown_send, ignored);
   CloseAt(link, kLinger);
-  if (!link->discarding) Discard(link);
+  Discard(link);
 }
 
 void HttpFront::Listener::Discard(const LinkPtr& link) {
-  link->discarding = true;
   link->socket.async_read_some(asio::buffer(link->bytes), [this, link](const std::error_code& error, size_t) {
     if (error || !link->open) return Drop(link);
     Discard(link);
