@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +19,13 @@ struct CampaignRank {
   int64_t kills = 0;
 };
 
-/// The players with kills on that front or, without one, on any; the best first.
-std::vector<CampaignRank> CampaignRanking(World& world, Battle mode, std::optional<int> front);
+/// The first `most` of the players with kills on that front or, without one, on any; the best first, and of two with
+/// as many the older account.
+std::vector<CampaignRank> CampaignLeaders(World& world, Battle mode, std::optional<int> front, int most);
+/// The player's place and kills there, or zeros for a player without kills there.
+CampaignRank CampaignPlaceOf(const Player& player, Battle mode, std::optional<int> front);
+/// The kills of each nation's players on the front.
+std::array<int64_t, Vask::NationType::MAX> NationKills(World& world, Battle mode, int front);
 void AddKills(Player& player, Battle mode, int front, int kills);
 
 int FrontCount(Battle mode);
