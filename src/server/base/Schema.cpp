@@ -113,6 +113,7 @@ CREATE INDEX campaignKillsByAccount ON campaignKills (account);
 CREATE TABLE campaignNations (
   mode INTEGER, front INTEGER, nation INTEGER, kills INTEGER, PRIMARY KEY (mode, front, nation)) WITHOUT ROWID;
 
+CREATE INDEX duelStandingsRanked ON duelStandings (season, points DESC, account);
 CREATE INDEX coopStandingsByWave ON coopStandings (season, wave DESC);
 CREATE INDEX coopStandingsByFirst ON coopStandings (account1, season);
 CREATE INDEX coopStandingsBySecond ON coopStandings (account2, season);

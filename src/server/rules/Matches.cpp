@@ -71,11 +71,12 @@ int DuelRankOf(const Player& player) {
 }
 
 CoopStanding CoopStandingOf(const Player& player) {
-  // Of two pairs with equal waves the one that was ranked first is ahead, as in the list.
+  // Of two pairs with equal waves the one that was ranked first is ahead, as in the list. The player's own pairs are
+  // few; the season's order would read them all.
   const auto best = player.world.db.Select<int, int64_t>(
-      "SELECT wave, rowid FROM coopStandings WHERE season = ?1 AND account1 = ?2 "
-      "UNION ALL SELECT wave, rowid FROM coopStandings WHERE account2 = ?2 AND season = ?1 "
-      "ORDER BY wave DESC, rowid LIMIT 1",
+      "SELECT wave, rowid FROM coopStandings INDEXED BY coopStandingsByFirst WHERE account1 = ?2 AND season = ?1 "
+      "UNION ALL SELECT wave, rowid FROM coopStandings INDEXED BY coopStandingsBySecond "
+      "WHERE account2 = ?2 AND season = ?1 ORDER BY wave DESC, rowid LIMIT 1",
       player.season, player.id);
   if (best.empty()) return {};
   const auto [wave, pair] = best.front();
