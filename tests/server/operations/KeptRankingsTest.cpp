@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <regex>
+
 #include <fmt/format.h>
 
 #include "server/ServerTest.h"
+#include "server/base/Database.h"
 #include "server/rules/Campaigns.h"
 #include "server/rules/Mailbox.h"
 #include "server/rules/Matches.h"
@@ -185,6 +189,29 @@ TEST_F(KeptRankings, GiveTheAnswersOfSortingEveryRowThroughResultsResetsAWeeksEn
   SeedPopulation(server_->Game(), {.accounts = 300, .spread = 6, .seed = 2, .namePrefix = "Later"});
   PlayAgain(crowd, 5);
   ExpectSortedAnswers();
+}
+
+TEST_F(KeptRankings, AreCountedForTheResultsOfAFileFromBeforeThem) {
+  SeedPopulation(server_->Game(), {.accounts = 300, .spread = 4});
+  Sorted before;
+  // Takes the file back to the schema before the rankings were kept, with its results.
+  server_->Game().Transact([&](World& world) {
+    before = SortedCampaign(world, Battle::Occupy, std::nullopt);
+    const std::string script = Server::Migrations().back();
+    const std::regex made(R"(CREATE (TABLE|INDEX|TRIGGER) (\w+))");
+    std::vector<std::pair<std::string, std::string>> objects;
+    for (auto it = std::sregex_iterator(script.begin(), script.end(), made); it != std::sregex_iterator(); ++it) {
+      objects.emplace_back((*it)[1], (*it)[2]);
+    }
+    // Triggers and indexes go before their tables.
+    std::ranges::reverse(objects);
+    for (const auto& [kind, name] : objects) world.db.Run(fmt::format("DROP {} {}", kind, name));
+    world.db.Run(fmt::format("PRAGMA user_version = {}", Server::Migrations().size() - 1));
+  });
+  Restart();
+  ExpectSortedAnswers();
+  server_->Game().Transact(
+      [&](World& world) { EXPECT_EQ(SortedCampaign(world, Battle::Occupy, std::nullopt), before); });
 }
 
 }  // namespace
