@@ -1,3 +1,4 @@
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -112,6 +113,27 @@ BENCHMARK_CAPTURE(ServerRoute, DuelRanking, &Api::pvpRankListApi, {{"seasonID", 
 BENCHMARK_CAPTURE(ServerRoute, CoopRanking, &Api::coopRankListApi, {{"seasonID", 1}})->Apply(AmongCrowds);
 BENCHMARK_CAPTURE(ServerRoute, Profile, &Api::userProfileApi, {{"userID", ""}})->Apply(AmongCrowds);
 BENCHMARK_CAPTURE(ServerRoute, Login, &Api::LoginApi, {})->Apply(AmongCrowds);
+
+// The first request after a campaign's last day pays its rankings' mail and clears them, among as many accounts as the
+// argument.
+void ServerWeeksEnd(benchmark::State& state) {
+  for ([[maybe_unused]] auto _ : state) {
+    state.PauseTiming();
+    const Testing::TempDir dir;
+    std::atomic<std::chrono::sys_seconds> now{std::chrono::sys_days(std::chrono::year(2027) / 1 / 4)};
+    Server::Options options = OptionsIn(dir);
+    options.clock = [&] { return Server::Moment{.utc = now.load()}; };
+    Server::LocalServer server(options);
+    const auto guests = Testing::SeedPopulation(server.Game(), {.accounts = static_cast<int>(state.range(0))});
+    GameClient client(server.Url());
+    client.platformId_ = guests.front().platformId;
+    client.Login();
+    now = now.load() + std::chrono::days(7);
+    state.ResumeTiming();
+    client.Call(&Api::refreashStaminaApi);
+  }
+}
+BENCHMARK(ServerWeeksEnd)->Apply(InRealTime)->Arg(1'000)->Arg(10'000)->Iterations(2);
 
 // Every start of the game pays this; most of it is reading the tables.
 void ServerStartAndStop(benchmark::State& state) {
