@@ -93,8 +93,8 @@ CREATE TABLE campaignKills (
 // board is one ranking: `kind` 1 is a front of a nation mode (board: mode * 64 + front), 2 all fronts of a mode (board:
 // mode), 3 a season's duels and 4 its co-operative pairs (board: the season).
 //
-// Deleting an account takes its rows out of every count first, and finds them by the account. The end of a nation
-// campaign clears its tables at once.
+// Deleting an account takes its rows out of every count first, and finds them by the account. A nation campaign's rows
+// store its number in their mode (`StoredMode`), so that its end leaves them behind.
 constexpr const char* kKeptRankings = R"sql(
 CREATE TABLE placeLevels (level INTEGER PRIMARY KEY);
 INSERT INTO placeLevels VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9), (10), (11), (12), (13), (14), (15);
@@ -233,6 +233,7 @@ END;
 
 -- The rows that were there before.
 CREATE TEMPORARY TABLE keptKills AS SELECT * FROM campaignKills;
+UPDATE keptKills SET mode = mode + 4 * COALESCE((SELECT (today - firstDay) / 7 + 1 FROM calendar), 1);
 DELETE FROM campaignKills;
 INSERT INTO campaignKills SELECT * FROM keptKills;
 DROP TABLE keptKills;

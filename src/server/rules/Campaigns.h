@@ -32,7 +32,11 @@ int FrontCount(Battle mode);
 /// The nation whose tokens a region pays.
 int TokenNationOf(int region);
 
-/// Mails the ranking rewards and clears the fronts.
-void EndCampaign(World& world);
+/// Each campaign's rows are apart: they store this as their mode. Those of a campaign that has ended are deleted a few
+/// at a time, as the next one's kills come in.
+constexpr int64_t StoredMode(int campaign, Battle mode) { return int64_t{campaign} * 4 + static_cast<int64_t>(mode); }
+
+/// Mails the ranking rewards of the campaign that has ended.
+void EndCampaign(World& world, int campaign);
 
 }  // namespace Server

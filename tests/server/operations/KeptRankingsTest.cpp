@@ -27,7 +27,7 @@ Sorted SortedCampaign(World& world, Battle mode, std::optional<int> front) {
   return world.db.Select<int64_t, int, int64_t>(
       "SELECT id, nation, SUM(kills) AS total FROM campaignKills JOIN accounts ON id = account "
       "WHERE mode = ? AND front BETWEEN ? AND ? GROUP BY id ORDER BY total DESC, id",
-      mode, front.value_or(0), front.value_or(Server::FrontCount(mode)));
+      Server::StoredMode(world.calendar.Campaign(), mode), front.value_or(0), front.value_or(Server::FrontCount(mode)));
 }
 
 int SortedDuelPlace(World& world, const Player& player) {
@@ -189,6 +189,14 @@ TEST_F(KeptRankings, GiveTheAnswersOfSortingEveryRowThroughResultsResetsAWeeksEn
   SeedPopulation(server_->Game(), {.accounts = 300, .spread = 6, .seed = 2, .namePrefix = "Later"});
   PlayAgain(crowd, 5);
   ExpectSortedAnswers();
+  // The reports since have deleted what the week before left behind.
+  server_->Game().Transact([&](World& world) {
+    const int64_t current = Server::StoredMode(world.calendar.Campaign(), Battle::None);
+    EXPECT_EQ(world.db.Find("SELECT COUNT(*) FROM campaignKills WHERE mode < ?", current), 0);
+    EXPECT_EQ(world.db.Find("SELECT COUNT(*) FROM campaignTotals WHERE mode < ?", current), 0);
+    EXPECT_EQ(world.db.Find("SELECT COUNT(*) FROM placeCounts WHERE kind = 2 AND board < ?", current), 0);
+    EXPECT_EQ(world.db.Find("SELECT COUNT(*) FROM placeCounts WHERE kind = 1 AND board < ?", current * 64), 0);
+  });
 }
 
 TEST_F(KeptRankings, AreCountedForTheResultsOfAFileFromBeforeThem) {
@@ -206,6 +214,7 @@ TEST_F(KeptRankings, AreCountedForTheResultsOfAFileFromBeforeThem) {
     // Triggers and indexes go before their tables.
     std::ranges::reverse(objects);
     for (const auto& [kind, name] : objects) world.db.Run(fmt::format("DROP {} {}", kind, name));
+    world.db.Run("UPDATE campaignKills SET mode = mode % 4");  // as the mode was stored then
     world.db.Run(fmt::format("PRAGMA user_version = {}", Server::Migrations().size() - 1));
   });
   Restart();
