@@ -1,9 +1,14 @@
+#include <atomic>
+#include <map>
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 #include "server/LocalServer.h"
 #include "support/Accounts.h"
 #include "support/GameClient.h"
 #include "support/Paths.h"
+#include "support/Population.h"
 #include "support/Siege.h"
 
 namespace {
@@ -53,6 +58,82 @@ BENCHMARK_CAPTURE(ServerRequest, Draw, &Api::generalGachaApi, {{"productID", 100
 BENCHMARK_CAPTURE(ServerRequest, DrawUnderSiege, &Api::generalGachaApi,
                   {{"productID", 1000}, {"shopID", 0}, {"count", 1}}, true)
     ->Apply(InRealTime);
+
+/// A server with a crowd of accounts that have played every ranked mode, and one of them logged in. Each size is made
+/// once and kept for every route that is measured over it.
+struct Crowd {
+  Testing::TempDir dir;
+  Server::LocalServer server{OptionsIn(dir)};
+  std::vector<Testing::Guest> guests;
+  GameClient client{server.Url()};
+
+  explicit Crowd(int accounts) : guests(Testing::SeedPopulation(server.Game(), {.accounts = accounts})) {
+    client.platformId_ = guests.at(guests.size() / 2).platformId;
+    client.Login();
+  }
+
+  static Crowd& OfSize(int accounts) {
+    static std::map<int, std::unique_ptr<Crowd>> crowds;
+    std::unique_ptr<Crowd>& crowd = crowds[accounts];
+    if (!crowd) crowd = std::make_unique<Crowd>(accounts);
+    return *crowd;
+  }
+};
+
+// A route that reads a ranking or a list over all accounts, among as many accounts as the argument. Its cost is to be
+// the same among 10,000 as among 1,000.
+void ServerRoute(benchmark::State& state, GameClient::Path path, GameClient::Fields fields) {
+  Crowd& crowd = Crowd::OfSize(static_cast<int>(state.range(0)));
+  for (GameClient::Field& field : fields) {
+    if (field.key == "userID") field.value = crowd.guests.front().userId;
+  }
+  std::vector<double> milliseconds;
+  for ([[maybe_unused]] auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    if (path == &Api::LoginApi) {
+      crowd.client.Login();
+    } else {
+      crowd.client.Call(path, fields);
+    }
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  std::ranges::sort(milliseconds);
+  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+}
+
+void AmongCrowds(benchmark::internal::Benchmark* bench) { bench->Apply(InRealTime)->Arg(1'000)->Arg(10'000); }
+
+BENCHMARK_CAPTURE(ServerRoute, Regions, &Api::nationConquestRegionListApi, {})->Apply(AmongCrowds);
+BENCHMARK_CAPTURE(ServerRoute, Suppressions, &Api::nationSuppressionListApi, {})->Apply(AmongCrowds);
+BENCHMARK_CAPTURE(ServerRoute, RegionRanking, &Api::conquestRegionRankListApi, {{"regionID", 0}})->Apply(AmongCrowds);
+BENCHMARK_CAPTURE(ServerRoute, OverallRanking, &Api::conquestAllRankListApi, {})->Apply(AmongCrowds);
+BENCHMARK_CAPTURE(ServerRoute, SuppressionRanking, &Api::suppressionRankListApi, {{"suppressionType", 0}})
+    ->Apply(AmongCrowds);
+BENCHMARK_CAPTURE(ServerRoute, DuelRanking, &Api::pvpRankListApi, {{"seasonID", 1}})->Apply(AmongCrowds);
+BENCHMARK_CAPTURE(ServerRoute, CoopRanking, &Api::coopRankListApi, {{"seasonID", 1}})->Apply(AmongCrowds);
+BENCHMARK_CAPTURE(ServerRoute, Profile, &Api::userProfileApi, {{"userID", ""}})->Apply(AmongCrowds);
+BENCHMARK_CAPTURE(ServerRoute, Login, &Api::LoginApi, {})->Apply(AmongCrowds);
+
+// The first request after a campaign's last day pays its rankings' mail and clears them, among as many accounts as the
+// argument.
+void ServerWeeksEnd(benchmark::State& state) {
+  for ([[maybe_unused]] auto _ : state) {
+    state.PauseTiming();
+    const Testing::TempDir dir;
+    std::atomic<std::chrono::sys_seconds> now{std::chrono::sys_days(std::chrono::year(2027) / 1 / 4)};
+    Server::Options options = OptionsIn(dir);
+    options.clock = [&] { return Server::Moment{.utc = now.load()}; };
+    Server::LocalServer server(options);
+    const auto guests = Testing::SeedPopulation(server.Game(), {.accounts = static_cast<int>(state.range(0))});
+    GameClient client(server.Url());
+    client.platformId_ = guests.front().platformId;
+    client.Login();
+    now = now.load() + std::chrono::days(7);
+    state.ResumeTiming();
+    client.Call(&Api::refreashStaminaApi);
+  }
+}
+BENCHMARK(ServerWeeksEnd)->Apply(InRealTime)->Arg(1'000)->Arg(10'000)->Iterations(2);
 
 // Every start of the game pays this; most of it is reading the tables.
 void ServerStartAndStop(benchmark::State& state) {

@@ -131,14 +131,9 @@ Reply ChangeLanguage(Player& player, const Form& form) {
   return {};
 }
 
-/// The place and wave of the player's best pair this season; zeros without one.
 Reply CoopStandingView(const Player& player) {
-  const auto best = player.world.db.Select<int, int>(
-      "SELECT place, wave FROM (SELECT *, ROW_NUMBER() OVER (ORDER BY wave DESC, rowid) AS place "
-      "FROM coopStandings WHERE season = ?) WHERE ? IN (account1, account2) ORDER BY place LIMIT 1",
-      player.season, player.id);
-  const auto [place, wave] = best.empty() ? std::tuple(0, 0) : best.front();
-  return {{"coopRanking", place}, {"coopWave", wave}};
+  const CoopStanding standing = CoopStandingOf(player);
+  return {{"coopRanking", standing.place}, {"coopWave", standing.wave}};
 }
 
 Reply Profile(Player& viewer, const Form& form) {

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "server/operations/Routes.h"
 #include "server/operations/Views.h"
 #include "server/rules/Campaigns.h"
@@ -42,32 +40,23 @@ constexpr int kTokensForAWave = 1;
 /// The battle is the game's to judge; beyond these a report cannot be true.
 constexpr int kMostWaves = 100;
 constexpr int kMostKillsInAWave = 500;
-constexpr size_t kLongestRanking = 100;
+constexpr int kLongestRanking = 100;
 
 int ReadFront(const Mode& mode, const Form& form) { return form.Index(mode.frontField, FrontCount(mode.battle)); }
-
-/// Zeros for a player who is not ranked.
-CampaignRank PlaceOf(const Player& player, const std::vector<CampaignRank>& ranking) {
-  const auto place = std::ranges::find(ranking, player.id, &CampaignRank::account);
-  return place != ranking.end() ? *place : CampaignRank{};
-}
 
 /// Every front is open all week. Those without kills are listed too, or the game would keep last week's.
 Reply ListFronts(const Mode& mode, Player& player, const Form&) {
   std::vector<Reply> own;
   std::vector<Reply> nations;
   for (int front = 0; front < FrontCount(mode.battle); ++front) {
-    const auto ranking = CampaignRanking(player.world, mode.battle, front);
-    const CampaignRank place = PlaceOf(player, ranking);
+    const CampaignRank place = CampaignPlaceOf(player, mode.battle, front);
     own.push_back({{mode.frontKey, front}, {"contributiveness", place.kills}, {"ranking", place.rank}, {"open", true}});
-
-    std::array<int64_t, Vask::NationType::MAX> kills{};
-    for (const CampaignRank& rank : ranking) kills.at(rank.nation) += rank.kills;
+    const auto kills = NationKills(player.world, mode.battle, front);
     for (size_t nation = 0; nation < kills.size(); ++nation) {
       nations.push_back({{mode.frontKey, front}, {"nation", nation}, {"contributiveness", kills[nation]}});
     }
   }
-  const CampaignRank overall = PlaceOf(player, CampaignRanking(player.world, mode.battle, std::nullopt));
+  const CampaignRank overall = CampaignPlaceOf(player, mode.battle, std::nullopt);
   return {{"expirySeason", player.world.calendar.SecondsLeftInCampaign()},
           {"allRanking", overall.rank},
           {"allContributiveness", overall.kills},
@@ -105,8 +94,7 @@ Reply Finish(const Mode& mode, Player& player, const Form& form) {
   return gains + WalletView(player);
 }
 
-Reply RankingView(std::vector<CampaignRank> ranking) {
-  ranking.resize(std::min(ranking.size(), kLongestRanking));
+Reply RankingView(const std::vector<CampaignRank>& ranking) {
   const auto describe = [](const CampaignRank& place) -> Reply {
     return {{"rank", place.rank},
             {"userID", place.userId},
@@ -118,11 +106,11 @@ Reply RankingView(std::vector<CampaignRank> ranking) {
 }
 
 Reply ListFrontRanking(const Mode& mode, Player& player, const Form& form) {
-  return RankingView(CampaignRanking(player.world, mode.battle, ReadFront(mode, form)));
+  return RankingView(CampaignLeaders(player.world, mode.battle, ReadFront(mode, form), kLongestRanking));
 }
 
 Reply ListOverallRanking(Player& player, const Form&) {
-  return RankingView(CampaignRanking(player.world, Battle::Occupy, std::nullopt));
+  return RankingView(CampaignLeaders(player.world, Battle::Occupy, std::nullopt, kLongestRanking));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ Reply ListDuelRanking(Player& player, const Form& form) {
   std::vector<Reply> ranks;
   for (const auto& [userId, nickName, points, deck] : player.world.db.Select<string, string, int, string>(
            "SELECT userId, nickName, points, deck FROM duelStandings AS standing JOIN accounts ON id = account "
-           "WHERE standing.season = ? ORDER BY points DESC, id LIMIT ?",
+           "WHERE standing.season = ? ORDER BY points DESC, account LIMIT ?",
            ReadSeason(player, form), kLongestRanking)) {
     ranks.push_back({{"rank", ranks.size() + 1},
                      {"userID", userId},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,15 +19,24 @@ struct CampaignRank {
   int64_t kills = 0;
 };
 
-/// The players with kills on that front or, without one, on any; the best first.
-std::vector<CampaignRank> CampaignRanking(World& world, Battle mode, std::optional<int> front);
+/// The first `most` of the players with kills on that front or, without one, on any; the best first, and of two with
+/// as many the older account.
+std::vector<CampaignRank> CampaignLeaders(World& world, Battle mode, std::optional<int> front, int most);
+/// The player's place and kills there, or zeros for a player without kills there.
+CampaignRank CampaignPlaceOf(const Player& player, Battle mode, std::optional<int> front);
+/// The kills of each nation's players on the front.
+std::array<int64_t, Vask::NationType::MAX> NationKills(World& world, Battle mode, int front);
 void AddKills(Player& player, Battle mode, int front, int kills);
 
 int FrontCount(Battle mode);
 /// The nation whose tokens a region pays.
 int TokenNationOf(int region);
 
-/// Mails the ranking rewards and clears the fronts.
-void EndCampaign(World& world);
+/// Each campaign's rows are apart: they store this as their mode. Those of a campaign that has ended are deleted a few
+/// at a time, as the next one's kills come in.
+constexpr int64_t StoredMode(int campaign, Battle mode) { return int64_t{campaign} * 4 + static_cast<int64_t>(mode); }
+
+/// Mails the ranking rewards of the campaign that has ended.
+void EndCampaign(World& world, int campaign);
 
 }  // namespace Server

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/rules/Places.h"
+
 namespace Server {
 namespace {
 
@@ -63,12 +65,22 @@ void GainSeasonStars(Player& player, int stars) {
 
 int DuelRankOf(const Player& player) {
   // Of two with equal points the older account is ahead, as in the list.
-  return player.world.db
-      .Find<int>(
-          "SELECT COUNT(*) FROM duelStandings AS own JOIN duelStandings AS other USING (season) "
-          "WHERE own.account = ? AND season = ? AND (other.points, -other.account) >= (own.points, -own.account)",
-          player.id, player.season)
-      .value();
+  const std::optional<int> points = player.world.db.Find<int>(
+      "SELECT points FROM duelStandings WHERE account = ? AND season = ?", player.id, player.season);
+  return points ? PlaceOf(player.world.db, Board::Duels, player.season, OrderKey(*points, player.id)) : 0;
+}
+
+CoopStanding CoopStandingOf(const Player& player) {
+  // Of two pairs with equal waves the one that was ranked first is ahead, as in the list. The player's own pairs are
+  // few; the season's order would read them all.
+  const auto best = player.world.db.Select<int, int64_t>(
+      "SELECT wave, rowid FROM coopStandings INDEXED BY coopStandingsByFirst WHERE account1 = ?2 AND season = ?1 "
+      "UNION ALL SELECT wave, rowid FROM coopStandings INDEXED BY coopStandingsBySecond "
+      "WHERE account2 = ?2 AND season = ?1 ORDER BY wave DESC, rowid LIMIT 1",
+      player.season, player.id);
+  if (best.empty()) return {};
+  const auto [wave, pair] = best.front();
+  return {PlaceOf(player.world.db, Board::CoopPairs, player.season, OrderKey(wave, pair)), wave};
 }
 
 }  // namespace Server

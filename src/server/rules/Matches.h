@@ -28,4 +28,11 @@ void GainSeasonStars(Player& player, int stars);
 /// The player's place in this season's ranking; 0 before the season's first duel.
 int DuelRankOf(const Player& player);
 
+struct CoopStanding {
+  int place = 0;
+  int wave = 0;
+};
+/// The place and wave of the player's best pair this season; zeros without one.
+CoopStanding CoopStandingOf(const Player& player);
+
 }  // namespace Server

@@ -50,7 +50,7 @@ void AdvanceCalendar(World& world, const Moment& now) {
   const int campaign = calendar.Campaign();
   calendar.today = day;
   world.db.Run("UPDATE calendar SET today = ?", day);
-  if (calendar.Campaign() != campaign) EndCampaign(world);
+  if (calendar.Campaign() != campaign) EndCampaign(world, campaign);
 }
 
 void Renew(Player& player) {

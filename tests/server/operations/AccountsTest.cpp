@@ -77,7 +77,7 @@ TEST_F(Accounts, AResetTakesTheOwnersKeyAndLeavesNothing) {
 
   Stranger().Call(&Api::initUserDataApi, {{"userID", victim.userId_}, {"platformId", victim.platformId_}});
   rival.Call(&Api::initUserDataApi, {{"userID", rival.userId_}});
-  EXPECT_THAT(Dump(), MatchesRegex("(\n(calendar|sqlite_sequence) [^\n]*)*"));
+  EXPECT_THAT(Dump(), MatchesRegex("(\n(calendar|sqlite_sequence|placeLevels) [^\n]*)*"));
   EXPECT_EQ(Stranger().Join("Victim").Int("pvpRankPoint"), 0);
 }
 
