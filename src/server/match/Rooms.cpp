@@ -27,7 +27,9 @@ size_t FirstMessageLength(std::string_view bytes) {
 }
 
 bool Deliver(Visitor* receiver, std::string_view message) {
-  if (receiver != nullptr) receiver->Write(message);
+  if (receiver == nullptr) return true;
+  if (receiver->Backlog() > Rooms::kLongestBacklog) return false;
+  receiver->Write(message);
   return true;
 }
 
