@@ -10,6 +10,7 @@ void FadeControlUI::Bind(Binder& layout) { layout.Field("fadePanel", fadePanel);
 void FadeControlUI::Cover() {
   fadePanel->CancelTweens();
   fadePanel->SetActive(true);
+  fadePanel->SetTouchable(true);
   fadePanel->SetAlpha(1);
 }
 
@@ -19,6 +20,9 @@ void FadeControlUI::FadeOut() { FadeUI(1, 0, kSeconds); }
 
 void FadeControlUI::FadeUI(float start, float end, float lerpTime) {
   Cover();
+  // A curtain that lifts leaves the taps to the scene's own guard, which ends when the scene can be made out; one
+  // that comes down keeps them from the scene that is being left.
+  fadePanel->SetTouchable(end >= start);
   fadePanel->SetAlpha(start);
   Animate(*fadePanel).FadeTo(end, lerpTime).Then([this, end] { fadePanel->SetActive(end > 0); });
 }

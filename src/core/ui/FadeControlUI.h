@@ -15,7 +15,7 @@ class FadeControlUI : public Component {
   void Cover();
   /// Darkens the screen over a second and stays.
   void FadeIn();
-  /// Clears it over a second and hides the curtain.
+  /// Clears it over a second and hides the curtain; taps pass through it meanwhile.
   void FadeOut();
   /// A curtain that ends transparent is hidden.
   void FadeUI(float start, float end, float lerpTime);
