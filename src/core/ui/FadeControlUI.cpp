@@ -12,6 +12,11 @@ void FadeControlUI::Cover() {
   fadePanel->SetActive(true);
   fadePanel->SetTouchable(true);
   fadePanel->SetAlpha(1);
+  isLifting_ = false;
+}
+
+void FadeControlUI::LetTapsThrough() {
+  if (isLifting_) fadePanel->SetTouchable(false);
 }
 
 void FadeControlUI::FadeIn() { FadeUI(0, 1, kSeconds); }
@@ -20,9 +25,7 @@ void FadeControlUI::FadeOut() { FadeUI(1, 0, kSeconds); }
 
 void FadeControlUI::FadeUI(float start, float end, float lerpTime) {
   Cover();
-  // A curtain that lifts leaves the taps to the scene's own guard, which ends when the scene can be made out; one
-  // that comes down keeps them from the scene that is being left.
-  fadePanel->SetTouchable(end >= start);
+  isLifting_ = end < start;
   fadePanel->SetAlpha(start);
   Animate(*fadePanel).FadeTo(end, lerpTime).Then([this, end] { fadePanel->SetActive(end > 0); });
 }
