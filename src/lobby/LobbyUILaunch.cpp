@@ -48,6 +48,8 @@ void LobbyUI::FadeOut() { fadeControl_->FadeOut(); }
 void LobbyUI::EnableButton() {
   bDisableButton_ = false;
   blockImg_->SetActive(false);
+  // The lobby can be made out by now, a quarter of the way through its fade, and answers from here on.
+  fadeControl_->LetTapsThrough();
 }
 
 bool LobbyUI::TakeLaunchLock() { return !std::exchange(bDisableButton_, true); }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "core/ui/NestedScrollManager.h"
@@ -95,6 +96,36 @@ TEST_F(LobbyHubTest, TheHeaderShowsTheProfile) {
   ReturnFromBattle();
   EXPECT_EQ(TextOf("accountExpText_"), "MAX");
   EXPECT_EQ(TextOf("profileButton/tierNameText_"), "Soldier I");
+}
+
+TEST_F(LobbyHubTest, AfterARestartTheFirstTapAfterTheGuardCountsWhileTheLobbyFadesIn) {
+  const auto duelButton = [] {
+    const auto views = App::ViewScreen();
+    const auto button = std::ranges::find_if(views, [](const App::NodeView& view) {
+      return view.control && view.control->tap == "LobbyBattleUI::OnPvpButton";
+    });
+    return button->rect.Center();
+  };
+  Restart();
+  SkipToTitle();
+  TickUntil([this] {
+    if (Scene() == "SceneTitle" && CanTap("TitleUI::OnLoginButton")) Tap("TitleUI::OnLoginButton");
+    return Scene() == "SceneLobby";
+  });
+
+  // Until its guard lifts, a second after it began, the lobby takes no tap.
+  TapAt(duelButton());
+  const int guarded = TickUntil([] { return !IsShown("blockImg_"); });
+  EXPECT_NEAR(guarded, Engine::Time::TicksFor(1), 2);
+  EXPECT_EQ(Lobby().TopPopupUI(), nullptr);
+
+  // From then on a tap counts, though the lobby is still coming out from behind its curtain.
+  ASSERT_TRUE(IsShown("fadePanel"));
+  TapAt(duelButton());
+  Tick();
+  Shot("lobby fading in");
+  EXPECT_EQ(Lobby().TopPopupUI(), &ModePopup());
+  EXPECT_TRUE(IsShown("fadePanel"));
 }
 
 TEST_F(LobbyHubTest, TheFirstTwoVisitsEachStartOneTutorial) {

@@ -1,5 +1,6 @@
 #include "core/FrameTest.h"
 #include "core/boot/LoadingScene.h"
+#include "core/ui/ScreenHelpers.h"
 
 namespace Vask {
 namespace {
@@ -24,6 +25,18 @@ TEST_F(Boot, TheLoadingSceneShowsATipAndHoldsTheNextUntilItsBarIsFull) {
   });
   EXPECT_EQ(lastShown, "100.0%");
   EXPECT_NEAR(12 + ticks, 62, 4);
+}
+
+TEST_F(Boot, TheLoadingBarLeavesTheSpinnerInSight) {
+  LoadingScene::GoTo(Scene());
+  Tick(12);
+  const Engine::Rect spinner = The<LoadingScript>().GetNode().CanvasRect();
+  const Engine::Rect screen{{0, 0}, Engine::kCanvasSize};
+  EXPECT_EQ(spinner.Intersection(screen), spinner);
+  for (const char* drawnLater : {"progressBar", "loadingText_", "tipText_"}) {
+    SCOPED_TRACE(drawnLater);
+    EXPECT_TRUE(spinner.Intersection(Root().Find(drawnLater)->CanvasRect()).IsEmpty());
+  }
 }
 
 TEST_F(Boot, AssetsCanAlsoBeDeliveredOverSeveralFrames) {
