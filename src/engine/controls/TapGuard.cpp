@@ -1,12 +1,18 @@
 #include "engine/controls/TapGuard.h"
 
+#include "engine/input/Input.h"
 #include "engine/layout/Binder.h"
 
 namespace Engine {
 
 void TapGuard::Bind(Binder& layout) { layout.Property("guardSeconds", seconds_); }
 
-bool TapGuard::IsGuarding() const { return IsRunning() && Time::Ticks() - shownAt_ < Time::TicksFor(seconds_); }
+bool TapGuard::IsGuarding() const {
+  if (!IsRunning()) return false;
+  return Time::Ticks() - shownAt_ < Time::TicksFor(seconds_) || CameUnderTapsStillGoing();
+}
+
+bool TapGuard::CameUnderTapsStillGoing() const { return Input::TapsGoing() && Input::TapRunBegan() <= shownAt_; }
 
 unsigned TapGuard::Gestures() const {
   constexpr unsigned kEveryGesture = kPress | kDrag | kScroll | kDrop | kWheel;

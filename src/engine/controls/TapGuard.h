@@ -8,8 +8,9 @@
 namespace Engine {
 
 /// Keeps a screen that has just come up from the taps that were meant for what stood there before. For a while after
-/// its node is shown it takes every gesture over the node's rectangle, its children's included, and does nothing with
-/// them; a press that began before then ends on it too, and so is no tap on anything.
+/// its node is shown, and for as long as a run of taps that was going on then goes on, it takes every gesture over the
+/// node's rectangle, its children's included, and does nothing with them; a press that began before then ends on it
+/// too, and so is no tap on anything. The first tap after the run has paused counts.
 class TapGuard : public Component, public PointerHandler {
  public:
   /// About the time that a person takes to see a new screen and answer it.
@@ -23,6 +24,9 @@ class TapGuard : public Component, public PointerHandler {
   bool CoversChildren() const override { return IsGuarding(); }
 
  private:
+  /// A player who is tapping away as the screen comes up has not looked at it until they stop.
+  bool CameUnderTapsStillGoing() const;
+
   float seconds_ = kReactionSeconds;
   int64_t shownAt_ = 0;
 };

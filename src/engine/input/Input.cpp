@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/Time.h"
 #include "engine/device/System.h"
 #include "engine/scene/Stage.h"
 
@@ -12,9 +13,21 @@ Vec2 Input::PointerWorldPosition() { return CanvasToWorld(PointerPosition()) + S
 void Input::Press(Vec2 pixel) {
   Queue([this, pixel] {
     pointerWentDown_ = true;
+    CountPress();
     pointer_.Press(pixel);
     if (focus_ && pointer_.Pressed() != &focus_->GetNode()) SetFocus(nullptr);
   });
+}
+
+bool Input::TapsGoing() {
+  const Input& input = Instance();
+  return input.lastPressAt_ && input.playerSeconds_ - *input.lastPressAt_ < kTapRunPauseSeconds;
+}
+
+// Before the press is delivered, so that whatever it reaches knows which run it belongs to.
+void Input::CountPress() {
+  if (!TapsGoing()) tapRunBegan_ = Time::Ticks();
+  lastPressAt_ = playerSeconds_;
 }
 
 void Input::Move(Vec2 pixel) {
@@ -65,6 +78,7 @@ void Input::SetFocus(Component* receiver) {
 
 void Input::Deliver() {
   backPressed_ = pointerWentDown_ = lastQueuedIsMove_ = false;
+  if (Time::Scale() > 0) playerSeconds_ += kTickSeconds / Time::Scale();
   for (const auto& event : std::exchange(queue_, {})) event();
 }
 

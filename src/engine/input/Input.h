@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,14 @@ class Input : public Service<Input> {
   static bool PointerWentDown() { return Instance().pointerWentDown_; }
   static Vec2 PointerPosition() { return Instance().pointer_.Position(); }
   static Vec2 PointerWorldPosition();
+
+  /// A pause this long between two presses ends a run of taps: time enough to have looked up at the screen. They are
+  /// the player's seconds, whatever the game's speed.
+  static constexpr float kTapRunPauseSeconds = 0.25f;
+  /// Whether a run of taps is going on: the last press was less than that pause ago.
+  static bool TapsGoing();
+  /// The tick of the first press of the latest run, going or not.
+  static int64_t TapRunBegan() { return Instance().tapRunBegan_; }
 
   // For the platform.
   void Press(Vec2 pixel);
@@ -55,6 +64,7 @@ class Input : public Service<Input> {
  private:
   void Queue(std::function<void()> event);
   void QueueForFocus(std::function<void(TextReceiver&)> event);
+  void CountPress();
 
   std::vector<std::function<void()>> queue_;
   bool lastQueuedIsMove_ = false;
@@ -62,6 +72,10 @@ class Input : public Service<Input> {
   Ref<Component> focus_;
   bool backPressed_ = false;
   bool pointerWentDown_ = false;
+  /// The ticks delivered so far, each as long as the player sees it at the game's speed at the time.
+  double playerSeconds_ = 0;
+  std::optional<double> lastPressAt_;
+  int64_t tapRunBegan_ = 0;
 };
 
 }  // namespace Engine

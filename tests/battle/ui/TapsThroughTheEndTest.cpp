@@ -1,0 +1,87 @@
+#include <iterator>
+
+#include "battle/BattleMainMgr.h"
+#include "engine/input/Input.h"
+#include "lobby/history/StageHistoryUI.h"
+#include "support/Accounts.h"
+#include "support/LobbyJourney.h"
+
+namespace Testing {
+namespace {
+
+using namespace Vask;
+
+/// A player who keeps tapping Summon while a history stage is lost, entered from the lobby as they enter it. Retry
+/// stands under Summon on the result screen.
+class TapsThroughTheEnd : public LobbyJourney {
+ protected:
+  /// The first of its act, so that the list opens on the act and the next stage stands second in it.
+  static constexpr int kClearedStage = 101;
+  static constexpr int kLongestBattle = 60 * 600;
+
+  void SetUp() override { SetUpWith({.highStage = kClearedStage}); }
+
+  void EnterAStageBeyondThePlayer() {
+    Tap("LobbyBattleUI::OnHistoryButton");
+    Tap("HistoryModeSelectUI::OnHistoryModeButton");
+    Tick();
+    ASSERT_EQ(Lobby().stageHistoryUI_->StageIdAt(1), kClearedStage + 1);
+    const int stamina = Me().stamina_;
+    TapAt(Views("StageHistoryCell").at(1).rect.Center());
+    TickUntilScene("SceneBattle");
+    ASSERT_EQ(Me().stamina_, stamina - 1) << "a stage not yet cleared costs stamina";
+    Tick();
+    summon_ = View("summonButton").rect.Center();
+  }
+
+  /// One tap at Summon, and a wait of three to six ticks, unevenly, as a person taps.
+  void TapSummon() {
+    static constexpr int kGaps[] = {3, 5, 4, 6, 3, 4};
+    TapAt(summon_);
+    Tick(kGaps[taps_++ % std::size(kGaps)] - 1);
+  }
+
+  void TapSummonFor(float seconds) {
+    const int64_t until = Engine::Time::Ticks() + Engine::Time::TicksFor(seconds);
+    while (Engine::Time::Ticks() < until) TapSummon();
+  }
+
+  static bool Retried() { return Data().battleNextType_g != BattleNextType::None || Scene() != "SceneBattle"; }
+
+  Engine::Vec2 summon_{};
+  size_t taps_ = 0;
+};
+
+TEST_F(TapsThroughTheEnd, TapsAtSummonAfterAStageIsLostStartNoOtherAttempt) {
+  ASSERT_NO_FATAL_FAILURE(EnterAStageBeyondThePlayer());
+  const int stamina = Me().stamina_;
+  TickUntil(
+      [this] {
+        TapSummon();
+        return IsShown("GameOverUI");
+      },
+      kLongestBattle);
+  ASSERT_FALSE(BattleMainMgr::Instance()->bWinPlayer_);
+
+  TapSummonFor(3);
+  Shot("LostWhileTapping");
+  EXPECT_TRUE(IsShown("GameOverUI")) << "three seconds of taps have not closed the popup";
+  // The popup closes by itself, and the result comes up under the same taps.
+  TapSummonFor(3);
+  Shot("ResultWhileTapping");
+  EXPECT_TRUE(IsShown("resultUI_"));
+  EXPECT_FALSE(Retried());
+  Settle();
+  EXPECT_EQ(Me().stamina_, stamina);
+
+  TickSeconds(Engine::Input::kTapRunPauseSeconds);
+  ASSERT_TRUE(CanTap("BattleUI::OnHistoryRestartButton"));
+  TapAt(summon_);
+  EXPECT_TRUE(Retried()) << "Retry stands where Summon did";
+  TickUntilScene("SceneLobby");
+  TickUntilScene("SceneBattle");
+  EXPECT_EQ(Me().stamina_, stamina - 1) << "a tap after a pause retries";
+}
+
+}  // namespace
+}  // namespace Testing
