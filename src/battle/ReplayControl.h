@@ -26,6 +26,10 @@ class ReplayControl : public Component, public SceneInstance<ReplayControl> {
   void Record();
   /// None before the first record, or when the stored one cannot be read.
   static std::optional<Opponent> RecordedOpponent();
+  /// Makes the kept replay the battle to be started, in the mode, stage and region of the recorded battle and with
+  /// its computer opponent's card levels, whatever later searches and battles have left set. A record that keeps
+  /// none of that plays in the present mode, but never as a match.
+  static void ChooseRecordedBattle();
 
   /// The seed of the battle that this replay repeats; none outside a replay and where the record keeps none.
   static std::optional<int> KeptSeed();

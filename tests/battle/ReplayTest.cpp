@@ -1,5 +1,7 @@
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "app/FramePacer.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Painter.h"
@@ -125,6 +127,51 @@ TEST_F(ReplayTest, AReplayDealsTheDecksOfItsBattleAndAnOlderRecordThePresentOnes
   EnterReplay();
   EXPECT_EQ(dealt(kMine), kComputersDeck);
   EXPECT_NE(Data().myRandomSeed_g, record.randomSeed_);
+}
+
+/// The mode that the battle plays in and the cards that each side is dealt, with their strength.
+std::string Dealt() {
+  const DataMgr& data = DataMgr::Instance();
+  std::string text = fmt::format("co-operative {} computer {} history {} stage {}", data.bCooperationMode_g,
+                                 data.bPvpBotMode_g, data.bStageHistoryMode_g, data.stageId_g);
+  for (const PlayerState side : {kMine, kNet}) {
+    for (const GeneralData& card : Board::Of(side).myGeneralDeck) {
+      text += fmt::format(" {}/{}/{}/{}", card.generalInfo->id, card.cardClassLevel, card.awakenLevel, card.ap_);
+    }
+  }
+  return text;
+}
+
+// A search or a battle after the recorded one leaves its own mode set, and a match with the computer its cards.
+TEST_F(ReplayTest, AReplayIsItsBattleWhateverLaterMatchesLeftSet) {
+  const auto afterAComputerMatch = [] {
+    Data().ClearModeFlags();
+    Data().bPvpBotMode_g = true;
+    Data().enemyTeamCardDeckClassLevels_g.fill(9);
+    Data().enemyTeamCardDeckAwakenLevels_g.fill(3);
+  };
+  const auto afterACooperativeSearch = [] {
+    Data().ClearModeFlags();
+    Data().bPvpMode_g = Data().bCooperationMode_g = true;
+  };
+  struct Later {
+    Case battle;
+    std::function<void()> leave;
+  };
+  const Later cases[] = {{{"practice duel", BattleKind::Practice}, afterAComputerMatch},
+                         {{"quick match", BattleKind::Practice, {}, true}, afterACooperativeSearch},
+                         {{"history stage", BattleKind::History, 3}, afterAComputerMatch},
+                         {{"co-operative practice", BattleKind::CoopPractice}, afterAComputerMatch}};
+  for (const auto& [battle, leave] : cases) {
+    SCOPED_TRACE(battle.name);
+    if (battle.againstTheComputer) UseOpponent(kComputersDeck);
+    StartQuiet(battle.kind, battle.id);
+    const std::string dealt = Dealt();
+    Battle().GameOver(false);
+    leave();
+    EnterReplay();
+    EXPECT_EQ(Dealt(), dealt);
+  }
 }
 
 // The window runs as many ticks as the time that passed asks for, and draws in between: the battle never sees it.
