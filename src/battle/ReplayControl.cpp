@@ -94,6 +94,8 @@ bool InRange(const Deck& levels, int lowest, int highest) {
 
 bool IsSound(const RecordedBattle& battle, const DataMgr& data) {
   const int stages = battle.modes & kStageModes;
+  // Only the computer is dealt the kept levels; elsewhere they are those of no card, or of the player's.
+  const int lowestClass = (battle.modes & kComputer) != 0 ? 1 : 0;
   const bool region = battle.occupyRegion >= 0 && battle.occupyRegion < kMostRegions && battle.suppressRegion >= 0 &&
                       battle.suppressRegion < kMostRegions;
   const bool stage = (stages & kHistoryStage) != 0   ? data.GetStageStory(battle.stageId) != nullptr
@@ -101,7 +103,7 @@ bool IsSound(const RecordedBattle& battle, const DataMgr& data) {
                                                      : true;
   return (battle.modes & ~kEveryMode) == 0 && (stages & (stages - 1)) == 0 && stage && region &&
          battle.difficulty >= 0 && battle.difficulty < DataMgr::MAX_HISTORY_DIFFICULTY &&
-         battle.enemyCriticalDamage >= 0 && InRange(battle.enemyClassLevels, 1, DataMgr::MAX_CLASS_LEVEL) &&
+         battle.enemyCriticalDamage >= 0 && InRange(battle.enemyClassLevels, lowestClass, DataMgr::MAX_CLASS_LEVEL) &&
          InRange(battle.enemyAwakenLevels, 0, DataMgr::MAX_AWAKEN_LEVEL);
 }
 

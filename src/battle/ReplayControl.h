@@ -9,8 +9,9 @@
 namespace Vask {
 
 /// Keeps a battle's commands, the seed that its draws started from and both decks, and plays the battle again from
-/// them: the same draws in the same order, so that the replay shows that battle at every moment. A record that keeps
-/// no seed or no decks, as an older file, plays its commands with the present ones.
+/// them, in the battle's mode and against its opponent: the same draws in the same order, so that the replay shows that
+/// battle at every moment. A record that keeps no seed or no decks, as an older file, plays its commands with the
+/// present ones.
 class ReplayControl : public Component, public SceneInstance<ReplayControl> {
  public:
   /// Who the recorded battle was fought against, as the battle screen named them.

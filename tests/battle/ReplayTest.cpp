@@ -4,6 +4,7 @@
 
 #include "app/FramePacer.h"
 #include "engine/base/Random.h"
+#include "engine/base/Settings.h"
 #include "engine/draw/Painter.h"
 #include "match/CmdHandler.h"
 #include "support/BattleCourse.h"
@@ -171,6 +172,32 @@ TEST_F(ReplayTest, AReplayIsItsBattleWhateverLaterMatchesLeftSet) {
     leave();
     EnterReplay();
     EXPECT_EQ(Dealt(), dealt);
+  }
+}
+
+// What the settings keep of the battle may be cut or altered: the replay then plays in the present mode, if never as a
+// match, rather than in one that the record does not tell.
+TEST_F(ReplayTest, ABattleThatTheSettingsDoNotTellPlaysInThePresentModeAndNotAsAMatch) {
+  StartQuiet(BattleKind::Practice);
+  Battle().GameOver(false);
+  const auto leaveAComputerMatchInCooperation = [] {
+    Data().ClearModeFlags();
+    Data().bPvpBotMode_g = Data().bCooperationMode_g = true;
+  };
+  leaveAComputerMatchInCooperation();
+  EnterReplay();
+  ASSERT_FALSE(Data().bCooperationMode_g || Data().bPvpBotMode_g) << "the kept battle is read";
+  for (const char* stored : {"0 0 0 0 0 100 1 1 1 1 1 0 0 0 0",       // a number short
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 0",   // one over
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 x",     // not a number
+                             "64 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0",    // a mode that the game lacks
+                             "2 0 0 0 0 100 0 1 1 1 1 0 0 0 0 0",     // a card below the first class
+                             "2 0 0 0 0 100 1 1 1 1 1 0 0 0 0 7"}) {  // beyond the last awakening
+    SCOPED_TRACE(stored);
+    Settings::Instance().SetString("ReplayBattle", stored);
+    leaveAComputerMatchInCooperation();
+    EnterReplay();
+    EXPECT_TRUE(Data().bCooperationMode_g && !Data().bPvpBotMode_g && !Data().bPvpMode_g);
   }
 }
 
