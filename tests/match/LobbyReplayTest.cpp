@@ -21,6 +21,8 @@ constexpr int kMovesPerShift = 5;
 constexpr int kLongestBattleTicks = 900 * 60;
 /// A replay that runs this long past the last moment of its battle is another battle.
 constexpr int kOvertimeTicks = 60 * 60;
+/// Where both are shown side by side, if the environment asks for pictures.
+constexpr int kShownFrame = 60 * 60;
 
 BattleMainMgr& Battle() { return *BattleMainMgr::Instance(); }
 Board& Mine() { return Board::Of(false); }
@@ -70,6 +72,10 @@ class LobbyReplay : public LobbyJourney {
       }
       if (Battle().bStart_ && !Battle().bGameOver_) MakeAMove(move);
       course.Note();
+      if (!shownFrame_ && Frame() >= kShownFrame) {
+        shownFrame_ = Frame();
+        Shot("quick-match");
+      }
     }
     course.End();
     return course;
@@ -111,10 +117,14 @@ class LobbyReplay : public LobbyJourney {
     while (!Battle().bGameOver_ && Frame() < battle.LastFrame() + kOvertimeTicks) {
       Tick();
       course.Note();
+      if (Frame() == shownFrame_) Shot("quick-match-replay");
     }
     course.End();
     return course;
   }
+
+ private:
+  std::optional<int> shownFrame_;
 };
 
 TEST_F(LobbyReplay, AQuickMatchWithTheComputerPlaysBackAsItWent) {
