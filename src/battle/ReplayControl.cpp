@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -18,12 +19,146 @@ namespace {
 /// "3 IronLotus": the nation, then the name. One key, so that the end of a battle writes the settings once.
 constexpr std::string_view kOpponentKey = "ReplayOpponent";
 
-/// Writes the replay's file and the opponent it names at one place, since either without the other would name the
-/// wrong opponent. A file that cannot be written keeps the replay before, and so its opponent.
+/// The battle's mode, stage, regions and its opponent's strength, as numbers parted by spaces (`RecordedBattle`).
+constexpr std::string_view kBattleKey = "ReplayBattle";
+
+enum ModeFlag : int {
+  kCooperative = 1 << 0,
+  kComputer = 1 << 1,
+  kGeneralStage = 1 << 2,
+  kHistoryStage = 1 << 3,
+  kOccupy = 1 << 4,
+  kSuppress = 1 << 5,
+};
+constexpr int kEveryMode = (1 << 6) - 1;
+constexpr int kStageModes = kGeneralStage | kHistoryStage | kOccupy | kSuppress;
+/// Far beyond the regions of either nation mode, whose rules name a few.
+constexpr int kMostRegions = 100;
+
+/// What the lobby chose for a battle besides its seed, decks and commands: with the present settings instead, its
+/// replay would be another battle.
+struct RecordedBattle {
+  int modes = 0;
+  int stageId = 0;
+  int difficulty = 0;
+  int occupyRegion = 0;
+  int suppressRegion = 0;
+  int enemyCriticalDamage = 0;
+  Deck enemyClassLevels{};
+  Deck enemyAwakenLevels{};
+};
+constexpr size_t kDeckSize = GameConstants::MAX_CARD_DECK_SLOT;
+constexpr size_t kBattleNumbers = 6 + 2 * kDeckSize;
+
+int ModesOf(const DataMgr& data) {
+  const std::pair<bool, ModeFlag> flags[] = {
+      {data.bCooperationMode_g, kCooperative},   {data.bPvpBotMode_g, kComputer},
+      {data.bStageGeneralMode_g, kGeneralStage}, {data.bStageHistoryMode_g, kHistoryStage},
+      {data.bNationOccupyMode_g, kOccupy},       {data.bNationSuppressMode_g, kSuppress}};
+  int modes = 0;
+  for (const auto& [set, flag] : flags) modes |= set ? flag : 0;
+  return modes;
+}
+
+std::string DescribeBattle(const DataMgr& data) {
+  std::vector<int> numbers = {ModesOf(data),
+                              data.stageId_g,
+                              data.stageHistoryDifficulty_g,
+                              data.nationOccupyInfo_g.currentBattleRegion_,
+                              data.nationSuppressInfo_g.currentBattleRegion_,
+                              data.enemyTotalCriticalDamage_};
+  numbers.insert(numbers.end(), data.enemyTeamCardDeckClassLevels_g.begin(), data.enemyTeamCardDeckClassLevels_g.end());
+  numbers.insert(numbers.end(), data.enemyTeamCardDeckAwakenLevels_g.begin(),
+                 data.enemyTeamCardDeckAwakenLevels_g.end());
+  return fmt::format("{}", fmt::join(numbers, " "));
+}
+
+std::optional<std::vector<int>> ReadNumbers(std::string_view text) {
+  std::vector<int> numbers;
+  const char* at = text.data();
+  const char* const end = text.data() + text.size();
+  while (at < end && numbers.size() <= kBattleNumbers) {
+    int number = 0;
+    const auto [next, error] = std::from_chars(at, end, number);
+    if (error != std::errc{} || (next != end && *next != ' ')) return std::nullopt;
+    numbers.push_back(number);
+    at = next == end ? end : next + 1;
+  }
+  if (numbers.size() != kBattleNumbers) return std::nullopt;
+  return numbers;
+}
+
+bool InRange(const Deck& levels, int lowest, int highest) {
+  return std::all_of(levels.begin(), levels.end(), [&](int level) { return level >= lowest && level <= highest; });
+}
+
+bool IsSound(const RecordedBattle& battle, const DataMgr& data) {
+  const int stages = battle.modes & kStageModes;
+  // Only the computer is dealt the kept levels; elsewhere they are those of no card, or of the player's.
+  const int lowestClass = (battle.modes & kComputer) != 0 ? 1 : 0;
+  const bool region = battle.occupyRegion >= 0 && battle.occupyRegion < kMostRegions && battle.suppressRegion >= 0 &&
+                      battle.suppressRegion < kMostRegions;
+  const bool stage = (stages & kHistoryStage) != 0   ? data.GetStageStory(battle.stageId) != nullptr
+                     : (stages & kGeneralStage) != 0 ? data.GetStageGeneral(battle.stageId) != nullptr
+                                                     : true;
+  return (battle.modes & ~kEveryMode) == 0 && (stages & (stages - 1)) == 0 && stage && region &&
+         battle.difficulty >= 0 && battle.difficulty < DataMgr::MAX_HISTORY_DIFFICULTY &&
+         battle.enemyCriticalDamage >= 0 && InRange(battle.enemyClassLevels, lowestClass, DataMgr::MAX_CLASS_LEVEL) &&
+         InRange(battle.enemyAwakenLevels, 0, DataMgr::MAX_AWAKEN_LEVEL);
+}
+
+/// None before the first record that kept its battle, or when the stored one cannot be read.
+std::optional<RecordedBattle> ReadBattle(const DataMgr& data) {
+  const std::string stored = Settings::Instance().GetString(kBattleKey);
+  if (stored.empty()) return std::nullopt;
+  const std::optional<std::vector<int>> numbers = ReadNumbers(stored);
+  std::optional<RecordedBattle> battle;
+  if (numbers) {
+    const std::vector<int>& n = *numbers;
+    battle = RecordedBattle{.modes = n[0],
+                            .stageId = n[1],
+                            .difficulty = n[2],
+                            .occupyRegion = n[3],
+                            .suppressRegion = n[4],
+                            .enemyCriticalDamage = n[5]};
+    std::copy_n(n.begin() + 6, kDeckSize, battle->enemyClassLevels.begin());
+    std::copy_n(n.begin() + 6 + kDeckSize, kDeckSize, battle->enemyAwakenLevels.begin());
+  }
+  if (!battle || !IsSound(*battle, data)) {
+    Log::Warning("{}: \"{}\" names no battle, and the replay plays in the present mode", kBattleKey, stored);
+    return std::nullopt;
+  }
+  return battle;
+}
+
+void Apply(const RecordedBattle& battle, DataMgr& data) {
+  data.ClearModeFlags();
+  data.bCooperationMode_g = (battle.modes & kCooperative) != 0;
+  data.bPvpBotMode_g = (battle.modes & kComputer) != 0;
+  data.bStageGeneralMode_g = (battle.modes & kGeneralStage) != 0;
+  data.bStageHistoryMode_g = (battle.modes & kHistoryStage) != 0;
+  data.bNationOccupyMode_g = (battle.modes & kOccupy) != 0;
+  data.bNationSuppressMode_g = (battle.modes & kSuppress) != 0;
+  data.stageId_g = battle.stageId;
+  data.stageHistoryDifficulty_g = battle.difficulty;
+  data.stageHistoryInfo_g = data.bStageHistoryMode_g ? data.GetStageStory(battle.stageId) : nullptr;
+  if (data.bNationOccupyMode_g) data.nationOccupyInfo_g.currentBattleRegion_ = battle.occupyRegion;
+  if (data.bNationSuppressMode_g) data.nationSuppressInfo_g.currentBattleRegion_ = battle.suppressRegion;
+  // The computer's cards as the record deals them, so that their levels are those that it fought with.
+  data.enemyTeamCardDeckIds_g = data.replayInfo_g.enemyCardDeckSettings;
+  data.enemyTeamCardDeckClassLevels_g = battle.enemyClassLevels;
+  data.enemyTeamCardDeckAwakenLevels_g = battle.enemyAwakenLevels;
+  data.enemyTotalCriticalDamage_ = battle.enemyCriticalDamage;
+}
+
+/// Writes the replay's file, the opponent it names and the battle it was at one place, since the one without the
+/// others would name the wrong opponent or play another battle. A file that cannot be written keeps the replay before,
+/// and so its opponent and battle.
 void Keep(const DataMgr& data) {
   if (!data.SaveReplay()) return;
   Settings::Instance().SetString(kOpponentKey,
                                  fmt::format("{} {}", data.pickEnemyNation_g, BattleUI::Instance()->EnemyName()));
+  Settings::Instance().SetString(kBattleKey, DescribeBattle(data));
 }
 
 Deck IdsOf(const Board& board) {
@@ -63,6 +198,17 @@ void ReplayControl::Record() {
   record.enemyCardDeckSettings = IdsOf(Board::Of(true));
   // The kept replay is that of the last battle that was not online, with its opponent.
   if (!data.bPvpMode_g) Keep(data);
+}
+
+void ReplayControl::ChooseRecordedBattle() {
+  DataMgr& data = DataMgr::Instance();
+  if (const std::optional<RecordedBattle> battle = ReadBattle(data)) {
+    Apply(*battle, data);
+  } else {
+    data.bPvpBotMode_g = false;
+  }
+  data.bPvpMode_g = false;
+  data.bReplayMode_g = true;
 }
 
 std::optional<ReplayControl::Opponent> ReplayControl::RecordedOpponent() {

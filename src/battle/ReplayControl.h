@@ -9,8 +9,9 @@
 namespace Vask {
 
 /// Keeps a battle's commands, the seed that its draws started from and both decks, and plays the battle again from
-/// them: the same draws in the same order, so that the replay shows that battle at every moment. A record that keeps
-/// no seed or no decks, as an older file, plays its commands with the present ones.
+/// them, in the battle's mode and against its opponent: the same draws in the same order, so that the replay shows that
+/// battle at every moment. A record that keeps no seed or no decks, as an older file, plays its commands with the
+/// present ones.
 class ReplayControl : public Component, public SceneInstance<ReplayControl> {
  public:
   /// Who the recorded battle was fought against, as the battle screen named them.
@@ -26,6 +27,10 @@ class ReplayControl : public Component, public SceneInstance<ReplayControl> {
   void Record();
   /// None before the first record, or when the stored one cannot be read.
   static std::optional<Opponent> RecordedOpponent();
+  /// Makes the kept replay the battle to be started, in the mode, stage and region of the recorded battle and with
+  /// its computer opponent's card levels, whatever later searches and battles have left set. A record that keeps
+  /// none of that plays in the present mode, but never as a match.
+  static void ChooseRecordedBattle();
 
   /// The seed of the battle that this replay repeats; none outside a replay and where the record keeps none.
   static std::optional<int> KeptSeed();

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "battle/ReplayControl.h"
 #include "core/DataMgr.h"
 #include "core/SoundControl.h"
 #include "core/boot/LoadingScene.h"
@@ -107,8 +108,7 @@ void LobbyUI::OnGoReplay() {
   DataMgr& data = DataMgr::Instance();
   if (!data.LoadReplay()) return ShowToast(kNoReplayText);
   if (!TakeLaunchLock()) return;
-  data.bReplayMode_g = true;
-  data.bPvpMode_g = false;
+  ReplayControl::ChooseRecordedBattle();
   LeaveAfterFade(&LobbyUI::GoNextScene);
 }
 

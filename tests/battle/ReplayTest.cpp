@@ -1,13 +1,13 @@
 #include <chrono>
-#include <map>
 
 #include <fmt/format.h>
 
 #include "app/FramePacer.h"
-#include "board/enemies/EnemyBase.h"
 #include "engine/base/Random.h"
+#include "engine/base/Settings.h"
 #include "engine/draw/Painter.h"
 #include "match/CmdHandler.h"
+#include "support/BattleCourse.h"
 #include "support/BattleTest.h"
 
 namespace Testing {
@@ -16,7 +16,6 @@ using namespace Vask;
 using namespace testing;
 using namespace std::chrono_literals;
 
-constexpr int kFramesBetweenMoments = 30;
 constexpr int kTicksPerMove = 35;
 constexpr int kLongestBattleSeconds = 900;
 /// A replay that runs this long past the end of its battle is another battle.
@@ -27,35 +26,6 @@ using WindowClock = App::FramePacer::Clock;
 constexpr Deck kComputersDeck{172, 30, 184, 115, 80};
 
 int Frame() { return CmdHandler::Instance()->frameIndex_; }
-
-std::string Describe(const Board& board, int castleHp) {
-  std::string text = fmt::format("sp {} price {} castle {} deck", board.currentSP_, board.bulidSP_, castleHp);
-  for (const GeneralData& card : board.myGeneralDeck) {
-    text += fmt::format(" {}/{}", card.generalInfo->id, card.unitInGameLevel);
-  }
-  for (const Turret* unit : board.buildedUnitTurrets) {
-    text += fmt::format("\n  unit {} general {} stars {}", unit->buildSlotIndex, unit->unitData_.generalInfo->id,
-                        unit->unitData_.unitStarLevel);
-  }
-  for (const EnemyBase* enemy : board.enemyList_) {
-    const Vec2 place = enemy->GetNode().Position();
-    text += fmt::format("\n  enemy {} hp {} at {} {}", enemy->enemyIndex, enemy->HP_, place.x, place.y);
-  }
-  return text;
-}
-
-/// Both boards as they stand: the cards, the units and the enemies, each where it is.
-std::string Moment() {
-  const BattleMainMgr& battle = *BattleMainMgr::Instance();
-  return Describe(Board::Of(kMine), battle.playerCastleHp_) + "\n" +
-         Describe(Board::Of(kNet), battle.netPlayerCastleHp_);
-}
-
-/// How a battle went: what it showed every so many frames, and how it ended.
-struct Course {
-  std::map<int, std::string> moments;
-  std::string end;
-};
 
 class ReplayTest : public BattleTest {
  protected:
@@ -72,9 +42,9 @@ class ReplayTest : public BattleTest {
         ticksToMove = kTicksPerMove;
       }
       Tick();
-      Note(course);
+      course.Note();
     }
-    End(course);
+    course.End();
     return course;
   }
 
@@ -87,10 +57,10 @@ class ReplayTest : public BattleTest {
     } else {
       for (int limit = Limit(battle); !Battle().bGameOver_ && Frame() < limit;) {
         Tick();
-        Note(course);
+        course.Note();
       }
     }
-    End(course);
+    course.End();
     return course;
   }
 
@@ -102,46 +72,14 @@ class ReplayTest : public BattleTest {
       now += steps[frame % steps.size()];
       for (int ticks = pacer.TakeTicks(now, Time::Scale()); ticks > 0 && !Battle().bGameOver_; --ticks) {
         Tick();
-        Note(course);
+        course.Note();
       }
       Painter::Instance().DrawFrame();
     }
   }
 
-  static void ExpectSameBattle(const Course& battle, const Course& replay) {
-    int sampled = 0;
-    int same = 0;
-    std::string firstDifference;
-    for (const auto& [frame, moment] : battle.moments) {
-      const auto shown = replay.moments.find(frame);
-      ++sampled;
-      if (shown != replay.moments.end() && shown->second == moment) {
-        ++same;
-      } else if (firstDifference.empty()) {
-        firstDifference = fmt::format("frame {}:\n{}\nin the replay:\n{}", frame, moment,
-                                      shown != replay.moments.end() ? shown->second : "nothing");
-      }
-    }
-    EXPECT_GT(sampled, 100);
-    EXPECT_EQ(same, sampled) << "moments as the battle showed them; the first that differs, at " << firstDifference;
-    EXPECT_EQ(replay.end, battle.end);
-  }
-
  private:
-  static int Limit(const Course& battle) {
-    return battle.moments.empty() ? kOvertimeTicks : battle.moments.rbegin()->first + kOvertimeTicks;
-  }
-
-  static void Note(Course& course) {
-    if (Battle().bStart_ && Frame() % kFramesBetweenMoments == 0) course.moments.emplace(Frame(), Moment());
-  }
-
-  static void End(Course& course) {
-    const BattleMainMgr& battle = Battle();
-    course.end =
-        fmt::format("over {} won {} at frame {} castles {} {} waves {}", battle.bGameOver_, battle.bWinPlayer_, Frame(),
-                    battle.playerCastleHp_, battle.netPlayerCastleHp_, battle.currentGameMode_->totalWaveIndex_);
-  }
+  static int Limit(const Course& battle) { return battle.LastFrame() + kOvertimeTicks; }
 };
 
 struct Case {
@@ -190,6 +128,77 @@ TEST_F(ReplayTest, AReplayDealsTheDecksOfItsBattleAndAnOlderRecordThePresentOnes
   EnterReplay();
   EXPECT_EQ(dealt(kMine), kComputersDeck);
   EXPECT_NE(Data().myRandomSeed_g, record.randomSeed_);
+}
+
+/// The mode that the battle plays in and the cards that each side is dealt, with their strength.
+std::string Dealt() {
+  const DataMgr& data = DataMgr::Instance();
+  std::string text = fmt::format("co-operative {} computer {} history {} stage {}", data.bCooperationMode_g,
+                                 data.bPvpBotMode_g, data.bStageHistoryMode_g, data.stageId_g);
+  for (const PlayerState side : {kMine, kNet}) {
+    for (const GeneralData& card : Board::Of(side).myGeneralDeck) {
+      text += fmt::format(" {}/{}/{}/{}", card.generalInfo->id, card.cardClassLevel, card.awakenLevel, card.ap_);
+    }
+  }
+  return text;
+}
+
+// A search or a battle after the recorded one leaves its own mode set, and a match with the computer its cards.
+TEST_F(ReplayTest, AReplayIsItsBattleWhateverLaterMatchesLeftSet) {
+  const auto afterAComputerMatch = [] {
+    Data().ClearModeFlags();
+    Data().bPvpBotMode_g = true;
+    Data().enemyTeamCardDeckClassLevels_g.fill(9);
+    Data().enemyTeamCardDeckAwakenLevels_g.fill(3);
+  };
+  const auto afterACooperativeSearch = [] {
+    Data().ClearModeFlags();
+    Data().bPvpMode_g = Data().bCooperationMode_g = true;
+  };
+  struct Later {
+    Case battle;
+    std::function<void()> leave;
+  };
+  const Later cases[] = {{{"practice duel", BattleKind::Practice}, afterAComputerMatch},
+                         {{"quick match", BattleKind::Practice, {}, true}, afterACooperativeSearch},
+                         {{"history stage", BattleKind::History, 3}, afterAComputerMatch},
+                         {{"co-operative practice", BattleKind::CoopPractice}, afterAComputerMatch}};
+  for (const auto& [battle, leave] : cases) {
+    SCOPED_TRACE(battle.name);
+    if (battle.againstTheComputer) UseOpponent(kComputersDeck);
+    StartQuiet(battle.kind, battle.id);
+    const std::string dealt = Dealt();
+    Battle().GameOver(false);
+    leave();
+    EnterReplay();
+    EXPECT_EQ(Dealt(), dealt);
+  }
+}
+
+// What the settings keep of the battle may be cut or altered: the replay then plays in the present mode, if never as a
+// match, rather than in one that the record does not tell.
+TEST_F(ReplayTest, ABattleThatTheSettingsDoNotTellPlaysInThePresentModeAndNotAsAMatch) {
+  StartQuiet(BattleKind::Practice);
+  Battle().GameOver(false);
+  const auto leaveAComputerMatchInCooperation = [] {
+    Data().ClearModeFlags();
+    Data().bPvpBotMode_g = Data().bCooperationMode_g = true;
+  };
+  leaveAComputerMatchInCooperation();
+  EnterReplay();
+  ASSERT_FALSE(Data().bCooperationMode_g || Data().bPvpBotMode_g) << "the kept battle is read";
+  for (const char* stored : {"0 0 0 0 0 100 1 1 1 1 1 0 0 0 0",       // a number short
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 0",   // one over
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 x",     // not a number
+                             "64 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0",    // a mode that the game lacks
+                             "2 0 0 0 0 100 0 1 1 1 1 0 0 0 0 0",     // a card below the first class
+                             "2 0 0 0 0 100 1 1 1 1 1 0 0 0 0 7"}) {  // beyond the last awakening
+    SCOPED_TRACE(stored);
+    Settings::Instance().SetString("ReplayBattle", stored);
+    leaveAComputerMatchInCooperation();
+    EnterReplay();
+    EXPECT_TRUE(Data().bCooperationMode_g && !Data().bPvpBotMode_g && !Data().bPvpMode_g);
+  }
 }
 
 // The window runs as many ticks as the time that passed asks for, and draws in between: the battle never sees it.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/ReplayControl.h"
 #include "battle/Waypoints.h"
 #include "battle/ui/BattleUI.h"
 #include "board/BattleAIHandler.h"
@@ -83,8 +84,7 @@ void BattleTest::EnterReplay() {
   Scenes::Instance().Root().DestroyChildren();  // as in `App::SelectBattle`
   DataMgr& data = Data();
   if (!data.LoadReplay()) throw std::runtime_error("no replay is kept");
-  data.bReplayMode_g = true;
-  data.bPvpMode_g = false;
+  ReplayControl::ChooseRecordedBattle();
   uploads_.clear();
   // Unlike `App::EnterBattle`, it lets the battle show its tutorial, as one from the lobby may.
   Time::SetScale(1);

@@ -56,8 +56,8 @@ class BattleTest : public Journey {
 
   /// Loads the scene; the battle starts by itself after its delay.
   void Enter(BattleKind kind, std::optional<int> id = {});
-  /// Loads the kept replay as the lobby does, with the mode flags that the last battle left and no word about the
-  /// tutorial; it starts after its delay.
+  /// Loads the kept replay as the lobby does, in the mode of the recorded battle and with no word about the tutorial;
+  /// it starts after its delay.
   void EnterReplay();
   /// Starts the battle that was entered, without the delay and the opening.
   static void StartNow();

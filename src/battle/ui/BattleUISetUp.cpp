@@ -169,11 +169,12 @@ void BattleUI::ShowPanels() {
 
 void BattleUI::ShowPlayers() {
   DataMgr& data = DataMgr::Instance();
-  // Outside a match, the stored name is that of an earlier opponent.
+  // Outside a match, the stored name is that of an earlier opponent. A name is decoration: whether one is drawn, as
+  // in a replay of a match that had one, must leave the battle's draws as they are.
   const bool named = IsMatchedBattle() && !data.enemyNickName_.empty();
   enemyName_ = named ? data.enemyNickName_
-                     : LocalText(DataMgr::TEXT_BOT_NAME_1 + Random::Game().Range(0, DataMgr::BOT_NAME_CNT));
-  // A replay shows the opponent of the battle it repeats; the draw above stays, so that the draws after it do too.
+                     : LocalText(DataMgr::TEXT_BOT_NAME_1 + Random::Decoration().Range(0, DataMgr::BOT_NAME_CNT));
+  // A replay shows the opponent of the battle it repeats.
   const std::optional<ReplayControl::Opponent> recorded =
       data.bReplayMode_g ? ReplayControl::RecordedOpponent() : std::nullopt;
   if (recorded) {
