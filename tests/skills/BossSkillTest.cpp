@@ -31,11 +31,22 @@ class BossSkills : public SkillTest {
 };
 
 TEST_F(BossSkills, HatchingCallsTwoPlainEnemiesAndAFastOne) {
-  Cast(kHatch, Boss(true));
+  EnemyBase& boss = Boss(true);
+  Cast(kHatch, boss);
   TickSeconds(3);
+  // A plain enemy's class is drawn, so the hatch shows in what it fixes: two plain enemies at one speed, then a
+  // fast one.
+  std::vector<float> speeds;
   std::vector<int> classes;
-  for (const EnemyBase* enemy : Theirs().enemyList_) classes.push_back(enemy->unitClass_);
-  EXPECT_THAT(classes, ElementsAre(0, 1, 1, 2));
+  for (const EnemyBase* enemy : Theirs().enemyList_) {
+    if (enemy == &boss) continue;
+    speeds.push_back(enemy->speed_);
+    classes.push_back(enemy->unitClass_);
+  }
+  ASSERT_EQ(speeds.size(), 3U);
+  EXPECT_EQ(speeds[0], speeds[1]);
+  EXPECT_GT(speeds[2], speeds[0]);
+  EXPECT_EQ(classes[2], EnemyClass::Fast);
   EXPECT_TRUE(Mine().enemyList_.empty());
 }
 
