@@ -87,7 +87,10 @@ void TutorialJourney::WaitForTurn() {
   Node& overlay = *Scenes::Instance().Root().Find("TutorialUI");
   bool momentShown = false;
   TickUntil([&] {
-    momentShown = ExpectSubjectsFree(Message(), false) || momentShown;
+    if (ExpectSubjectsFree(Message(), false) && !momentShown) {
+      momentShown = true;
+      Look();
+    }
     return overlay.GetInChildren<TypeEffect>()->IsEndType();
   });
   Look();
