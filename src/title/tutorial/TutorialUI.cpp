@@ -37,8 +37,9 @@ constexpr float kMaskStartScale = 2;
 constexpr float kMaskScaleSeconds = 0.5f;
 constexpr float kMaskLockSeconds = 1;
 constexpr float kClosingSeconds = 0.3f;
-/// How finely the guide's place is sought.
-constexpr float kGuideStep = 10;
+/// The names of the places that a host offers the guide: with her figure above her bubble, or her bubble alone.
+constexpr std::string_view kFigurePlace = "figure";
+constexpr std::string_view kBubblePlace = "bubble";
 
 // The messages that do more than speak.
 constexpr int kSpMessage = 7015;
@@ -94,6 +95,7 @@ void TutorialUI::Bind(Binder& layout) {
   layout.Field("tutorialAniRoot_", tutorialAniRoot_);
   layout.Field("guideArea_", guideArea_);
   layout.Field("bubbleArea_", bubbleArea_);
+  BindGuidePlaces(layout);
   layout.Field("skipPlaces_", skipPlaces_);
   layout.Field("skipBesideGuide_", skipBesideGuide_);
   layout.Field("exitButton_", exitButton_);
@@ -116,6 +118,17 @@ void TutorialUI::BindGuideSubjects(Binder& layout) {
     }
     subject.target = entry.substr(colon + 1);
     guideSubjects_.push_back(std::move(subject));
+  }
+}
+
+void TutorialUI::BindGuidePlaces(Binder& layout) {
+  layout.Field("guidePlaces_", guidePlaces_);
+  if (guidePlaces_->ChildCount() == 0) layout.Fail("guidePlaces_ names no place for the guide");
+  for (const Node* place : guidePlaces_->Children()) {
+    if (place->Name() != kFigurePlace && place->Name() != kBubblePlace) {
+      layout.Fail(
+          fmt::format("a guide's place is \"{}\" or \"{}\", not \"{}\"", kFigurePlace, kBubblePlace, place->Name()));
+    }
   }
 }
 
@@ -238,27 +251,34 @@ std::vector<Rect> TutorialUI::SubjectRects() const {
   return rects;
 }
 
+Rect TutorialUI::GuideAreaAt(const Node& place) const {
+  const bool withFigure = place.Name() == kFigurePlace;
+  Rect area = (withFigure ? guideArea_ : bubbleArea_)->CanvasRect();
+  // Next stands below her bubble in every phase but those that only a tap on the target ends.
+  if (Phase().nextType != TutorialNextType::NextByMask) area.max.y = nextButton_->CanvasRect().max.y;
+  const float shift = place.CanvasRect().min.y - area.min.y;
+  area.min.y += shift;
+  area.max.y += shift;
+  return area;
+}
+
 void TutorialUI::PlaceGuide() {
   const std::vector<Rect> subjects = SubjectRects();
-  const float rise = tutorialAniRoot_->Position().y;
-  // Where each form would stand in her usual place, and the rises that keep it on the screen, nearest first.
-  for (const bool withFigure : {true, false}) {
-    Rect usual = (withFigure ? guideArea_ : bubbleArea_)->CanvasRect();
-    usual.min.y += rise;
-    usual.max.y += rise;
-    for (float step = 0; step <= kCanvasSize.y; step += kGuideStep) {
-      for (const float candidate : {step, -step}) {
-        const Rect moved{{usual.min.x, usual.min.y - candidate}, {usual.max.x, usual.max.y - candidate}};
-        if (moved.min.y < 0 || moved.max.y > kCanvasSize.y) continue;
-        if (std::ranges::any_of(subjects, [&](const Rect& s) { return !s.Intersection(moved).IsEmpty(); })) continue;
-        tutorialAniRoot_->SetPosition({0, candidate});
-        charImg_->SetActive(withFigure);
-        return;
-      }
-    }
-  }
-  tutorialAniRoot_->SetPosition({0, 0});
-  charImg_->SetActive(true);
+  const auto isFree = [&](const Node* place) {
+    const Rect area = GuideAreaAt(*place);
+    return std::ranges::none_of(subjects, [&](const Rect& s) { return !s.Intersection(area).IsEmpty(); });
+  };
+  const std::vector<Node*> places = guidePlaces_->Children();
+  const auto free = std::ranges::find_if(places, isFree);
+  StandAt(free != places.end() ? **free : *places.front());
+}
+
+void TutorialUI::StandAt(const Node& place) {
+  const Rect area = GuideAreaAt(place);
+  const Rect now = (place.Name() == kFigurePlace ? guideArea_ : bubbleArea_)->CanvasRect();
+  // Canvas rows run down, the root's position up.
+  tutorialAniRoot_->SetPosition(tutorialAniRoot_->Position() + Vec2{0, now.min.y - area.min.y});
+  charImg_->SetActive(place.Name() == kFigurePlace);
 }
 
 void TutorialUI::PlaceSkip() {

@@ -61,6 +61,8 @@ class TutorialUI : public Component {
 
   /// Reads the host's "message:target" list of what its messages speak of.
   void BindGuideSubjects(Binder& layout);
+  /// Reads the host's places for the guide, in the order she tries them.
+  void BindGuidePlaces(Binder& layout);
   /// Null unless the phase's mask is anchored to one of the host's targets.
   const std::string* PointedTarget() const;
   /// Where the present phase's target, picture and subjects are, on the canvas.
@@ -69,8 +71,12 @@ class TutorialUI : public Component {
   void SetTutorial();
   void PerformFixedAction(int msgLocalId);
   void Speak(bool withNextButton);
-  /// Puts the guide where she leaves free what the phase speaks of, as near her usual place as she can.
+  /// Puts the guide in the first of the host's places where she leaves free what the phase speaks of, or else in the
+  /// first place of all.
   void PlaceGuide();
+  /// What she covers in that place: her figure, bubble and Next, or her bubble and Next alone.
+  Rect GuideAreaAt(const Node& place) const;
+  void StandAt(const Node& place);
   /// Puts Skip beside Next while the guide speaks, and otherwise where it covers no control of the screen below and
   /// nothing that she spoke of.
   void PlaceSkip();
@@ -110,6 +116,8 @@ class TutorialUI : public Component {
   Ref<Node> tutorialAniRoot_;
   Ref<Node> guideArea_;
   Ref<Node> bubbleArea_;
+  /// Each child is a `figure` or a `bubble` place, whose top is where that area's top goes.
+  Ref<Node> guidePlaces_;
   Ref<Node> skipPlaces_;
   Ref<Node> skipBesideGuide_;
   Ref<Node> exitButton_;

@@ -18,19 +18,32 @@ using namespace Vask;
 namespace {
 
 constexpr int kMergeLesson = 7017;
+constexpr int kUpgradedMessage = 7030;
 
-/// What the lobby's messages speak of besides what they point at.
+/// What the lobby's messages speak of besides what they point at. Some of it shows only for a moment while she types,
+/// such as the upgrade's result, so she is checked against what is shown at every tick.
 const std::map<int, std::vector<std::string_view>> kSpokenOf{
     {7005, {"BattleModeUI/descText_"}},
+    {7024, {"ShopGotchaBoxUI/drawItemSlotControls_"}},
     {7029, {"CardDeckInfoUI/stats"}},
-    {7030, {"CardDeckInfoUI/stats"}},
-    {7031, {"selectedSettingCardDeckBg_/teamHint", "selectedSettingCardDeckBg_/selectedSettingDragSlot_"}},
+    {7030, {"CardDeckInfoUI/stats", "levelUpAni_/gains"}},
+    {7031, {"selectedSettingCardDeckBg_/selectedSettingDragSlot_", "CardManageUI/cancelSettingCardDecKButton_"}},
+    {7036, {"HistoryModeSelectUI/storyButton_"}},
+    {7037, {"HistoryModeSelectUI/generalButton_"}},
 };
+
+/// Of those, what shows only while she types: the upgrade's result closes by itself after a second under a tutorial.
+constexpr std::string_view kMomentary = "levelUpAni_/gains";
+
+/// Enough of a message to tell which it is.
+constexpr size_t kTellingBytes = 9;
 
 /// Less than the guide's second of reading before her mask comes.
 constexpr float kReading = 0.9f;
 
 bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
+std::string Rows(const Rect& r) { return fmt::format("rows {:.0f} to {:.0f}", r.min.y, r.max.y); }
 
 }  // namespace
 
@@ -49,26 +62,46 @@ void TutorialJourney::ExpectSkipCoversNoControl(const std::string& message) {
   }
 }
 
-void TutorialJourney::WaitForTurn() {
-  Node& overlay = *Scenes::Instance().Root().Find("TutorialUI");
-  TickUntil([&] { return overlay.GetInChildren<TypeEffect>()->IsEndType(); });
-  Look();
-  const std::string message = Message();
-  const bool pointsNext = !overlay.Get<TutorialUI>()->IsNextButtonShown();
-  if (pointsNext) TickSeconds(kReading);  // what she speaks of may move into view meanwhile
+bool TutorialJourney::ExpectSubjectsFree(const std::string& message, bool whole) {
+  bool momentShown = false;
   const std::vector<Rect> guide = GuideRects();
   for (const auto& [id, subjects] : kSpokenOf) {
-    if (LocalText(id) != message) continue;
+    const std::string text = LocalText(id);
+    if (whole ? text != message : message.size() < kTellingBytes || !text.starts_with(message)) continue;
     for (const std::string_view subject : subjects) {
       const std::vector<Node*> nodes = FindMaskTargets(subject);
-      EXPECT_FALSE(nodes.empty()) << subject << " is not shown at: " << message;
+      if (subject == kMomentary) momentShown = momentShown || !nodes.empty();
+      EXPECT_FALSE(whole && subject != kMomentary && nodes.empty()) << subject << " is not shown at: " << message;
       for (const Node* node : nodes) {
         for (const Rect& part : guide) {
-          EXPECT_FALSE(Overlap(part, node->CanvasRect())) << "the guide covers " << subject << " at: " << message;
+          EXPECT_FALSE(Overlap(part, node->CanvasRect())) << "the guide (" << Rows(part) << ") covers " << subject
+                                                          << " (" << Rows(node->CanvasRect()) << ") at: " << text;
         }
       }
     }
   }
+  return momentShown;
+}
+
+void TutorialJourney::WaitForTurn() {
+  Node& overlay = *Scenes::Instance().Root().Find("TutorialUI");
+  bool momentShown = false;
+  TickUntil([&] {
+    if (ExpectSubjectsFree(Message(), false) && !momentShown) {
+      momentShown = true;
+      Look();
+    }
+    return overlay.GetInChildren<TypeEffect>()->IsEndType();
+  });
+  Look();
+  const std::string message = Message();
+  if (message == LocalText(kUpgradedMessage)) {
+    EXPECT_TRUE(momentShown) << kMomentary << " never showed";
+  }
+  const bool pointsNext = !overlay.Get<TutorialUI>()->IsNextButtonShown();
+  if (pointsNext) TickSeconds(kReading);  // what she speaks of may move into view meanwhile
+  const std::vector<Rect> guide = GuideRects();
+  ExpectSubjectsFree(message, true);
   if (!pointsNext) return;
 
   // The pointer shows what to tap only once the tap is taken.

@@ -24,6 +24,9 @@ class TutorialJourney : public LobbyJourney {
  private:
   /// The guide's figure, if she shows it, and her bubble with its ribbon.
   static std::vector<Vask::Rect> GuideRects();
+  /// The guide covers nothing that the message speaks of; a message still being typed is told by its beginning. The
+  /// answer is whether the upgrade's result, which shows only for a moment, was among it.
+  static bool ExpectSubjectsFree(const std::string& message, bool whole);
   /// Once the guide has left, Skip covers no control that takes a tap, nor one that the player would miss.
   static void ExpectSkipCoversNoControl(const std::string& message);
   void MergeByDragging();

@@ -132,6 +132,34 @@ TEST_F(TutorialOverlay, APhaseThatIsLeftEarlyLeavesNeitherItsTypingNorItsMaskBeh
   }
 }
 
+TEST_F(TutorialOverlay, WhereNothingIsInHerWayTheGuideStandsInHerFirstPlaceWithHerFigure) {
+  Show({Say(kFirst)});
+  WaitForTurn();
+  EXPECT_TRUE(IsShown("charImg_"));
+  const Node& first = Overlay().GetNode().Find("guidePlaces_")->Child(0);
+  EXPECT_EQ(View("tutorialCharAni_").rect.min.y, first.CanvasRect().min.y);
+}
+
+TEST_F(TutorialOverlay, SkipTakesTheFirstOfTheFreePlacesInTheOrderThatTheLayoutNames) {
+  OpenPage(LobbyPage::Guild);  // which is not offered yet, and so leaves many places free
+  Show({PointAtShopTab(), Say(0, End)});
+  WaitForTurn();
+  std::vector<Rect> taken{View("TouchMask/window_").rect};
+  for (const App::NodeView& view : App::ViewScreen()) {
+    if (view.control && view.onScreen && view.path.find("TutorialUI") == std::string::npos) taken.push_back(view.rect);
+  }
+  std::vector<Rect> free;
+  for (const Node* place : Overlay().GetNode().Find("skipPlaces_")->Children()) {
+    const Rect rect = place->CanvasRect();
+    if (std::ranges::none_of(taken, [&](const Rect& r) { return !r.Intersection(rect).IsEmpty(); })) {
+      free.push_back(rect);
+    }
+  }
+  ASSERT_GT(free.size(), 1u) << "the fixture needs a choice";
+  const auto where = [](const Rect& r) { return fmt::format("{:.0f} {:.0f}", r.Center().x, r.Center().y); };
+  EXPECT_EQ(where(View("exitButton_").rect), where(free.front()));
+}
+
 TEST_F(TutorialOverlay, AMaskStaysShutUntilItsTargetIsShown) {
   constexpr int kPracticeButton = 1;
   Show({PointAt(kPracticeButton)});
