@@ -17,8 +17,8 @@ class FadeControlUI : public Component {
   void FadeIn();
   /// Clears it over a second and hides the curtain.
   void FadeOut();
-  /// For a scene whose guard ends before its curtain is gone: from now until it comes down again, a curtain that is
-  /// lifting leaves the taps to the scene.
+  /// For a scene whose guard ends before its curtain is gone: a curtain that is lifting leaves the taps to the scene
+  /// from now until it comes down again. One that stands or is coming down keeps them.
   void LetTapsThrough();
   /// A curtain that ends transparent is hidden.
   void FadeUI(float start, float end, float lerpTime);

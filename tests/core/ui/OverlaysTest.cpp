@@ -67,6 +67,30 @@ TEST_F(Overlays, AFadeReplacesTheOneUnderWayAndOnlyAClearCurtainIsHidden) {
   EXPECT_FALSE(panel.IsActive());
 }
 
+TEST_F(Overlays, ACurtainTakesTapsUntilALiftingOneIsToldToLetThemThrough) {
+  EnterScene(R"(<LabelButton textId="101" tap="PopupControlUI::OnCancelButton"/><Include src="Core/FadeControlUI"/>)");
+  FadeControlUI& curtain = The<FadeControlUI>();
+  const auto answers = [] { return CanTap("PopupControlUI::OnCancelButton"); };
+
+  // Told too early, while it still stands, it keeps the taps.
+  curtain.FadeIn();
+  Tick(61);
+  curtain.LetTapsThrough();
+  EXPECT_FALSE(answers());
+
+  // A curtain that lifts of itself takes every tap until it is gone.
+  curtain.FadeOut();
+  Tick(30);
+  EXPECT_FALSE(answers());
+  curtain.LetTapsThrough();
+  EXPECT_TRUE(answers());
+
+  // Coming down again, it takes them once more, at once.
+  curtain.FadeIn();
+  Tick();
+  EXPECT_FALSE(answers());
+}
+
 TEST_F(Overlays, TheWaitIndicatorBlocksTapsAndTurnsAtOneSpeedHoweverOftenItIsShown) {
   EnterScene(R"(<LabelButton textId="101" top="200" tap="PopupControlUI::OnCancelButton"/>
                 <Include src="Core/NetworkWaitUI"/><Include src="Core/FPSDisplay"/>)");
