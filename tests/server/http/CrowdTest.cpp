@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 
 #include "server/ServerTest.h"
+#include "support/Population.h"
 #include "support/Siege.h"
 #include "support/StillClock.h"
 #include "support/Swarm.h"
@@ -94,6 +95,44 @@ TEST_F(HttpCrowd, OfWholeRequestsLeavesAPlayerAtAnotherAddressItsTurn) {
   RecordProperty("answered", answered);
   RecordProperty("crowd_links_opened", swarm.Opened());
   RecordProperty("crowd_answered", crowdAnswered);
+}
+
+/// A request of the campaign's list of regions, with that account's token.
+std::string RegionList(const std::string& token) {
+  const std::string form = "authToken=" + token;
+  return fmt::format("POST /occupy/list HTTP/1.1\r\nHost: crowd\r\nContent-Length: {}\r\n\r\n{}", form.size(), form);
+}
+
+/// Two hundred addresses that each ask for the campaign's list of regions over and over, one request at a time, among
+/// two thousand accounts that have played every ranked mode, leave a player at another address its own lists.
+TEST_F(HttpCrowd, OfListReadersAmongManyAccountsLeavesAPlayerItsLists) {
+  SwarmPlan plan{.from = LoopbackAddresses(200, 10)};
+  if (!MakeRoomFor(plan)) GTEST_SKIP() << "the system allows too few open files for the crowd";
+  const std::vector<Guest> guests = SeedPopulation(server_->Game(), {.accounts = 2'000});
+  GameClient reader = Stranger();
+  reader.platformId_ = guests.front().platformId;
+  reader.Login();
+  GameClient player = Stranger();
+  player.platformId_ = guests.back().platformId;
+  player.Login();
+  plan.piece = RegionList(reader.token_);
+  const Swarm swarm(Port(), plan);
+  ASSERT_TRUE(Eventually([&] { return swarm.IsInFullSwing(); }, kPrompt));
+
+  int answered = 0;
+  std::vector<milliseconds> waits;
+  for (int request = 0; request < kRequests; ++request) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string reply = Exchange(Port(), RegionList(player.token_), {}, "127.0.0.1");
+    if (!reply.starts_with("HTTP/1.1 200") || reply.find(R"(\"result\":0)") == std::string::npos) continue;
+    ++answered;
+    waits.push_back(std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start));
+  }
+  EXPECT_GE(answered, kFewestAnswered) << swarm.Answered() << " answers to the crowd";
+  std::ranges::sort(waits);
+  if (!waits.empty()) RecordProperty("median_ms", static_cast<int>(waits[waits.size() / 2].count()));
+  RecordProperty("answered", answered);
+  RecordProperty("crowd_answered", swarm.Answered());
 }
 
 /// Answers what came back on a link: its status line, or nothing if the server closed it without a reply.
