@@ -279,6 +279,9 @@ TEST_F(HttpTurns, InACrowdOfLinksThatGoBeforeTheirRequestsAreTakenTheGameRunsThe
   // Seeded before the game is held.
   gate_->shut = false;
   const std::string login = Login(SeedAccount(server_->Game(), {.nickName = "Crowd"}).platformId);
+  // Room for the crowd and the player's waiting requests at once, however late the server sees the crowd go: only
+  // whether a request's client is there counts.
+  httpLimits_.mostLinks = 2 * Server::HttpLimits().mostLinks;
   Start();
   // The game answers one request and has taken another, so that all that come next wait.
   Send("127.0.0.1");
