@@ -41,7 +41,7 @@ constexpr std::chrono::milliseconds kTick{50};
 /// request as soon as it has connected, but the server may take the link before the bytes are there.
 constexpr std::chrono::seconds kFirstBytes{1};
 /// Newcomers that wait for their first bytes beside a full server, beyond its places; one to an address.
-constexpr size_t kMostNewcomers = 64;
+constexpr size_t kMostNewcomers = 32;
 /// Requests take turns in the `GameServer`, and a commit waits for the disk: eight clients at once got no more answers
 /// a second from a second thread.
 constexpr size_t kAnswerers = 1;
@@ -119,16 +119,17 @@ using LinkPtr = std::shared_ptr<Link>;
 
 /// Makes way after the links that have sent nothing.
 constexpr Admission::Standing kUnderWay{.rank = 1};
-/// A new link whose first bytes may be on their way: it makes way before any request under way, but like one to a
-/// newcomer from another address.
-constexpr Admission::Standing kFresh{.rank = 1, .since = std::numeric_limits<int64_t>::min()};
 /// Makes way after those whose requests are still coming.
 constexpr Admission::Standing kWhole{.rank = 2};
-
+/// A new link whose first bytes may be on their way. A newcomer from its own address takes it before any request under
+/// way; one from elsewhere, only as it would take a whole request, since a link that has only just been taken is the
+/// newest of all.
+constexpr Admission::Standing kFreshToItsOwn{.rank = 1, .since = std::numeric_limits<int64_t>::min()};
+constexpr Admission::Standing kFresh{.rank = 2, .since = std::numeric_limits<int64_t>::min()};
 /// Those that have sent nothing by `kFirstBytes`, or have their reply, go first, then those whose requests are still
 /// coming: a real request comes whole and at once. One that waits for its turn makes way after those, and one that the
 /// game has taken stays until its reply is written, since the game has committed what it did.
-std::optional<Admission::Standing> StandingOf(const Link& link, SteadyClock::time_point now) {
+std::optional<Admission::Standing> StandingOf(const Link& link, SteadyClock::time_point now, bool toItsOwn) {
   if (link.stage == Link::Stage::Lingering) return Admission::kReadiest;
   if (link.taken) return std::nullopt;
   if (link.stage == Link::Stage::Waiting) return kWhole;
@@ -136,7 +137,8 @@ std::optional<Admission::Standing> StandingOf(const Link& link, SteadyClock::tim
   const bool hasSentNothing =
       link.stage == Link::Stage::Receiving && !link.head && link.received.empty() && link.socket.available(error) == 0;
   if (!hasSentNothing) return kUnderWay;
-  return now >= link.firstBytesBy ? Admission::kReadiest : kFresh;
+  if (now >= link.firstBytesBy) return Admission::kReadiest;
+  return toItsOwn ? kFreshToItsOwn : kFresh;
 }
 
 /// What a newcomer has sent by the time it is looked at.
@@ -342,8 +344,11 @@ void HttpFront::Listener::ReadWaiting(const LinkPtr& link) {
 bool HttpFront::Listener::MakeRoom(const std::string& client, const Admission::Standing& newcomer) {
   // Of equals the oldest makes way, which has had the longest to send its request.
   const SteadyClock::time_point now = steadyTime_();
+  // At its address's cap a newcomer takes one of its own links, and else only others'.
+  const bool toItsOwn = admission_.LinksOf(client) >= limits_.mostLinksPerAddress;
   const Admission::Verdict verdict = admission_.Consider(
-      client, [this, now](Admission::LinkId serial) { return StandingOf(*links_.at(serial), now); }, newcomer);
+      client, [this, now, toItsOwn](Admission::LinkId serial) { return StandingOf(*links_.at(serial), now, toItsOwn); },
+      newcomer);
   if (verdict.makingWay) Drop(LinkPtr(links_.at(*verdict.makingWay)));
   return verdict.admitted;
 }

@@ -306,9 +306,9 @@ TEST_F(HttpTurns, InACrowdOfLinksThatGoBeforeTheirRequestsAreTakenTheGameRunsThe
   RecordProperty("requests_run", gate_->entered);
 }
 
-/// A player whose request comes a while after its connection, which the server may have taken by then, beside a full
-/// server whose places each hold a partial request from an address of its own: every request it sends takes the place
-/// of one of them, though the crowd comes back each time.
+/// A player whose request comes a while after its connection, which the server may have taken by then, beside a crowd
+/// of partial requests, each from an address of its own, that comes back for every place it loses: whether the
+/// player's connection finds the server full or a place left free, each request it sends is answered.
 TEST_F(HttpCrowd, APlayerWhoseRequestComesAfterItsConnectionIsJudgedByTheRequest) {
   constexpr int kPlaces = 4;
   constexpr std::string_view kPartial = "POST /account/login HTTP/1.1\r\nHost: crowd\r\nContent-Length: 38\r\n\r\nplat";
@@ -317,19 +317,25 @@ TEST_F(HttpCrowd, APlayerWhoseRequestComesAfterItsConnectionIsJudgedByTheRequest
   steadyTime_ = steady.Reading();
   httpLimits_.mostLinks = kPlaces;
   httpLimits_.mostLinksPerAddress = kPlaces - 1;
-  Restart();
-  std::deque<Wire> crowd;
-  const auto comeBack = [&] {
-    crowd.emplace_back(Port(), fmt::format("127.0.6.{}", crowd.size() + 1).c_str(), kPrompt).Write(kPartial);
-  };
-  for (int place = 0; place < kPlaces; ++place) comeBack();
-  for (int request = 0; request < 3; ++request) {
-    Wire player(Port(), "127.0.0.1", kPrompt);
-    // As on a loaded machine, the server takes the link before the request is there.
-    std::this_thread::sleep_for(milliseconds(50));
-    player.Write(kStatus);
-    EXPECT_EQ(StatusOf(player), "HTTP/1.1 200 OK") << request;
-    comeBack();
+  for (const bool placeLeftFree : {false, true}) {
+    Restart();
+    std::deque<Wire> crowd;
+    const auto comeBack = [&] {
+      crowd.emplace_back(Port(), fmt::format("127.0.6.{}", crowd.size() + 1).c_str(), kPrompt).Write(kPartial);
+    };
+    for (int place = placeLeftFree ? 1 : 0; place < kPlaces; ++place) comeBack();
+    for (int request = 0; request < 3; ++request) {
+      Wire player(Port(), "127.0.0.1", kPrompt);
+      // As on a loaded machine, the server takes the link before the request is there, and the crowd may come.
+      std::this_thread::sleep_for(milliseconds(50));
+      if (placeLeftFree) {
+        comeBack();
+        std::this_thread::sleep_for(milliseconds(50));
+      }
+      player.Write(kStatus);
+      EXPECT_EQ(StatusOf(player), "HTTP/1.1 200 OK") << placeLeftFree << request;
+      if (!placeLeftFree) comeBack();
+    }
   }
 }
 
