@@ -75,7 +75,10 @@ class Swarm::Link : public std::enable_shared_from_this<Link> {
   }
 
   void Say() {
-    asio::async_write(socket_, asio::buffer(swarm_.plan_.piece), [](const std::error_code&, size_t) {});
+    asio::async_write(socket_, asio::buffer(swarm_.plan_.piece),
+                      [self = shared_from_this()](const std::error_code& error, size_t) {
+                        if (!error && self->swarm_.plan_.vanish) self->Open();
+                      });
   }
 
   void Read() {

@@ -19,6 +19,8 @@ struct SwarmPlan {
   std::string piece;
   /// Empty when each answer ends with the server's close.
   std::string answerEnd;
+  /// Whether each link resets as soon as it has said its piece, and opens again, without waiting for an answer.
+  bool vanish = false;
   std::chrono::seconds mostTime{20};
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <limits>
 #include <map>
 #include <optional>
 #include <thread>
@@ -36,6 +37,11 @@ constexpr size_t kReadBytes = 4096;
 constexpr std::chrono::seconds kLinger{1};
 /// How often the deadlines are looked at while links are open.
 constexpr std::chrono::milliseconds kTick{50};
+/// How long a new link has to send its first bytes before it is judged to have sent nothing: a client writes its
+/// request as soon as it has connected, but the server may take the link before the bytes are there.
+constexpr std::chrono::seconds kFirstBytes{1};
+/// Newcomers that wait for their first bytes beside a full server, beyond its places; one to an address.
+constexpr size_t kMostNewcomers = 32;
 /// Requests take turns in the `GameServer`, and a commit waits for the disk: eight clients at once got no more answers
 /// a second from a second thread.
 constexpr size_t kAnswerers = 1;
@@ -79,16 +85,20 @@ struct Link {
   /// A whole request waits for its turn before the game answers it.
   enum class Stage { Receiving, Waiting, Answering, Replying, Lingering };
 
-  Link(tcp::socket&& socket, uint64_t serial, std::string client)
-      : socket(std::move(socket)), serial(serial), client(std::move(client)) {}
+  Link(tcp::socket&& socket, uint64_t serial, std::string client, SteadyClock::time_point firstBytesBy)
+      : socket(std::move(socket)), serial(serial), client(std::move(client)), firstBytesBy(firstBytesBy) {}
 
   tcp::socket socket;
   const uint64_t serial;
   const std::string client;
+  /// Until then a link that has sent nothing counts as one whose request is on its way.
+  const SteadyClock::time_point firstBytesBy;
   Stage stage = Stage::Receiving;
   /// The game has taken its request, so it holds its place until the reply has been written.
   bool taken = false;
   bool open = true;
+  /// What else comes is read and dropped, to see the client go.
+  bool discarding = false;
   /// When the link is closed, or its request refused if it still waits for its turn, unless it is done by then. None
   /// while the game answers it.
   std::optional<SteadyClock::time_point> deadline;
@@ -109,17 +119,52 @@ using LinkPtr = std::shared_ptr<Link>;
 
 /// Makes way after the links that have sent nothing.
 constexpr Admission::Standing kUnderWay{.rank = 1};
-
-/// Those that have sent nothing, or have their reply, go first: a real request comes whole and at once. One that waits
-/// for its turn makes way like one under way, but one that the game has taken stays until its reply is written, since
-/// the game has committed what it did.
-std::optional<Admission::Standing> StandingOf(const Link& link) {
+/// Makes way after those whose requests are still coming.
+constexpr Admission::Standing kWhole{.rank = 2};
+/// A new link whose first bytes may be on their way. A newcomer from its own address takes it before any request under
+/// way; one from elsewhere, only as it would take a whole request, since a link that has only just been taken is the
+/// newest of all.
+constexpr Admission::Standing kFreshToItsOwn{.rank = 1, .since = std::numeric_limits<int64_t>::min()};
+constexpr Admission::Standing kFresh{.rank = 2, .since = std::numeric_limits<int64_t>::min()};
+/// Those that have sent nothing by `kFirstBytes`, or have their reply, go first, then those whose requests are still
+/// coming: a real request comes whole and at once. One that waits for its turn makes way after those, and one that the
+/// game has taken stays until its reply is written, since the game has committed what it did.
+std::optional<Admission::Standing> StandingOf(const Link& link, SteadyClock::time_point now, bool toItsOwn) {
   if (link.stage == Link::Stage::Lingering) return Admission::kReadiest;
   if (link.taken) return std::nullopt;
+  if (link.stage == Link::Stage::Waiting) return kWhole;
   std::error_code error;
   const bool hasSentNothing =
       link.stage == Link::Stage::Receiving && !link.head && link.received.empty() && link.socket.available(error) == 0;
-  return hasSentNothing ? Admission::kReadiest : kUnderWay;
+  if (!hasSentNothing) return kUnderWay;
+  if (now >= link.firstBytesBy) return Admission::kReadiest;
+  return toItsOwn ? kFreshToItsOwn : kFresh;
+}
+
+/// What a newcomer has sent by the time it is looked at.
+enum class Arrival { Gone, Nothing, Partial, Whole };
+
+/// A newcomer beside a full server, held aside until its first bytes come or `kFirstBytes` passes, so that it is
+/// judged by what it sends, not by how soon the server took it.
+struct Newcomer {
+  Newcomer(tcp::socket&& socket, uint64_t order, std::string client, SteadyClock::time_point by)
+      : socket(std::move(socket)), order(order), client(std::move(client)), by(by) {}
+
+  tcp::socket socket;
+  const uint64_t order;
+  const std::string client;
+  const SteadyClock::time_point by;
+  bool waiting = true;
+};
+
+using NewcomerPtr = std::shared_ptr<Newcomer>;
+
+/// Whether the client has closed the link, or reset it: what it asked is then answered to nobody.
+bool IsGone(tcp::socket& socket) {
+  char byte = 0;
+  std::error_code error;
+  socket.receive(asio::buffer(&byte, 1), tcp::socket::message_peek, error);
+  return error && error != asio::error::would_block;
 }
 
 }  // namespace
@@ -148,8 +193,22 @@ class HttpFront::Listener {
 
  private:
   void Admit(tcp::socket&& socket);
+  /// What a newcomer has sent so far: a request that has come whole stands above one still coming.
+  Arrival ArrivalOf(tcp::socket& socket);
+  /// Whether a newcomer from the client would be weighed against others' links by what it has sent: at the server's
+  /// cap, but not at its address's, where its own oldest makes way whatever it sends.
+  bool IsWeighed(const std::string& client) const {
+    return admission_.Links() >= limits_.mostLinks && admission_.LinksOf(client) < limits_.mostLinksPerAddress;
+  }
+  /// Holds the newcomer aside until its first bytes come; the address's earlier newcomer, or the oldest of all when
+  /// there are `kMostNewcomers`, is judged as it stands.
+  void Hold(tcp::socket&& socket, std::string client);
+  /// Judges a newcomer that was held aside by what it has sent by now.
+  void Release(const NewcomerPtr& newcomer);
+  /// Takes the newcomer in, if it fits, by what it has sent; until `firstBytesBy` it is not taken for idle.
+  void Settle(tcp::socket&& socket, std::string client, Arrival arrival, SteadyClock::time_point firstBytesBy);
   /// Whether a newcomer from the client fits, once the link that makes way for it, if any, has been closed.
-  bool MakeRoom(const std::string& client);
+  bool MakeRoom(const std::string& client, const Admission::Standing& newcomer);
   /// Takes what the client has sent already.
   void ReadWaiting(const LinkPtr& link);
   void Drop(const LinkPtr& link);
@@ -172,6 +231,8 @@ class HttpFront::Listener {
   void Refuse(const LinkPtr& link, Status status) { Reply(link, status, "text/plain", ""); }
   /// Closes the link once the client has read the reply, or after a while.
   void Linger(const LinkPtr& link);
+  /// Reads on and drops what comes, until the client goes: a request is then run for nobody, and a reply is not lost to
+  /// bytes left unread.
   void Discard(const LinkPtr& link);
 
   GameServer& game_;
@@ -185,6 +246,12 @@ class HttpFront::Listener {
   /// Oldest first.
   std::map<uint64_t, LinkPtr> links_;
   uint64_t serial_ = 0;
+  /// Oldest first, and the one of each address.
+  std::map<uint64_t, NewcomerPtr> newcomers_;
+  std::map<std::string, uint64_t> newcomerOf_;
+  uint64_t order_ = 0;
+  /// What a newcomer has sent by its accept, as much as a whole request may hold.
+  std::vector<char> peeked_ = std::vector<char>(limits_.mostHeaderBytes + Form::kMostBytes);
   /// The whole requests of each client, oldest first, and the clients that have any in the order of their turns: a
   /// crowd from a few addresses keeps nobody else waiting long.
   std::map<std::string, std::deque<LinkPtr>> waiting_;
@@ -199,10 +266,49 @@ void HttpFront::Listener::Admit(tcp::socket&& socket) {
   const tcp::endpoint remote = socket.remote_endpoint(error);
   if (error) return;
   std::string client = OriginOf(remote.address());
-  if (!MakeRoom(client)) return;
+  socket.non_blocking(true, error);
+  const Arrival arrival = ArrivalOf(socket);
+  if (arrival == Arrival::Nothing && IsWeighed(client)) return Hold(std::move(socket), std::move(client));
+  Settle(std::move(socket), std::move(client), arrival, steadyTime_() + kFirstBytes);
+}
 
+void HttpFront::Listener::Hold(tcp::socket&& socket, std::string client) {
+  if (const auto earlier = newcomerOf_.find(client); earlier != newcomerOf_.end())
+    Release(NewcomerPtr(newcomers_.at(earlier->second)));
+  if (newcomers_.size() >= kMostNewcomers) Release(NewcomerPtr(newcomers_.begin()->second));
+  const auto newcomer =
+      std::make_shared<Newcomer>(std::move(socket), order_++, std::move(client), steadyTime_() + kFirstBytes);
+  newcomers_.emplace(newcomer->order, newcomer);
+  newcomerOf_.emplace(newcomer->client, newcomer->order);
+  if (!std::exchange(ticking_, true)) AwaitTick();
+  newcomer->socket.async_wait(tcp::socket::wait_read, [this, newcomer](const std::error_code&) {
+    if (newcomer->waiting) Release(newcomer);
+  });
+}
+
+void HttpFront::Listener::Release(const NewcomerPtr& newcomer) {
+  newcomer->waiting = false;
+  newcomers_.erase(newcomer->order);
+  newcomerOf_.erase(newcomer->client);
+  std::error_code ignored;
+  newcomer->socket.cancel(ignored);
+  const Arrival arrival = ArrivalOf(newcomer->socket);
+  if (arrival == Arrival::Gone) {
+    newcomer->socket.close(ignored);
+    return;
+  }
+  // One that has sent nothing in its while makes way like one under way.
+  Settle(std::move(newcomer->socket), newcomer->client, arrival == Arrival::Nothing ? Arrival::Partial : arrival,
+         newcomer->by);
+}
+
+void HttpFront::Listener::Settle(tcp::socket&& socket, std::string client, Arrival arrival,
+                                 SteadyClock::time_point firstBytesBy) {
+  if (arrival == Arrival::Gone || !MakeRoom(client, arrival == Arrival::Whole ? kWhole : kUnderWay)) return;
+
+  std::error_code error;
   socket.set_option(tcp::no_delay(true), error);
-  const auto link = std::make_shared<Link>(std::move(socket), serial_++, std::move(client));
+  const auto link = std::make_shared<Link>(std::move(socket), serial_++, std::move(client), firstBytesBy);
   links_.emplace(link->serial, link);
   admission_.Add(link->serial, link->client);
   CloseAt(link, limits_.requestDeadline);
@@ -212,19 +318,37 @@ void HttpFront::Listener::Admit(tcp::socket&& socket) {
   if (link->open && link->stage == Link::Stage::Receiving) Receive(link);
 }
 
+Arrival HttpFront::Listener::ArrivalOf(tcp::socket& socket) {
+  std::error_code error;
+  const size_t count = socket.receive(asio::buffer(peeked_), tcp::socket::message_peek, error);
+  if (error == asio::error::would_block) return Arrival::Nothing;
+  if (error || count == 0) return Arrival::Gone;
+  const std::string_view bytes(peeked_.data(), count);
+  const HeadReading reading = ReadHead(bytes, 0, limits_.mostHeaderBytes);
+  if (reading.progress == HeadProgress::Partial) return Arrival::Partial;
+  // Refused as soon as it is read.
+  if (reading.progress != HeadProgress::Whole) return Arrival::Whole;
+  const RequestHead& head = reading.head;
+  const bool hasBody = head.method == "POST" && !head.coded && head.contentLength <= Form::kMostBytes;
+  return !hasBody || bytes.size() - reading.end >= head.contentLength ? Arrival::Whole : Arrival::Partial;
+}
+
 void HttpFront::Listener::ReadWaiting(const LinkPtr& link) {
   std::error_code error;
-  link->socket.non_blocking(true, error);
   const size_t count = link->socket.read_some(asio::buffer(link->bytes), error);
   if (error == asio::error::would_block) return;
   if (error) return Drop(link);
   Take(link, std::string_view(link->bytes.data(), count));
 }
 
-bool HttpFront::Listener::MakeRoom(const std::string& client) {
+bool HttpFront::Listener::MakeRoom(const std::string& client, const Admission::Standing& newcomer) {
   // Of equals the oldest makes way, which has had the longest to send its request.
-  const Admission::Verdict verdict =
-      admission_.Consider(client, [this](Admission::LinkId serial) { return StandingOf(*links_.at(serial)); });
+  const SteadyClock::time_point now = steadyTime_();
+  // At its address's cap a newcomer takes one of its own links, and else only others'.
+  const bool toItsOwn = admission_.LinksOf(client) >= limits_.mostLinksPerAddress;
+  const Admission::Verdict verdict = admission_.Consider(
+      client, [this, now, toItsOwn](Admission::LinkId serial) { return StandingOf(*links_.at(serial), now, toItsOwn); },
+      newcomer);
   if (verdict.makingWay) Drop(LinkPtr(links_.at(*verdict.makingWay)));
   return verdict.admitted;
 }
@@ -243,11 +367,16 @@ void HttpFront::Listener::CloseAt(const LinkPtr& link, std::chrono::milliseconds
 }
 
 void HttpFront::Listener::Tick() {
-  if (links_.empty()) {
+  if (links_.empty() && newcomers_.empty()) {
     ticking_ = false;
     return;
   }
   const SteadyClock::time_point now = steadyTime_();
+  std::vector<NewcomerPtr> unheard;
+  for (const auto& [order, newcomer] : newcomers_) {
+    if (newcomer->by <= now) unheard.push_back(newcomer);
+  }
+  for (const NewcomerPtr& newcomer : unheard) Release(newcomer);
   std::vector<LinkPtr> late;
   for (const auto& [serial, link] : links_) {
     if (link->deadline && *link->deadline <= now) late.push_back(link);
@@ -328,6 +457,7 @@ void HttpFront::Listener::Wait(const LinkPtr& link) {
   std::deque<LinkPtr>& requests = waiting_[link->client];
   if (requests.empty()) turns_.push_back(link->client);
   requests.push_back(link);
+  Discard(link);
   TakeTurns();
 }
 
@@ -353,6 +483,10 @@ void HttpFront::Listener::TakeTurns() {
       waiting_.erase(requests);
     } else {
       turns_.push_back(std::move(client));
+    }
+    if (IsGone(link->socket)) {
+      Drop(link);
+      continue;
     }
     Answer(link);
   }
@@ -397,10 +531,11 @@ void HttpFront::Listener::Linger(const LinkPtr& link) {
   std::error_code ignored;
   link->socket.shutdown(tcp::socket::shutdown_send, ignored);
   CloseAt(link, kLinger);
-  Discard(link);
+  if (!link->discarding) Discard(link);
 }
 
 void HttpFront::Listener::Discard(const LinkPtr& link) {
+  link->discarding = true;
   link->socket.async_read_some(asio::buffer(link->bytes), [this, link](const std::error_code& error, size_t) {
     if (error || !link->open) return Drop(link);
     Discard(link);

@@ -30,7 +30,8 @@ Admission::Admission(const Caps& caps, SteadyTime clock) : caps_(caps), clock_(s
     throw std::invalid_argument("a server must hold one link at least, and take one from each address");
 }
 
-Admission::Verdict Admission::Consider(const std::string& origin, const Judge& judge) {
+Admission::Verdict Admission::Consider(const std::string& origin, const Judge& judge,
+                                       std::optional<Standing> newcomer) {
   const auto own = linksOf_.find(origin);
   const size_t held = own == linksOf_.end() ? 0 : own->second.size();
   if (held >= caps_.linksPerOrigin) {
@@ -52,7 +53,7 @@ Admission::Verdict Admission::Consider(const std::string& origin, const Judge& j
         return {.admitted = true, .makingWay = makingWay};
       continue;
     }
-    if (const std::optional<Swap> swap = SwapFor(origins, judge, MaySwap(origin, now))) {
+    if (const std::optional<Swap> swap = SwapFor(origins, judge, MaySwap(origin, now), newcomer)) {
       if (swap->inUse) Swapped(origin, now);
       return {.admitted = true, .makingWay = swap->link};
     }
@@ -80,8 +81,10 @@ std::optional<Admission::LinkId> Admission::Readiest(const Origins& origins, con
   return readiest;
 }
 
-std::optional<Admission::Swap> Admission::SwapFor(const Origins& origins, const Judge& judge, bool mayTakeInUse) {
+std::optional<Admission::Swap> Admission::SwapFor(const Origins& origins, const Judge& judge, bool mayTakeInUse,
+                                                  const std::optional<Standing>& newcomer) {
   std::optional<LinkId> unused;
+  std::optional<LinkId> below;
   std::optional<LinkId> newest;
   for (const std::set<LinkId>* links : origins) {
     for (const LinkId link : *links) {
@@ -91,10 +94,15 @@ std::optional<Admission::Swap> Admission::SwapFor(const Origins& origins, const 
         unused = std::min(link, unused.value_or(link));
         break;
       }
-      newest = std::max(link, newest.value_or(link));
+      if (newcomer && standing->rank < newcomer->rank) {
+        below = std::min(link, below.value_or(link));
+      } else if (!newcomer || standing->rank == newcomer->rank) {
+        newest = std::max(link, newest.value_or(link));
+      }
     }
   }
   if (unused) return Swap{.link = *unused};
+  if (below) return Swap{.link = *below};
   if (newest && mayTakeInUse) return Swap{.link = *newest, .inUse = true};
   return std::nullopt;
 }

@@ -63,8 +63,10 @@ class Admission {
   /// from the origins that hold the most, the readiest link of them all, never from one that holds fewer than the
   /// newcomer's: a crowd from a few origins cannot push out the links of a client that holds a few. Where the shares
   /// are even, a newcomer takes a place that nobody uses at any time, and one in use only once a `kSwapGap`: the
-  /// newest, so that those who have held their places longest keep them.
-  Verdict Consider(const std::string& origin, const Judge& judge);
+  /// newest, so that those who have held their places longest keep them. A newcomer that says how it would stand
+  /// takes at any time the oldest place whose link stands below it, and within a `kSwapGap` only places of links that
+  /// stand as it would, never above: a link that has more to show makes no room for one that has less.
+  Verdict Consider(const std::string& origin, const Judge& judge, std::optional<Standing> newcomer = std::nullopt);
   /// Ids grow with each link.
   void Add(LinkId link, const std::string& origin);
   void Remove(LinkId link);
@@ -83,8 +85,10 @@ class Admission {
     LinkId link = 0;
     bool inUse = false;
   };
-  /// The oldest link of those origins that nobody uses, or else, if `mayTakeInUse`, the newest that may make way.
-  static std::optional<Swap> SwapFor(const Origins& origins, const Judge& judge, bool mayTakeInUse);
+  /// The oldest link of those origins that nobody uses, or else the oldest that stands below the newcomer, or else, if
+  /// `mayTakeInUse`, the newest that may make way and stands no higher than the newcomer.
+  static std::optional<Swap> SwapFor(const Origins& origins, const Judge& judge, bool mayTakeInUse,
+                                     const std::optional<Standing>& newcomer);
   bool MaySwap(const std::string& origin, std::chrono::steady_clock::time_point now) const;
   void Swapped(const std::string& origin, std::chrono::steady_clock::time_point now);
 

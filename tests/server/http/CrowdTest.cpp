@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <sys/socket.h>
 
 #include "server/ServerTest.h"
+#include "support/Population.h"
 #include "support/Siege.h"
 #include "support/StillClock.h"
 #include "support/Swarm.h"
@@ -28,6 +30,10 @@ constexpr int kRequests = 100;
 /// Of `kRequests`: each waits for a turn in sixteen or so, so only a machine loaded far beyond a busy one lets one wait
 /// out its deadline.
 constexpr int kFewestAnswered = 95;
+/// Of a player's requests beside a crowd whose requests cost it nothing.
+constexpr int kPlayerRequests = 10;
+/// Each a join, then a login, a status request and a draw.
+constexpr int kSessions = 5;
 constexpr std::string_view kStatus = "POST /server/status HTTP/1.1\r\nHost: crowd\r\nContent-Length: 0\r\n\r\n";
 
 /// A login that the game commits, as a real one does.
@@ -36,7 +42,25 @@ std::string Login(const std::string& platformId) {
   return fmt::format("POST /account/login HTTP/1.1\r\nHost: crowd\r\nContent-Length: {}\r\n\r\n{}", form.size(), form);
 }
 
-class HttpCrowd : public ServerTest {};
+/// How many of that many status requests from 127.0.0.1, one after the other, are answered.
+int StatusesAnswered(int port, int requests) {
+  int answered = 0;
+  for (int request = 0; request < requests; ++request) {
+    const std::string reply = Exchange(port, kStatus, {}, "127.0.0.1");
+    if (reply.starts_with("HTTP/1.1 200") && reply.find("apiVer") != std::string::npos) ++answered;
+  }
+  return answered;
+}
+
+class HttpCrowd : public ServerTest {
+ protected:
+  /// Restarts the server with room for the crowd's files; false where the system allows too few.
+  bool MakeRoomFor(const SwarmPlan& plan) {
+    if (!AllowOpenFiles(FilesFor(plan))) return false;
+    Restart();
+    return true;
+  }
+};
 
 /// Logins that the game commits, each sent again as soon as it has been answered or cut, on all the server's
 /// connections from sixteen addresses, hold a player at another address to a turn of its own.
@@ -73,6 +97,44 @@ TEST_F(HttpCrowd, OfWholeRequestsLeavesAPlayerAtAnotherAddressItsTurn) {
   RecordProperty("crowd_answered", crowdAnswered);
 }
 
+/// A request of the campaign's list of regions, with that account's token.
+std::string RegionList(const std::string& token) {
+  const std::string form = "authToken=" + token;
+  return fmt::format("POST /occupy/list HTTP/1.1\r\nHost: crowd\r\nContent-Length: {}\r\n\r\n{}", form.size(), form);
+}
+
+/// Two hundred addresses that each ask for the campaign's list of regions over and over, one request at a time, among
+/// two thousand accounts that have played every ranked mode, leave a player at another address its own lists.
+TEST_F(HttpCrowd, OfListReadersAmongManyAccountsLeavesAPlayerItsLists) {
+  SwarmPlan plan{.from = LoopbackAddresses(200, 10)};
+  if (!MakeRoomFor(plan)) GTEST_SKIP() << "the system allows too few open files for the crowd";
+  const std::vector<Guest> guests = SeedPopulation(server_->Game(), {.accounts = 2'000});
+  GameClient reader = Stranger();
+  reader.platformId_ = guests.front().platformId;
+  reader.Login();
+  GameClient player = Stranger();
+  player.platformId_ = guests.back().platformId;
+  player.Login();
+  plan.piece = RegionList(reader.token_);
+  const Swarm swarm(Port(), plan);
+  ASSERT_TRUE(Eventually([&] { return swarm.IsInFullSwing(); }, kPrompt));
+
+  int answered = 0;
+  std::vector<milliseconds> waits;
+  for (int request = 0; request < kRequests; ++request) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string reply = Exchange(Port(), RegionList(player.token_), {}, "127.0.0.1");
+    if (!reply.starts_with("HTTP/1.1 200") || reply.find(R"(\"result\":0)") == std::string::npos) continue;
+    ++answered;
+    waits.push_back(std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start));
+  }
+  EXPECT_GE(answered, kFewestAnswered) << swarm.Answered() << " answers to the crowd";
+  std::ranges::sort(waits);
+  if (!waits.empty()) RecordProperty("median_ms", static_cast<int>(waits[waits.size() / 2].count()));
+  RecordProperty("answered", answered);
+  RecordProperty("crowd_answered", swarm.Answered());
+}
+
 /// Answers what came back on a link: its status line, or nothing if the server closed it without a reply.
 std::string StatusOf(Wire& link) {
   std::string reply;
@@ -83,56 +145,223 @@ std::string StatusOf(Wire& link) {
   return reply.substr(0, reply.find("\r\n"));
 }
 
-class HttpTurns : public ServerTest {};
+/// Whether the link has ended, or has something to read.
+bool HasEnded(const Wire& link) {
+  pollfd state{.fd = link.Number(), .events = POLLIN | POLLRDHUP, .revents = 0};
+  return poll(&state, 1, 0) != 0;
+}
+
+/// A server whose game takes as many requests as the test lets it, and holds the next until it lets more, with its
+/// deadlines on a clock that the test moves.
+class HttpTurns : public ServerTest {
+ protected:
+  struct Gate {
+    std::atomic<bool> shut = false;
+    std::atomic<int> entered = 0;
+    std::atomic<int> let = 0;
+  };
+
+  HttpTurns() { Start(); }
+  /// Again, with the limits as they stand.
+  void Start() {
+    gate_->shut = false;
+    server_.emplace(Server::Options{.dataDir = dir_.Path(),
+                                    .assets = AssetDir(),
+                                    .clock =
+                                        [this, gate = gate_] {
+                                          if (gate->shut) {
+                                            const int entry = gate->entered++;
+                                            while (entry >= gate->let) std::this_thread::yield();
+                                          }
+                                          return Server::Moment{now_, std::chrono::hours(9)};
+                                        },
+                                    .steadyTime = steady_.Reading(),
+                                    .seed = 1,
+                                    .http = httpLimits_});
+    gate_->shut = true;
+  }
+  ~HttpTurns() override { gate_->let = std::numeric_limits<int>::max(); }
+
+  /// Sends a status request from that address on a link of its own, which the test keeps.
+  void Send(const char* from) { links_.emplace_back(Port(), from, kPrompt).Write(kStatus); }
+  /// Lets the game take that many more requests.
+  void Let(int count) { gate_->let += count; }
+  /// Waits until the game has come to that many requests, counted from the first.
+  void AwaitEntered(int count) {
+    ASSERT_TRUE(Eventually([&] { return gate_->entered >= count; }, kPrompt)) << gate_->entered << " entered";
+  }
+  /// Returns once the server has read every request sent so far: it reads each as it accepts the link, and accepts them
+  /// in turn.
+  void AwaitRead() const {
+    ASSERT_THAT(Exchange(Port(), "GET /none HTTP/1.1\r\nHost: turns\r\n\r\n", {}, "127.0.9.9"),
+                StartsWith("HTTP/1.1 404"));
+  }
+  int Ended() const { return static_cast<int>(std::ranges::count_if(links_, HasEnded)); }
+  std::vector<std::string> Statuses() {
+    Let(std::numeric_limits<int>::max() / 2);
+    std::vector<std::string> statuses;
+    statuses.reserve(links_.size());
+    for (Wire& link : links_) statuses.push_back(StatusOf(link));
+    return statuses;
+  }
+
+  // The deadline passes when the test says, however long the machine takes to get the requests in.
+  StillClock steady_;
+  std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
+  std::deque<Wire> links_;
+};
 
 TEST_F(HttpTurns, ARequestWaitingForOneMakesWayAndIsRefusedAtItsDeadlineButOneTakenIsAnswered) {
-  // The game is held in its first request until the test lets it go.
-  struct Hold {
-    std::atomic<bool> armed = false;
-    std::atomic<bool> holding = false;
-    std::atomic<bool> released = false;
-  };
-  const auto hold = std::make_shared<Hold>();
-  // The deadline passes when the test says, however long the machine takes to get the requests in.
-  StillClock steady;
   httpLimits_.mostLinksPerAddress = 4;
-  server_.emplace(Server::Options{.dataDir = dir_.Path(),
-                                  .assets = AssetDir(),
-                                  .clock =
-                                      [this, hold] {
-                                        if (hold->armed.exchange(false)) {
-                                          hold->holding = true;
-                                          while (!hold->released) std::this_thread::yield();
-                                        }
-                                        return Server::Moment{now_, std::chrono::hours(9)};
-                                      },
-                                  .steadyTime = steady.Reading(),
-                                  .seed = 1,
-                                  .http = httpLimits_});
-  hold->armed = true;
-  std::deque<Wire> links;
-  links.emplace_back(Port(), "127.0.0.1", kPrompt).Write(kStatus);
-  ASSERT_TRUE(Eventually([&] { return hold->holding.load(); }, kPrompt));
+  Start();
+  Send("127.0.0.1");
+  AwaitEntered(1);
   // The game takes one more while it answers, whichever the server reads first; the others wait, and the fifth at
   // the cap takes the place of one.
-  for (int link = 0; link < 4; ++link) links.emplace_back(Port(), "127.0.0.1", kPrompt).Write(kStatus);
-  const auto ended = [&] {
-    return std::ranges::count_if(links, [](const Wire& link) {
-      pollfd state{.fd = link.Number(), .events = POLLIN | POLLRDHUP, .revents = 0};
-      return poll(&state, 1, 0) != 0;
-    });
-  };
-  EXPECT_TRUE(Eventually([&] { return ended() == 1; }, kPrompt));
+  for (int link = 0; link < 4; ++link) Send("127.0.0.1");
+  EXPECT_TRUE(Eventually([&] { return Ended() == 1; }, kPrompt));
   // The last two wait out their deadline, which the fifth's may have begun only now.
-  steady.Advance(2 * httpLimits_.requestDeadline);
-  EXPECT_TRUE(Eventually([&] { return ended() == 3; }, kPrompt));
-  hold->released = true;
-  std::vector<std::string> statuses;
-  statuses.reserve(links.size());
-  for (Wire& link : links) statuses.push_back(StatusOf(link));
-  EXPECT_THAT(statuses, UnorderedElementsAre("HTTP/1.1 200 OK", "HTTP/1.1 200 OK", "HTTP/1.1 503 Service Unavailable",
-                                             "HTTP/1.1 503 Service Unavailable", ""));
+  steady_.Advance(2 * httpLimits_.requestDeadline);
+  EXPECT_TRUE(Eventually([&] { return Ended() == 3; }, kPrompt));
+  EXPECT_THAT(Statuses(), UnorderedElementsAre("HTTP/1.1 200 OK", "HTTP/1.1 200 OK", "HTTP/1.1 503 Service Unavailable",
+                                               "HTTP/1.1 503 Service Unavailable", ""));
 }
+
+TEST_F(HttpTurns, AClientWithMoreRequestsWaitingGoesToTheBackOfTheTurnsAfterEach) {
+  // The game answers the first address's second request; three more come, then one of another address.
+  Send("127.0.2.1");
+  AwaitEntered(1);
+  Send("127.0.2.1");
+  Let(1);
+  AwaitEntered(2);
+  ASSERT_TRUE(Eventually([&] { return HasEnded(links_[0]); }, kPrompt));
+  for (int link = 0; link < 3; ++link) Send("127.0.2.1");
+  Send("127.0.2.2");
+  AwaitRead();
+  // Its fourth is taken once the second is answered, the other address's request once the third is, and the first
+  // address's last waits out its deadline.
+  Let(2);
+  AwaitEntered(4);
+  ASSERT_TRUE(Eventually([&] { return Ended() == 3; }, kPrompt));
+  steady_.Advance(2 * httpLimits_.requestDeadline);
+  EXPECT_TRUE(Eventually([&] { return Ended() == 4; }, kPrompt));
+  const std::vector<std::string> statuses = Statuses();
+  EXPECT_THAT(statuses, ElementsAre("HTTP/1.1 200 OK", "HTTP/1.1 200 OK", _, _, _, "HTTP/1.1 200 OK"));
+  EXPECT_EQ(std::ranges::count(statuses, "HTTP/1.1 503 Service Unavailable"), 1);
+}
+
+TEST_F(HttpTurns, ARequestWhoseClientHasGoneIsNotRun) {
+  // The game answers one and has taken another, so that those that come next wait.
+  Send("127.0.0.1");
+  AwaitEntered(1);
+  Send("127.0.0.2");
+  // Each sends its request whole, from an address of its own, and resets the link once the server has read it.
+  constexpr int kGone = 20;
+  for (int client = 1; client <= kGone; ++client) {
+    Wire gone(Port(), fmt::format("127.0.3.{}", client).c_str(), kPrompt);
+    gone.Write(kStatus);
+    AwaitRead();
+  }
+  Send("127.0.0.3");
+  EXPECT_THAT(Statuses(), Each(Eq("HTTP/1.1 200 OK")));
+  // The last's request was the third run, after those that had been taken.
+  EXPECT_EQ(gate_->entered, 3);
+}
+
+/// While the game is held in a request, links that each send a whole login, which the game would commit, and reset at
+/// once, 500 of them from 200 addresses coming back as soon as they have gone, leave the game nothing to run but a
+/// player's requests.
+TEST_F(HttpTurns, InACrowdOfLinksThatGoBeforeTheirRequestsAreTakenTheGameRunsThePlayersAlone) {
+  std::vector<SwarmPlan> plans = {{.from = LoopbackAddresses(100, 10), .linksEach = 3, .vanish = true},
+                                  {.from = LoopbackAddresses(100, 11), .linksEach = 2, .vanish = true}};
+  if (!AllowOpenFiles(FilesFor(plans[0]) + FilesFor(plans[1])))
+    GTEST_SKIP() << "the system allows too few open files for the crowd";
+  // Seeded before the game is held.
+  gate_->shut = false;
+  const std::string login = Login(SeedAccount(server_->Game(), {.nickName = "Crowd"}).platformId);
+  // Room for the crowd and the player's waiting requests at once, however late the server sees the crowd go: only
+  // whether a request's client is there counts.
+  httpLimits_.mostLinks = 2 * Server::HttpLimits().mostLinks;
+  Start();
+  // The game answers one request and has taken another, so that all that come next wait.
+  Send("127.0.0.1");
+  AwaitEntered(1);
+  Send("127.0.0.2");
+  auto swarms = std::make_unique<std::vector<std::unique_ptr<Swarm>>>();
+  for (SwarmPlan& plan : plans) {
+    plan.piece = login;
+    swarms->push_back(std::make_unique<Swarm>(Port(), plan));
+  }
+  ASSERT_TRUE(Eventually(
+      [&] { return std::ranges::all_of(*swarms, [](const auto& swarm) { return swarm->IsInFullSwing(); }); }, kPrompt));
+  for (int request = 0; request < kPlayerRequests; ++request) Send("127.0.0.3");
+  AwaitRead();
+  const int opened = (*swarms)[0]->Opened() + (*swarms)[1]->Opened();
+  swarms.reset();
+
+  const std::vector<std::string> statuses = Statuses();
+  EXPECT_EQ(std::ranges::count(statuses, "HTTP/1.1 200 OK"), 2 + kPlayerRequests) << opened << " links opened";
+  EXPECT_EQ(gate_->entered, 2 + kPlayerRequests) << opened << " links opened";
+  RecordProperty("crowd_links_opened", opened);
+  RecordProperty("requests_run", gate_->entered);
+}
+
+/// A player whose request comes a while after its connection, which the server may have taken by then, beside a crowd
+/// of partial requests, each from an address of its own, that comes back for every place it loses: whether the
+/// player's connection finds the server full or a place left free, each request it sends is answered.
+TEST_F(HttpCrowd, APlayerWhoseRequestComesAfterItsConnectionIsJudgedByTheRequest) {
+  constexpr int kPlaces = 4;
+  constexpr std::string_view kPartial = "POST /account/login HTTP/1.1\r\nHost: crowd\r\nContent-Length: 38\r\n\r\nplat";
+  // Lives as long as the process, and no link is ever taken for idle.
+  static StillClock steady;
+  steadyTime_ = steady.Reading();
+  httpLimits_.mostLinks = kPlaces;
+  httpLimits_.mostLinksPerAddress = kPlaces - 1;
+  for (const bool placeLeftFree : {false, true}) {
+    Restart();
+    std::deque<Wire> crowd;
+    const auto comeBack = [&] {
+      crowd.emplace_back(Port(), fmt::format("127.0.6.{}", crowd.size() + 1).c_str(), kPrompt).Write(kPartial);
+    };
+    for (int place = placeLeftFree ? 1 : 0; place < kPlaces; ++place) comeBack();
+    for (int request = 0; request < 3; ++request) {
+      Wire player(Port(), "127.0.0.1", kPrompt);
+      // As on a loaded machine, the server takes the link before the request is there, and the crowd may come.
+      std::this_thread::sleep_for(milliseconds(50));
+      if (placeLeftFree) {
+        comeBack();
+        std::this_thread::sleep_for(milliseconds(50));
+      }
+      player.Write(kStatus);
+      EXPECT_EQ(StatusOf(player), "HTTP/1.1 200 OK") << placeLeftFree << request;
+      if (!placeLeftFree) comeBack();
+    }
+  }
+}
+
+class HttpSlowCrowd : public HttpCrowd, public WithParamInterface<int> {};
+
+/// More addresses than the server has places, each holding one partial request and opening another as soon as it is
+/// cut, leave a player at another address its answers, and whole sessions.
+TEST_P(HttpSlowCrowd, OfMoreAddressesThanPlacesLeavesAPlayerItsRequestsAndSessions) {
+  SwarmPlan plan{.from = LoopbackAddresses(GetParam(), 10),
+                 .piece = "POST /account/login HTTP/1.1\r\nHost: crowd\r\nContent-Length: 38\r\n\r\nplatformType"};
+  if (!MakeRoomFor(plan)) GTEST_SKIP() << "the system allows too few open files for the crowd";
+  const Swarm swarm(Port(), plan);
+  ASSERT_TRUE(Eventually([&] { return swarm.IsInFullSwing(); }, kPrompt));
+
+  const int answered = StatusesAnswered(Port(), kRequests);
+  EXPECT_GE(answered, kFewestAnswered) << swarm.Opened() << " links opened";
+  for (int session = 0; session < kSessions; ++session) {
+    Stranger().Join(fmt::format("Newcomer{}", session));
+    GameClient player = Enter({.nickName = fmt::format("Player{}", session), .gold = 10000, .tickets = 1000});
+    ExpectPromptAnswers(player);
+  }
+  RecordProperty("answered", answered);
+  RecordProperty("crowd_links_opened", swarm.Opened());
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, HttpSlowCrowd, Values(520, 600));
 
 }  // namespace
 }  // namespace Testing

@@ -28,7 +28,7 @@ class HttpFront : public ServerTest {
   /// Waits, within bounds, for the idle connections that the server closes to be seen closed. A sound server stops
   /// there; one that closed more would show it at the siege's next looks.
   static int SettledIdleLinks(const Siege& siege, int most) {
-    Eventually([&] { return siege.OpenIdleLinks() <= most; }, kPrompt);
+    Eventually([&] { return siege.Looks() > 0 && siege.OpenIdleLinks() <= most; }, kPrompt);
     const int looks = siege.Looks();
     Eventually([&] { return siege.Looks() >= looks + kLooksToSettle; }, kPrompt);
     return siege.OpenIdleLinks();

@@ -42,12 +42,15 @@ class AdmissionTest : public Test {
     for (int i = 0; i < count; ++i) Hold(origin, standing);
   }
 
-  Admission::Verdict Consider(const std::string& origin) {
+  Admission::Verdict Consider(const std::string& origin, std::optional<Standing> newcomer = std::nullopt) {
     asked_.clear();
-    return admission_.Consider(origin, [this](Admission::LinkId link) {
-      asked_.push_back(link);
-      return standings_.at(link);
-    });
+    return admission_.Consider(
+        origin,
+        [this](Admission::LinkId link) {
+          asked_.push_back(link);
+          return standings_.at(link);
+        },
+        newcomer);
   }
 
   std::chrono::steady_clock::time_point now_;
@@ -169,6 +172,44 @@ TEST_F(AdmissionTest, WhereTheSharesAreEvenANewcomerTakesAPlaceInUseOnlySoOftenA
   EXPECT_THAT(Consider("y").makingWay, Optional(newest));
   now_ += Admission::kSwapGap;
   EXPECT_THAT(Consider("z").makingWay, Optional(newest));
+}
+
+TEST_F(AdmissionTest, WhereTheSharesAreEvenTheOldestPlaceThatNobodyUsesGoesFirstWhoeverComes) {
+  const std::optional<Standing> newcomers[] = {std::nullopt, kBusy, Standing{.rank = 2}};
+  for (const std::optional<Standing>& newcomer : newcomers) {
+    admission_ = Admission({.links = 8, .linksPerOrigin = 5}, [this] { return now_; });
+    const Admission::LinkId start = next_;
+    // The younger idle one from an origin spelled first.
+    for (const char* origin : {"m", "q", "x", "b", "k", "a", "127.0.0.2", "127.0.0.1"}) Hold(origin, kBusy);
+    standings_[start + 2] = kIdle;
+    standings_[start + 5] = kIdle;
+    for (const char* origin : {"z", "y"}) {
+      EXPECT_THAT(Consider(origin, newcomer).makingWay, Optional(start + 2)) << (newcomer ? newcomer->rank : -1);
+    }
+  }
+}
+
+TEST_F(AdmissionTest, WhereTheSharesAreEvenANewcomerTakesWhatStandsBelowItAtAnyTimeAndNeverWhatStandsAbove) {
+  const Standing partial = kBusy;
+  const Standing whole{.rank = 2};
+  for (const char* origin : {"m", "q", "x", "b", "k", "a", "127.0.0.2", "127.0.0.1"}) Hold(origin, whole);
+  standings_[1] = partial;
+  standings_[3] = partial;
+
+  // The oldest below, as often as newcomers come, and the newest of its own standing only once a while.
+  EXPECT_THAT(Consider("z", whole).makingWay, Optional(1));
+  EXPECT_THAT(Consider("z", whole).makingWay, Optional(1));
+  EXPECT_THAT(Consider("y", partial).makingWay, Optional(3));
+  EXPECT_FALSE(Consider("y", partial).admitted);
+
+  standings_[1] = whole;
+  standings_[3] = whole;
+  EXPECT_FALSE(Consider("w", partial).admitted);
+  EXPECT_THAT(Consider("z", whole).makingWay, Optional(7));
+  EXPECT_FALSE(Consider("z", whole).admitted);
+  now_ += Admission::kSwapGap;
+  EXPECT_FALSE(Consider("y", partial).admitted);
+  EXPECT_THAT(Consider("z", whole).makingWay, Optional(7));
 }
 
 }  // namespace
