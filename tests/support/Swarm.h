@@ -19,6 +19,8 @@ struct SwarmPlan {
   std::string piece;
   /// Empty when each answer ends with the server's close.
   std::string answerEnd;
+  /// When set, each link writes its piece over and over at this pace instead, whatever it is answered.
+  size_t bytesASecond = 0;
   std::chrono::seconds mostTime{20};
 };
 

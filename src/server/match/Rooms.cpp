@@ -27,9 +27,7 @@ size_t FirstMessageLength(std::string_view bytes) {
 }
 
 bool Deliver(Visitor* receiver, std::string_view message) {
-  if (receiver == nullptr) return true;
-  if (receiver->Backlog() > Rooms::kLongestBacklog) return false;
-  receiver->Write(message);
+  if (receiver != nullptr) receiver->Write(message);
   return true;
 }
 

@@ -18,10 +18,8 @@ class Visitor {
   /// Whom its share of the places is counted against (see `OriginOf`).
   explicit Visitor(std::string origin = {}) : origin_(std::move(origin)) {}
   virtual ~Visitor() = default;
-  /// Never calls back into the rooms.
+  /// Never calls back into the rooms. A visitor that does not take what it is written bounds it itself.
   virtual void Write(std::string_view bytes) = 0;
-  /// The bytes that have been written to it and not yet taken.
-  virtual size_t Backlog() const = 0;
 
   bool IsInMidMessage() const { return !unfinished_.empty(); }
   size_t MessageCount() const { return messageCount_; }
@@ -42,8 +40,6 @@ class Visitor {
 class Rooms {
  public:
   static constexpr size_t kLongestMessage = 8192;
-  /// A battle takes many minutes to write this much to a peer who is in the background.
-  static constexpr size_t kLongestBacklog = size_t{1} << 20;
 
   /// An account or an origin sits in so many rooms at once at most, as `limits` has it. Beyond that its joins are
   /// turned away, as when the other player has just given up, so that a few parties cannot hold every place of the

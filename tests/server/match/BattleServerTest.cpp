@@ -29,7 +29,6 @@ const std::string kEve = "100000000003";
 struct Ear : Visitor {
   explicit Ear(std::string origin = {}) : Visitor(std::move(origin)) {}
   void Write(std::string_view bytes) override { heard += bytes; }
-  size_t Backlog() const override { return heard.size(); }
   std::string Take() { return std::exchange(heard, {}); }
 
   std::string heard;
@@ -99,13 +98,6 @@ TEST_F(RoomsTest, ASearchThatIsOverLeavesNothingToJoin) {
   // Nor does a host who never comes.
   Search(ann_, kAnn);
   EXPECT_EQ(Search(bob_, kBob).host, kBob);
-}
-
-TEST_F(RoomsTest, WhoeverBuriesAPeerInPacketsHasToGo) {
-  const std::string join = ",1," + Host(ann_, kAnn).id + "@";
-  Search(bob_, kBob);
-  Say(bob_, join);
-  while (rooms_.Hear(bob_, ",9," + std::string(4000, 'x') + "@")) ASSERT_LT(ann_.Backlog(), 2 * Rooms::kLongestBacklog);
 }
 
 TEST(Rooms, AnAccountOrAnAddressSitsInAFewRoomsAtMost) {
