@@ -135,7 +135,9 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
     socket_.set_option(tcp::no_delay(true), ignored);
     socket_.set_option(tcp::socket::keep_alive(true), ignored);
     socket_.set_option(tcp::socket::send_buffer_size(static_cast<int>(hall.limits.sendBuffer)), ignored);
-    clientPort = socket_.remote_endpoint(ignored).port();
+    const tcp::endpoint client = socket_.remote_endpoint(ignored);
+    clientAddress = client.address().to_string();
+    clientPort = client.port();
   }
 
   void Start() { Read(); }
@@ -174,6 +176,7 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
   }
 
   const uint64_t serial;
+  std::string clientAddress;
   int clientPort = 0;
   size_t heard = 0;
   size_t written = 0;
@@ -352,6 +355,15 @@ std::optional<size_t> BattleServer::AnswerLength(int clientPort, size_t heard) c
   const std::lock_guard lock(hall_->mutex);
   for (const auto& [serial, link] : hall_->links) {
     if (link->clientPort == clientPort && link->heard >= heard) return link->written;
+  }
+  return std::nullopt;
+}
+
+std::optional<size_t> BattleServer::AnswerLength(const std::string& clientAddress, int clientPort, size_t heard) const {
+  const std::lock_guard lock(hall_->mutex);
+  for (const auto& [serial, link] : hall_->links) {
+    if (link->clientPort == clientPort && link->clientAddress == clientAddress && link->heard >= heard)
+      return link->written;
   }
   return std::nullopt;
 }

@@ -1,8 +1,10 @@
+#include <array>
 #include <deque>
 #include <optional>
 #include <random>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -129,13 +131,15 @@ TEST(Rooms, AnAccountOrAnAddressSitsInAFewRoomsAtMost) {
 }
 
 /// Waits, within bounds, until the server has acted on the first `said` bytes of the link, so that the test may move
-/// its clock on.
+/// its clock on. Links from two addresses may have the same port.
 bool IsHeard(const BattleServer& server, const Wire& wire, size_t said) {
   sockaddr_in local{};
   socklen_t size = sizeof local;
   getsockname(wire.Number(), reinterpret_cast<sockaddr*>(&local), &size);
+  std::array<char, INET_ADDRSTRLEN> address{};
+  inet_ntop(AF_INET, &local.sin_addr, address.data(), address.size());
   const auto end = std::chrono::steady_clock::now() + kPrompt;
-  while (!server.AnswerLength(ntohs(local.sin_port), said)) {
+  while (!server.AnswerLength(address.data(), ntohs(local.sin_port), said)) {
     if (std::chrono::steady_clock::now() > end) return false;
     std::this_thread::yield();
   }

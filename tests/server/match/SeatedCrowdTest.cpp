@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -41,13 +43,16 @@ class Talker {
       return false;
     }
   }
-  /// Until the server has acted on what it said, within bounds.
+  /// Until the server has acted on what it said, within bounds. The links come from several addresses, and two of
+  /// them may have the same port.
   bool IsHeard() const {
     sockaddr_in local{};
     socklen_t size = sizeof local;
     getsockname(wire_.Number(), reinterpret_cast<sockaddr*>(&local), &size);
+    std::array<char, INET_ADDRSTRLEN> address{};
+    inet_ntop(AF_INET, &local.sin_addr, address.data(), address.size());
     const auto end = std::chrono::steady_clock::now() + kPrompt;
-    while (!server_.AnswerLength(ntohs(local.sin_port), said_)) {
+    while (!server_.AnswerLength(address.data(), ntohs(local.sin_port), said_)) {
       if (std::chrono::steady_clock::now() > end) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
