@@ -286,8 +286,14 @@ void BattleServer::Hall::Admit(tcp::socket&& socket) {
 bool BattleServer::Hall::MakeRoom(const std::string& origin) {
   const Admission::Verdict verdict = admission_.Consider(origin, [this](Admission::LinkId serial) {
     const Link& link = *links.at(serial);
-    return link.IsSeated() ? std::nullopt
-                           : std::optional(Admission::Standing{.since = link.quietSince.time_since_epoch().count()});
+    if (link.IsSeated()) return std::optional<Admission::Standing>();
+    // A search is quiet while it waits, and a link that says what no search says is put to no use of a game's: it
+    // makes way as a place that nobody uses, at any time and before every other. A new link is a search whose login
+    // may not have been read yet; a link between two searches goes before both.
+    if (link.HasSpokenOutOfTurn()) return std::optional(Admission::kReadiest);
+    const bool isSearching = link.IsWaiting() || link.MessageCount() == 0;
+    return std::optional(
+        Admission::Standing{.rank = isSearching ? 1 : 0, .since = link.quietSince.time_since_epoch().count()});
   });
   if (verdict.makingWay) {
     const bool isOriginFull = admission_.LinksOf(origin) >= limits.linksFromOneAddress;

@@ -25,6 +25,11 @@ class Visitor {
   size_t MessageCount() const { return messageCount_; }
   /// In a room of a match, from the room join until it leaves.
   bool IsSeated() const { return !matchId_.empty(); }
+  /// Logged in and not seated, and has said nothing since that a search does not say: it waits for its match.
+  bool IsWaiting() const { return !userId_.empty() && matchId_.empty() && !hasSpokenOutOfTurn_; }
+  /// Since it was last seated, it has said what no search says at that point: a second login, a packet outside a
+  /// room, a join before a login, or a quit without a search.
+  bool HasSpokenOutOfTurn() const { return hasSpokenOutOfTurn_; }
   const std::string& Origin() const { return origin_; }
 
  private:
@@ -34,6 +39,7 @@ class Visitor {
   std::string unfinished_;
   std::string userId_;  ///< empty between two searches
   std::string matchId_;
+  bool hasSpokenOutOfTurn_ = false;
 };
 
 /// The battle server's protocol, without the sockets: logins, rooms of two, and the relay between them.
@@ -65,7 +71,7 @@ class Rooms {
   bool LogIn(Visitor& visitor, std::string_view userId);
   bool Act(Visitor& visitor, std::string_view message);
   void Join(Visitor& visitor, const std::string& matchId);
-  bool Relay(const Visitor& sender, std::string_view message);
+  bool Relay(Visitor& sender, std::string_view message);
   bool HasSeatLeft(const Visitor& visitor) const;
   void CountSeat(const std::string& userId, const std::string& origin, bool taken);
   static bool TellHost(Room& room, std::string_view message);

@@ -328,5 +328,53 @@ TEST_F(SmallServerTest, TurnsAwayANewcomerOnlyWhenEveryPlaceBelongsToAMatch) {
   ExpectTheMatchGoesOn();
 }
 
+/// A link that says what no search says, or has ended its search, makes way before one that has logged in and waits
+/// for its match, or has only just come, however long that one has been quiet: at its address's cap, and where the
+/// shares are even, whatever the gap between swaps, the link that spoke out of turn.
+TEST(BattleServer, ALinkThatSpeaksOutOfTurnOrIsBetweenSearchesMakesWayBeforeASearchThatWaits) {
+  struct Case {
+    const char* name;
+    BattleLimits limits;
+    const char* chatterFrom;
+    const char* waiterFrom;
+    const char* newcomerFrom;
+    std::string outOfTurn;
+    /// Or only once the newcomer has come, as a game whose login the server has not yet read.
+    bool waiterLogsInFirst = true;
+  };
+  const Case cases[] = {
+      {"at its address's cap", {.linksFromOneAddress = 2}, "127.0.0.7", "127.0.0.7", "127.0.0.7", kAnn},
+      {"at even shares", {.links = 2}, "127.0.0.8", "127.0.0.9", "127.0.0.10", ",9,hello@"},
+      {"between two searches", {.linksFromOneAddress = 2}, "127.0.0.7", "127.0.0.7", "127.0.0.7", ",quit@"},
+      {"beside a new link", {.linksFromOneAddress = 2}, "127.0.0.7", "127.0.0.7", "127.0.0.7", ",quit@", false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    StillClock clock;
+    Matchmaker matchmaker;
+    const BattleServer server(matchmaker, "127.0.0.1", 0, each.limits, clock.Reading());
+    // It comes first, so that it is the older where the newest would make way.
+    Wire chatter(server.Port(), each.chatterFrom, kPrompt);
+    chatter.Write(kAnn);
+    ASSERT_EQ(chatter.ReadMessage(), ",0,welcome@");
+    Wire waiter(server.Port(), each.waiterFrom, kPrompt);
+    if (each.waiterLogsInFirst) {
+      waiter.Write(kBob);
+      ASSERT_EQ(waiter.ReadMessage(), ",0,welcome@");
+    }
+    clock.Advance(std::chrono::seconds(10));
+    chatter.Write(each.outOfTurn);
+    ASSERT_TRUE(IsHeard(server, chatter, kAnn.size() + each.outOfTurn.size()));
+
+    Wire newcomer(server.Port(), each.newcomerFrom, kPrompt);
+    newcomer.Write(kEve);
+    EXPECT_EQ(newcomer.ReadMessage(), ",0,welcome@");
+    EXPECT_NO_THROW(chatter.AwaitClose());
+    // As the game searches again.
+    waiter.Write(each.waiterLogsInFirst ? ",quit@" + kBob : kBob);
+    EXPECT_EQ(waiter.ReadMessage(), ",0,welcome@");
+  }
+}
+
 }  // namespace
 }  // namespace Testing
