@@ -15,13 +15,16 @@ void QuietCrowd::Join(int count, const char* from) {
   for (int i = 0; i < count; ++i) {
     Wire& link = links_.emplace_back(port_, from);
     link.Write(std::to_string(kFirstUser + static_cast<int64_t>(links_.size())));
+    // Before the next comes, so that each has logged in by then, or been turned away.
+    welcomed_.push_back(!link.ReadMessage().empty());
   }
 }
 
 size_t QuietCrowd::Answered() {
   size_t answered = 0;
-  for (auto link = links_.rbegin(); link != links_.rend(); ++link) {
-    if (link->ReadMessage().empty()) continue;
+  auto welcomed = welcomed_.rbegin();
+  for (auto link = links_.rbegin(); link != links_.rend(); ++link, ++welcomed) {
+    if (!*welcomed) continue;
     link->Write(std::to_string(kFirstUser));
     answered += link->ReadMessage().empty() ? 0 : 1;
   }

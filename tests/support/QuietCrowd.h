@@ -12,15 +12,16 @@ class QuietCrowd {
  public:
   explicit QuietCrowd(int port) : port_(port) {}
 
-  /// So many more, from that address of the loopback network.
+  /// So many more, from that address of the loopback network, each once the last has been welcomed or turned away.
   void Join(int count, const char* from);
-  /// How many of them the server still answers. It asks the newest first, whose welcome means that the server has
-  /// taken them all in, or made room for them, by then.
+  /// How many of them the server still answers, the newest first.
   size_t Answered();
 
  private:
   int port_;
   std::deque<Wire> links_;
+  /// Of each link, whether it was welcomed.
+  std::deque<bool> welcomed_;
 };
 
 }  // namespace Testing

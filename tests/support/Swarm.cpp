@@ -22,6 +22,8 @@ constexpr std::chrono::milliseconds kRetry{5};
 constexpr size_t kSpareFiles = 256;
 /// Addresses of one 127.N.x.y network that skip no x or y of 0.
 constexpr int kHostsEach = 250;
+/// How often a link that writes at a pace writes.
+constexpr std::chrono::milliseconds kPour{10};
 
 }  // namespace
 
@@ -34,13 +36,17 @@ struct Swarm::Loop {
 class Swarm::Link : public std::enable_shared_from_this<Link> {
  public:
   Link(Swarm& swarm, asio::io_context& context, std::string from)
-      : swarm_(swarm), socket_(context), retry_(context), from_(asio::ip::make_address(from)) {}
+      : swarm_(swarm), socket_(context), retry_(context), pour_(context), from_(asio::ip::make_address(from)) {
+    const size_t each = swarm_.plan_.bytesASecond * kPour.count() / 1000;
+    while (poured_.size() < each) poured_ += swarm_.plan_.piece;
+  }
   ~Link() { Close(); }
   Link(const Link&) = delete;
   Link& operator=(const Link&) = delete;
 
   void Open() {
     Close();
+    ++opening_;
     std::error_code error;
     socket_.open(tcp::v4(), error);
     const int yes = 1;
@@ -51,7 +57,7 @@ class Swarm::Link : public std::enable_shared_from_this<Link> {
                           [self = shared_from_this()](const std::error_code& failed) {
                             if (failed) return self->OpenLater();
                             ++self->swarm_.opened_;
-                            self->Say();
+                            self->swarm_.plan_.bytesASecond > 0 ? self->Pour() : self->Say();
                             self->Read();
                           });
   }
@@ -81,6 +87,20 @@ class Swarm::Link : public std::enable_shared_from_this<Link> {
                       });
   }
 
+  /// Writes a share of the pace now and the next after a while, unless the last is still going.
+  void Pour() {
+    const uint64_t open = opening_;
+    if (!writing_) {
+      writing_ = true;
+      asio::async_write(socket_, asio::buffer(poured_),
+                        [self = shared_from_this()](const std::error_code&, size_t) { self->writing_ = false; });
+    }
+    pour_.expires_after(kPour);
+    pour_.async_wait([self = shared_from_this(), open](const std::error_code& stopped) {
+      if (!stopped && self->opening_ == open && self->socket_.is_open()) self->Pour();
+    });
+  }
+
   void Read() {
     socket_.async_read_some(asio::buffer(bytes_),
                             [self = shared_from_this()](const std::error_code& error, size_t count) {
@@ -108,7 +128,12 @@ class Swarm::Link : public std::enable_shared_from_this<Link> {
   Swarm& swarm_;
   tcp::socket socket_;
   asio::steady_timer retry_;
+  asio::steady_timer pour_;
   asio::ip::address from_;
+  std::string poured_;
+  bool writing_ = false;
+  /// Each opening of the link has its own pace.
+  uint64_t opening_ = 0;
   std::array<char, 4096> bytes_{};
   std::string heard_;
 };

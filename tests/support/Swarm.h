@@ -21,6 +21,8 @@ struct SwarmPlan {
   std::string answerEnd;
   /// Whether each link resets as soon as it has said its piece, and opens again, without waiting for an answer.
   bool vanish = false;
+  /// When set, each link writes its piece over and over at this pace instead, whatever it is answered.
+  size_t bytesASecond = 0;
   std::chrono::seconds mostTime{20};
 };
 

@@ -22,6 +22,15 @@ struct BattleLimits {
   /// A player sits in one match; the second seat is for a game whose old link has not yet been seen to break.
   size_t seatsPerAccount = 2;
   size_t seatsFromOneAddress = kCaps.seatsPerOrigin;
+
+  /// What a link outside a match may write at once, and then each second: a search writes a login, a join and a quit,
+  /// 54 bytes, so that a player may search and cancel dozens of times at once and once a second after that.
+  size_t unseatedBytes = 4096;
+  size_t unseatedBytesASecond = 64;
+  /// What a seated link may leave unread, in the server and in the system's send buffer: many times what a battle
+  /// writes in the minute after which a duel is lost to a peer who sends nothing.
+  size_t backlog = size_t{64} << 10;
+  size_t sendBuffer = size_t{64} << 10;
 };
 
 }  // namespace Server

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <spdlog/spdlog.h>
@@ -27,24 +30,39 @@ using SteadyClock = std::chrono::steady_clock;
 /// How often the deadlines are looked at while links are open.
 constexpr std::chrono::milliseconds kTick{50};
 
-/// How much a link may write: hundreds of times what a battle does, which leaves room for one that runs flat out.
+/// How much a link may write: so many bytes at once, and so many more each second.
 class Allowance {
  public:
-  explicit Allowance(SteadyClock::time_point start) : last_(start) {}
+  Allowance(SteadyClock::time_point start, double mostBytes, double bytesASecond)
+      : Allowance(start, mostBytes, bytesASecond, mostBytes) {}
+  Allowance(SteadyClock::time_point start, double mostBytes, double bytesASecond, double left)
+      : mostBytes_(mostBytes), bytesASecond_(bytesASecond), left_(left), last_(start) {}
 
   bool Spend(size_t bytes, SteadyClock::time_point now) {
-    const std::chrono::duration<double> passed = now - std::exchange(last_, now);
-    left_ = std::min(left_ + passed.count() * kBytesASecond, kMostBytes) - static_cast<double>(bytes);
+    left_ = Left(now) - static_cast<double>(bytes);
+    last_ = now;
     return left_ >= 0;
+  }
+  double Left(SteadyClock::time_point now) const {
+    const std::chrono::duration<double> passed = now - last_;
+    return std::min(left_ + passed.count() * bytesASecond_, mostBytes_);
   }
 
  private:
-  static constexpr double kMostBytes = 1 << 20;
-  static constexpr double kBytesASecond = 256 << 10;
-
-  double left_ = kMostBytes;
+  double mostBytes_;
+  double bytesASecond_;
+  double left_;
   SteadyClock::time_point last_;
 };
+
+/// What one search writes, a login, a join and a quit, with room to spare.
+constexpr double kSearchBytes = 128;
+/// How long an origin whose link was cut for writing too much outside a match gives its new links no more than that.
+constexpr std::chrono::minutes kFloodMemory{1};
+
+/// In a match: hundreds of times what a battle writes, which leaves room for one that runs flat out.
+constexpr double kSeatedBytes = 1 << 20;
+constexpr double kSeatedBytesASecond = 256 << 10;
 
 std::string OriginOf(const tcp::socket& socket) {
   asio::error_code ignored;
@@ -63,6 +81,11 @@ class BattleServer::Hall {
   int Port() const { return entrance_.Port(); }
   /// The link leaves its room and the server.
   void Remove(Link& link);
+  /// What a new link from that origin may write outside a match: the whole allowance, or a search's worth when a link
+  /// of it has been cut for writing too much within the last minute, so that one which comes back at once to write
+  /// as much again is cut before the server has acted on any of it.
+  Allowance UnseatedAllowanceFor(const std::string& origin);
+  void Flooded(const std::string& origin);
 
   asio::io_context context;
   const BattleLimits limits;
@@ -86,6 +109,10 @@ class BattleServer::Hall {
   void AwaitTick();
 
   Admission admission_;
+  /// When a link of each origin was last cut for writing too much outside a match, within the last minute, and the
+  /// same in the order of the cuts.
+  std::unordered_map<std::string, SteadyClock::time_point> flooded_;
+  std::deque<std::pair<SteadyClock::time_point, std::string>> floods_;
   uint64_t serial_ = 0;
   Entrance entrance_;
   asio::steady_timer tick_{context};
@@ -102,22 +129,34 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
         quietSince(hall.steadyTime()),
         hall_(hall),
         socket_(std::move(socket)),
-        allowance_(quietSince) {
+        allowance_(quietSince, kSeatedBytes, kSeatedBytesASecond),
+        unseatedAllowance_(hall.UnseatedAllowanceFor(Origin())) {
     asio::error_code ignored;
     socket_.set_option(tcp::no_delay(true), ignored);
     socket_.set_option(tcp::socket::keep_alive(true), ignored);
-    clientPort = socket_.remote_endpoint(ignored).port();
+    socket_.set_option(tcp::socket::send_buffer_size(static_cast<int>(hall.limits.sendBuffer)), ignored);
+    const tcp::endpoint client = socket_.remote_endpoint(ignored);
+    clientAddress = client.address().to_string();
+    clientPort = client.port();
   }
 
   void Start() { Read(); }
 
   void Write(std::string_view bytes) override {
+    if (overflows_) return;
+    if (Backlog() + bytes.size() > hall_.limits.backlog) {
+      // Not now: the rooms are in the middle of a message.
+      overflows_ = true;
+      asio::post(socket_.get_executor(),
+                 [self = shared_from_this()] { self->Drop("it does not read what it is sent"); });
+      return;
+    }
     quietSince = hall_.steadyTime();
     waiting_ += bytes;
     written += bytes.size();
     Flush();
   }
-  size_t Backlog() const override { return waiting_.size() + sending_.size(); }
+  size_t Backlog() const { return waiting_.size() + sending_.size(); }
 
   void Drop(std::string_view reason) {
     if (!socket_.is_open()) return;
@@ -137,6 +176,7 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
   }
 
   const uint64_t serial;
+  std::string clientAddress;
   int clientPort = 0;
   size_t heard = 0;
   size_t written = 0;
@@ -146,12 +186,24 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
 
  private:
   void Read() {
-    socket_.async_read_some(asio::buffer(buffer_), [self = shared_from_this()](asio::error_code error, size_t count) {
-      if (error || !self->socket_.is_open()) return self->Drop("it has gone");
-      if (!self->allowance_.Spend(count, self->hall_.steadyTime())) return self->Drop("it floods");
-      if (!self->Hear({self->buffer_.data(), count})) return self->Drop("it breaks the protocol");
-      self->Read();
-    });
+    // Outside a match one read takes no more than the link may write, however much is waiting.
+    const size_t most =
+        IsSeated() ? buffer_.size()
+                   : std::min(buffer_.size(),
+                              1 + static_cast<size_t>(std::max(0.0, unseatedAllowance_.Left(hall_.steadyTime()))));
+    socket_.async_read_some(asio::buffer(buffer_.data(), most),
+                            [self = shared_from_this()](asio::error_code error, size_t count) {
+                              if (error || !self->socket_.is_open()) return self->Drop("it has gone");
+                              const SteadyClock::time_point now = self->hall_.steadyTime();
+                              if (!self->allowance_.Spend(count, now)) return self->Drop("it floods");
+                              if (!self->IsSeated() && !self->unseatedAllowance_.Spend(count, now)) {
+                                self->hall_.Flooded(self->Origin());
+                                return self->Drop("it writes more than a link outside a match needs");
+                              }
+                              if (!self->Hear({self->buffer_.data(), count}))
+                                return self->Drop("it breaks the protocol");
+                              self->Read();
+                            });
   }
 
   bool Hear(std::string_view bytes) {
@@ -191,6 +243,9 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
   tcp::socket socket_;
   SteadyClock::time_point messageBegan_ = quietSince;
   Allowance allowance_;
+  Allowance unseatedAllowance_;
+  /// Its backlog has passed the bound, and it is about to go.
+  bool overflows_ = false;
   std::array<char, Rooms::kLongestMessage> buffer_{};
   std::string sending_;
   std::string waiting_;
@@ -202,8 +257,9 @@ BattleServer::Hall::Hall(Matchmaker& matchmaker, const std::string& address, int
       steadyTime(std::move(time)),
       rooms(matchmaker, linkLimits),
       admission_({.links = linkLimits.links, .linksPerOrigin = linkLimits.linksFromOneAddress}, steadyTime),
-      entrance_(context, "battle server", address, listenPort,
-                [this](tcp::socket&& socket) { Admit(std::move(socket)); }) {
+      entrance_(
+          context, "battle server", address, listenPort, [this](tcp::socket&& socket) { Admit(std::move(socket)); },
+          Entrance::Turn::AllWaiting) {
   thread_ = std::thread([this] { context.run(); });
 }
 
@@ -230,8 +286,14 @@ void BattleServer::Hall::Admit(tcp::socket&& socket) {
 bool BattleServer::Hall::MakeRoom(const std::string& origin) {
   const Admission::Verdict verdict = admission_.Consider(origin, [this](Admission::LinkId serial) {
     const Link& link = *links.at(serial);
-    return link.IsSeated() ? std::nullopt
-                           : std::optional(Admission::Standing{.since = link.quietSince.time_since_epoch().count()});
+    if (link.IsSeated()) return std::optional<Admission::Standing>();
+    // A search is quiet while it waits, and a link that says what no search says is put to no use of a game's: it
+    // makes way as a place that nobody uses, at any time and before every other. A new link is a search whose login
+    // may not have been read yet; a link between two searches goes before both.
+    if (link.HasSpokenOutOfTurn()) return std::optional(Admission::kReadiest);
+    const bool isSearching = link.IsWaiting() || link.MessageCount() == 0;
+    return std::optional(
+        Admission::Standing{.rank = isSearching ? 1 : 0, .since = link.quietSince.time_since_epoch().count()});
   });
   if (verdict.makingWay) {
     const bool isOriginFull = admission_.LinksOf(origin) >= limits.linksFromOneAddress;
@@ -239,6 +301,25 @@ bool BattleServer::Hall::MakeRoom(const std::string& origin) {
         ->Drop(isOriginFull ? "its address has more links than any game needs" : "the server is full");
   }
   return verdict.admitted;
+}
+
+Allowance BattleServer::Hall::UnseatedAllowanceFor(const std::string& origin) {
+  const SteadyClock::time_point now = steadyTime();
+  while (!floods_.empty() && now >= floods_.front().first + kFloodMemory) {
+    const auto found = flooded_.find(floods_.front().second);
+    if (found != flooded_.end() && found->second == floods_.front().first) flooded_.erase(found);
+    floods_.pop_front();
+  }
+  const auto most = static_cast<double>(limits.unseatedBytes);
+  const auto found = flooded_.find(origin);
+  return {now, most, static_cast<double>(limits.unseatedBytesASecond),
+          found == flooded_.end() ? most : std::min(most, kSearchBytes)};
+}
+
+void BattleServer::Hall::Flooded(const std::string& origin) {
+  const SteadyClock::time_point now = steadyTime();
+  flooded_[origin] = now;
+  floods_.emplace_back(now, origin);
 }
 
 void BattleServer::Hall::Tick() {
@@ -280,6 +361,15 @@ std::optional<size_t> BattleServer::AnswerLength(int clientPort, size_t heard) c
   const std::lock_guard lock(hall_->mutex);
   for (const auto& [serial, link] : hall_->links) {
     if (link->clientPort == clientPort && link->heard >= heard) return link->written;
+  }
+  return std::nullopt;
+}
+
+std::optional<size_t> BattleServer::AnswerLength(const std::string& clientAddress, int clientPort, size_t heard) const {
+  const std::lock_guard lock(hall_->mutex);
+  for (const auto& [serial, link] : hall_->links) {
+    if (link->clientPort == clientPort && link->clientAddress == clientAddress && link->heard >= heard)
+      return link->written;
   }
   return std::nullopt;
 }

@@ -22,8 +22,10 @@ class BattleServer {
   int Port() const;
 
   /// How many bytes have been written to the link from that port; empty until `heard` bytes of it have been acted on.
-  /// With this a game in the same process can wait for its answers.
+  /// With this a game in the same process can wait for its answers. Links from other addresses may have the same
+  /// port: a client that is not alone at its port names its address too.
   std::optional<size_t> AnswerLength(int clientPort, size_t heard) const;
+  std::optional<size_t> AnswerLength(const std::string& clientAddress, int clientPort, size_t heard) const;
 
  private:
   class Link;

@@ -27,9 +27,7 @@ size_t FirstMessageLength(std::string_view bytes) {
 }
 
 bool Deliver(Visitor* receiver, std::string_view message) {
-  if (receiver == nullptr) return true;
-  if (receiver->Backlog() > Rooms::kLongestBacklog) return false;
-  receiver->Write(message);
+  if (receiver != nullptr) receiver->Write(message);
   return true;
 }
 
@@ -49,6 +47,7 @@ bool Rooms::Hear(Visitor& visitor, std::string_view bytes) {
 
 bool Rooms::LogIn(Visitor& visitor, std::string_view userId) {
   if (userId.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  if (!visitor.userId_.empty() && visitor.matchId_.empty()) visitor.hasSpokenOutOfTurn_ = true;
   Leave(visitor);
   visitor.userId_ = userId;
   matchmaker_.BeginSearch(visitor.userId_);
@@ -60,6 +59,7 @@ bool Rooms::Act(Visitor& visitor, std::string_view message) {
   if (message.starts_with(kJoin)) {
     Join(visitor, std::string(message.substr(kJoin.size(), message.size() - kJoin.size() - 1)));
   } else if (message == kQuit) {
+    if (visitor.userId_.empty()) visitor.hasSpokenOutOfTurn_ = true;
     Leave(visitor);
   } else {
     return false;
@@ -68,7 +68,10 @@ bool Rooms::Act(Visitor& visitor, std::string_view message) {
 }
 
 void Rooms::Join(Visitor& visitor, const std::string& matchId) {
-  if (visitor.userId_.empty() || !visitor.matchId_.empty()) return;
+  if (visitor.userId_.empty() || !visitor.matchId_.empty()) {
+    visitor.hasSpokenOutOfTurn_ = true;
+    return;
+  }
   // An honest game is turned away too, when the other has just given up. It keeps its link for the next search.
   const auto role = matchmaker_.RoleOf(matchId, visitor.userId_);
   if (!role || !HasSeatLeft(visitor)) return;
@@ -77,6 +80,7 @@ void Rooms::Join(Visitor& visitor, const std::string& matchId) {
   if (seat != nullptr) return;
   seat = &visitor;
   visitor.matchId_ = matchId;
+  visitor.hasSpokenOutOfTurn_ = false;
   CountSeat(visitor.userId_, visitor.origin_, true);
   matchmaker_.Come(matchId, visitor.userId_);
 
@@ -88,9 +92,12 @@ void Rooms::Join(Visitor& visitor, const std::string& matchId) {
   }
 }
 
-bool Rooms::Relay(const Visitor& sender, std::string_view message) {
-  // A battle against the computer writes its packets too.
-  if (sender.matchId_.empty()) return true;
+bool Rooms::Relay(Visitor& sender, std::string_view message) {
+  // A battle against the computer writes its packets too, but seldom on a link that is not seated.
+  if (sender.matchId_.empty()) {
+    sender.hasSpokenOutOfTurn_ = true;
+    return true;
+  }
   Room& room = rooms_.at(sender.matchId_);
   return room.seats[kHost] == &sender ? Deliver(room.seats[kGuest], message) : TellHost(room, message);
 }

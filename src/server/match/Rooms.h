@@ -18,15 +18,18 @@ class Visitor {
   /// Whom its share of the places is counted against (see `OriginOf`).
   explicit Visitor(std::string origin = {}) : origin_(std::move(origin)) {}
   virtual ~Visitor() = default;
-  /// Never calls back into the rooms.
+  /// Never calls back into the rooms. A visitor that does not take what it is written bounds it itself.
   virtual void Write(std::string_view bytes) = 0;
-  /// The bytes that have been written to it and not yet taken.
-  virtual size_t Backlog() const = 0;
 
   bool IsInMidMessage() const { return !unfinished_.empty(); }
   size_t MessageCount() const { return messageCount_; }
   /// In a room of a match, from the room join until it leaves.
   bool IsSeated() const { return !matchId_.empty(); }
+  /// Logged in and not seated, and has said nothing since that a search does not say: it waits for its match.
+  bool IsWaiting() const { return !userId_.empty() && matchId_.empty() && !hasSpokenOutOfTurn_; }
+  /// Since it was last seated, it has said what no search says at that point: a second login, a packet outside a
+  /// room, a join before a login, or a quit without a search.
+  bool HasSpokenOutOfTurn() const { return hasSpokenOutOfTurn_; }
   const std::string& Origin() const { return origin_; }
 
  private:
@@ -36,14 +39,13 @@ class Visitor {
   std::string unfinished_;
   std::string userId_;  ///< empty between two searches
   std::string matchId_;
+  bool hasSpokenOutOfTurn_ = false;
 };
 
 /// The battle server's protocol, without the sockets: logins, rooms of two, and the relay between them.
 class Rooms {
  public:
   static constexpr size_t kLongestMessage = 8192;
-  /// A battle takes many minutes to write this much to a peer who is in the background.
-  static constexpr size_t kLongestBacklog = size_t{1} << 20;
 
   /// An account or an origin sits in so many rooms at once at most, as `limits` has it. Beyond that its joins are
   /// turned away, as when the other player has just given up, so that a few parties cannot hold every place of the
@@ -69,7 +71,7 @@ class Rooms {
   bool LogIn(Visitor& visitor, std::string_view userId);
   bool Act(Visitor& visitor, std::string_view message);
   void Join(Visitor& visitor, const std::string& matchId);
-  bool Relay(const Visitor& sender, std::string_view message);
+  bool Relay(Visitor& sender, std::string_view message);
   bool HasSeatLeft(const Visitor& visitor) const;
   void CountSeat(const std::string& userId, const std::string& origin, bool taken);
   static bool TellHost(Room& room, std::string_view message);

@@ -22,8 +22,13 @@ tcp::acceptor Listen(asio::io_context& context, const std::string& server, const
 }  // namespace
 
 Entrance::Entrance(asio::io_context& context, const std::string& server, const std::string& address, int port,
-                   Admit admit)
-    : server_(server), acceptor_(Listen(context, server, address, port)), retry_(context), admit_(std::move(admit)) {
+                   Admit admit, Turn turn)
+    : server_(server),
+      acceptor_(Listen(context, server, address, port)),
+      retry_(context),
+      admit_(std::move(admit)),
+      turn_(turn) {
+  if (turn_ == Turn::AllWaiting) acceptor_.non_blocking(true);
   Accept();
 }
 
@@ -33,6 +38,7 @@ void Entrance::Accept() {
     if (!error) {
       failing_ = false;
       admit_(std::move(socket));
+      if (turn_ == Turn::AllWaiting) AcceptWaiting();
       return Accept();
     }
     // Out of files, most likely.
@@ -43,6 +49,16 @@ void Entrance::Accept() {
       if (!stopped) Accept();
     });
   });
+}
+
+void Entrance::AcceptWaiting() {
+  // A failure, as when the files run out, is the next asynchronous accept's to see.
+  for (;;) {
+    std::error_code error;
+    tcp::socket socket = acceptor_.accept(error);
+    if (error) return;
+    admit_(std::move(socket));
+  }
 }
 
 }  // namespace Server

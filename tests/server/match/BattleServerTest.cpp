@@ -1,8 +1,10 @@
+#include <array>
 #include <deque>
 #include <optional>
 #include <random>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -29,7 +31,6 @@ const std::string kEve = "100000000003";
 struct Ear : Visitor {
   explicit Ear(std::string origin = {}) : Visitor(std::move(origin)) {}
   void Write(std::string_view bytes) override { heard += bytes; }
-  size_t Backlog() const override { return heard.size(); }
   std::string Take() { return std::exchange(heard, {}); }
 
   std::string heard;
@@ -101,13 +102,6 @@ TEST_F(RoomsTest, ASearchThatIsOverLeavesNothingToJoin) {
   EXPECT_EQ(Search(bob_, kBob).host, kBob);
 }
 
-TEST_F(RoomsTest, WhoeverBuriesAPeerInPacketsHasToGo) {
-  const std::string join = ",1," + Host(ann_, kAnn).id + "@";
-  Search(bob_, kBob);
-  Say(bob_, join);
-  while (rooms_.Hear(bob_, ",9," + std::string(4000, 'x') + "@")) ASSERT_LT(ann_.Backlog(), 2 * Rooms::kLongestBacklog);
-}
-
 TEST(Rooms, AnAccountOrAnAddressSitsInAFewRoomsAtMost) {
   Matchmaker matchmaker;
   Rooms rooms(matchmaker, {.seatsPerAccount = 2, .seatsFromOneAddress = 3});
@@ -137,13 +131,15 @@ TEST(Rooms, AnAccountOrAnAddressSitsInAFewRoomsAtMost) {
 }
 
 /// Waits, within bounds, until the server has acted on the first `said` bytes of the link, so that the test may move
-/// its clock on.
+/// its clock on. Links from two addresses may have the same port.
 bool IsHeard(const BattleServer& server, const Wire& wire, size_t said) {
   sockaddr_in local{};
   socklen_t size = sizeof local;
   getsockname(wire.Number(), reinterpret_cast<sockaddr*>(&local), &size);
+  std::array<char, INET_ADDRSTRLEN> address{};
+  inet_ntop(AF_INET, &local.sin_addr, address.data(), address.size());
   const auto end = std::chrono::steady_clock::now() + kPrompt;
-  while (!server.AnswerLength(ntohs(local.sin_port), said)) {
+  while (!server.AnswerLength(address.data(), ntohs(local.sin_port), said)) {
     if (std::chrono::steady_clock::now() > end) return false;
     std::this_thread::yield();
   }
@@ -330,6 +326,54 @@ TEST_F(SmallServerTest, TurnsAwayANewcomerOnlyWhenEveryPlaceBelongsToAMatch) {
   EXPECT_EQ(eve.ReadMessage(), "");
   ExpectTheMatchGoesOn(carol, dave);
   ExpectTheMatchGoesOn();
+}
+
+/// A link that says what no search says, or has ended its search, makes way before one that has logged in and waits
+/// for its match, or has only just come, however long that one has been quiet: at its address's cap, and where the
+/// shares are even, whatever the gap between swaps, the link that spoke out of turn.
+TEST(BattleServer, ALinkThatSpeaksOutOfTurnOrIsBetweenSearchesMakesWayBeforeASearchThatWaits) {
+  struct Case {
+    const char* name;
+    BattleLimits limits;
+    const char* chatterFrom;
+    const char* waiterFrom;
+    const char* newcomerFrom;
+    std::string outOfTurn;
+    /// Or only once the newcomer has come, as a game whose login the server has not yet read.
+    bool waiterLogsInFirst = true;
+  };
+  const Case cases[] = {
+      {"at its address's cap", {.linksFromOneAddress = 2}, "127.0.0.7", "127.0.0.7", "127.0.0.7", kAnn},
+      {"at even shares", {.links = 2}, "127.0.0.8", "127.0.0.9", "127.0.0.10", ",9,hello@"},
+      {"between two searches", {.linksFromOneAddress = 2}, "127.0.0.7", "127.0.0.7", "127.0.0.7", ",quit@"},
+      {"beside a new link", {.linksFromOneAddress = 2}, "127.0.0.7", "127.0.0.7", "127.0.0.7", ",quit@", false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    StillClock clock;
+    Matchmaker matchmaker;
+    const BattleServer server(matchmaker, "127.0.0.1", 0, each.limits, clock.Reading());
+    // It comes first, so that it is the older where the newest would make way.
+    Wire chatter(server.Port(), each.chatterFrom, kPrompt);
+    chatter.Write(kAnn);
+    ASSERT_EQ(chatter.ReadMessage(), ",0,welcome@");
+    Wire waiter(server.Port(), each.waiterFrom, kPrompt);
+    if (each.waiterLogsInFirst) {
+      waiter.Write(kBob);
+      ASSERT_EQ(waiter.ReadMessage(), ",0,welcome@");
+    }
+    clock.Advance(std::chrono::seconds(10));
+    chatter.Write(each.outOfTurn);
+    ASSERT_TRUE(IsHeard(server, chatter, kAnn.size() + each.outOfTurn.size()));
+
+    Wire newcomer(server.Port(), each.newcomerFrom, kPrompt);
+    newcomer.Write(kEve);
+    EXPECT_EQ(newcomer.ReadMessage(), ",0,welcome@");
+    EXPECT_NO_THROW(chatter.AwaitClose());
+    // As the game searches again.
+    waiter.Write(each.waiterLogsInFirst ? ",quit@" + kBob : kBob);
+    EXPECT_EQ(waiter.ReadMessage(), ",0,welcome@");
+  }
 }
 
 }  // namespace

@@ -35,9 +35,10 @@ TEST_P(ChattyCrowd, LeavesAPlayerFromAnyAddressItsPlace) {
   ASSERT_EQ(player.ReadMessage(), ",0,welcome@");
   {
     const Swarm crowd(server.Port(), plan);
-    EXPECT_TRUE(Eventually([&] { return crowd.Opened() >= kReturns * kCrowdAddresses; }, kChurning))
-        << crowd.Opened() << " links opened";
-    EXPECT_GT(crowd.Answered(), kCrowdAddresses);
+    // Links that are turned away come back at once, so that the opened ones may run ahead of those welcomed.
+    EXPECT_TRUE(Eventually(
+        [&] { return crowd.Opened() >= kReturns * kCrowdAddresses && crowd.Answered() > kCrowdAddresses; }, kChurning))
+        << crowd.Opened() << " links opened, " << crowd.Answered() << " welcomed";
   }
   player.Write(kPlayer);
   EXPECT_EQ(player.ReadMessage(), ",0,welcome@");

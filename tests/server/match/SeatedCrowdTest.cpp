@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -9,6 +12,7 @@
 #include "server/Prompt.h"
 #include "server/match/BattleServer.h"
 #include "server/match/Matchmaker.h"
+#include "support/Memory.h"
 #include "support/Wire.h"
 
 namespace Testing {
@@ -30,13 +34,25 @@ class Talker {
     said_ += bytes.size();
   }
   std::string Hear() { return wire_.ReadMessage(); }
-  /// Until the server has acted on what it said, within bounds.
+  /// Whether the server closes it, within the patience.
+  bool IsClosed() {
+    try {
+      wire_.AwaitClose();
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  /// Until the server has acted on what it said, within bounds. The links come from several addresses, and two of
+  /// them may have the same port.
   bool IsHeard() const {
     sockaddr_in local{};
     socklen_t size = sizeof local;
     getsockname(wire_.Number(), reinterpret_cast<sockaddr*>(&local), &size);
+    std::array<char, INET_ADDRSTRLEN> address{};
+    inet_ntop(AF_INET, &local.sin_addr, address.data(), address.size());
     const auto end = std::chrono::steady_clock::now() + kPrompt;
-    while (!server_.AnswerLength(ntohs(local.sin_port), said_)) {
+    while (!server_.AnswerLength(address.data(), ntohs(local.sin_port), said_)) {
       if (std::chrono::steady_clock::now() > end) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -89,6 +105,38 @@ TEST_F(SeatedCrowd, OfTwoAccountsFromSixteenAddressesCannotKeepANewPlayerFromASe
   Talker& dave = talkers_.back();
   carol.Say(",9,ping@");
   EXPECT_EQ(dave.Hear(), ",9,ping@");
+}
+
+/// Each guest of these rooms never reads what its host writes, far more than a match writes but within its allowance.
+/// The server holds little of it for each room, and drops the guest, which leaves the host its link.
+TEST_F(SeatedCrowd, OfReadersThatNeverReadHoldsLittleOfTheServersMemory) {
+  if (!AllowOpenFiles(kCrowdFiles)) GTEST_SKIP() << "the system allows too few open files for the crowd";
+  constexpr int kRooms = 32;
+  constexpr size_t kWritten = size_t{600} << 10;
+  /// What a room may hold at most: the backlog, a message and the read buffers, many times over.
+  constexpr size_t kMostARoom = size_t{256} << 10;
+  std::vector<Talker*> hosts;
+  for (int room = 0; room < kRooms; ++room) {
+    const std::string from = fmt::format("127.0.1.{}", 1 + room / 8);
+    hosts.push_back(&Pair(fmt::format("5{:011}", 2 * room), fmt::format("5{:011}", 2 * room + 1), from.c_str()));
+    ASSERT_THAT(hosts.back()->Hear(), StartsWith(",1,"));
+  }
+  const MemoryBound bound(std::uintmax_t{1} << 30);
+  const std::string packet = ",9," + std::string(8000, 'x') + "@";
+  // A little to each in turn, so that the rooms hold what they hold at once.
+  for (size_t written = 0; written < kWritten; written += packet.size()) {
+    for (Talker* host : hosts) host->Say(packet);
+  }
+  for (Talker* host : hosts) EXPECT_TRUE(host->IsHeard());
+  EXPECT_LT(bound.PeakGrowth(), kRooms * kMostARoom);
+  for (Talker& talker : talkers_) {
+    if (std::ranges::find(hosts, &talker) != hosts.end()) continue;
+    EXPECT_TRUE(talker.IsClosed());
+  }
+  for (Talker* host : hosts) {
+    host->Say("100000000009");
+    EXPECT_EQ(host->Hear(), ",0,welcome@");
+  }
 }
 
 }  // namespace

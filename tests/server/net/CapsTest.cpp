@@ -82,6 +82,10 @@ TEST(Caps, TheServerPageStatesEveryLimitAsTheCodeHasIt) {
       {"linksFromOneAddress", static_cast<int64_t>(battle.linksFromOneAddress)},
       {"seatsPerAccount", static_cast<int64_t>(battle.seatsPerAccount)},
       {"seatsFromOneAddress", static_cast<int64_t>(battle.seatsFromOneAddress)},
+      {"unseatedBytes", static_cast<int64_t>(battle.unseatedBytes)},
+      {"unseatedBytesASecond", static_cast<int64_t>(battle.unseatedBytesASecond)},
+      {"backlog", static_cast<int64_t>(battle.backlog)},
+      {"sendBuffer", static_cast<int64_t>(battle.sendBuffer)},
   };
   // A row of a table that names a limit: "| `name`, what it is | figure | why |".
   const std::regex row(R"(\| `(\w+)`[^|]*\| ([^|]*[^ |]) *\|)");
