@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -269,6 +270,7 @@ class LobbyUI : public Component, public LobbyHost, public SceneInstance<LobbyUI
   bool bDisableButton_ = false;  ///< the launch lock
   bool isStartPending_ = false;
   bool isCovered_ = true;  ///< the curtain that the scene begins behind has not been lifted
+  int64_t enteredAt_ = 0;  ///< the tick at which the scene came up
 };
 
 }  // namespace Vask

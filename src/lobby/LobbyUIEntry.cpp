@@ -38,6 +38,7 @@ bool IsNewDayFor(std::string_view key) {
 void LobbyUI::OnStart() {
   DataMgr& data = DataMgr::Instance();
   Time::SetScale(1);
+  enteredAt_ = Time::Ticks();
   isLobbyScene_ = true;
   fadeControl_->Cover();
   Random::Game().Seed(SeedFromClock());

@@ -8,6 +8,7 @@
 #include "core/net/Request.h"
 #include "core/ui/FadeControlUI.h"
 #include "core/ui/TipMsgUI.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/history/StageHistoryUI.h"
@@ -47,6 +48,8 @@ void LobbyUI::FadeIn() { fadeControl_->FadeIn(); }
 void LobbyUI::FadeOut() { fadeControl_->FadeOut(); }
 
 void LobbyUI::EnableButton() {
+  // A player still tapping away at the screen they left has not seen the lobby yet; it answers once they pause.
+  if (Input::TapsGoingSince(enteredAt_)) return CallLater(kTickSeconds, &LobbyUI::EnableButton);
   bDisableButton_ = false;
   blockImg_->SetActive(false);
   // The lobby can be made out by now, a quarter of the way through its fade, and answers from here on.

@@ -12,7 +12,7 @@ bool TapGuard::IsGuarding() const {
   return Time::Ticks() - shownAt_ < Time::TicksFor(seconds_) || CameUnderTapsStillGoing();
 }
 
-bool TapGuard::CameUnderTapsStillGoing() const { return Input::TapsGoing() && Input::TapRunBegan() <= shownAt_; }
+bool TapGuard::CameUnderTapsStillGoing() const { return Input::TapsGoingSince(shownAt_); }
 
 unsigned TapGuard::Gestures() const {
   constexpr unsigned kEveryGesture = kPress | kDrag | kScroll | kDrop | kWheel;

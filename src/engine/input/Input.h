@@ -34,6 +34,9 @@ class Input : public Service<Input> {
   static bool TapsGoing();
   /// The tick of the first press of the latest run, going or not.
   static int64_t TapRunBegan() { return Instance().tapRunBegan_; }
+  /// Whether a run of taps that was already going on at the tick goes on still: a screen that came up then has not
+  /// been looked at yet.
+  static bool TapsGoingSince(int64_t tick) { return TapsGoing() && TapRunBegan() <= tick; }
 
   // For the platform.
   void Press(Vec2 pixel);

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <iterator>
 
 #include "battle/BattleMainMgr.h"
+#include "engine/controls/TapGuard.h"
 #include "engine/input/Input.h"
 #include "lobby/history/StageHistoryUI.h"
 #include "support/Accounts.h"
@@ -81,6 +83,38 @@ TEST_F(TapsThroughTheEnd, TapsAtSummonAfterAStageIsLostStartNoOtherAttempt) {
   TickUntilScene("SceneLobby");
   TickUntilScene("SceneBattle");
   EXPECT_EQ(Me().stamina_, stamina - 1) << "a tap after a pause retries";
+}
+
+// The stage list stands under the list button, and a row of it starts its stage. A player who goes on tapping after
+// the button has taken them there has not yet seen the list.
+TEST_F(TapsThroughTheEnd, TapsThatGoOnFromTheResultIntoTheLobbyStartNoBattle) {
+  Tap("LobbyUI::OnGoGeneralBattleUI");
+  TickUntilShown("StageGeneralCell");
+  TapAt(Views("StageGeneralCell").at(0).rect.Center());
+  TickUntilScene("SceneBattle");
+  TickUntil([] { return IsShown("resultUI_"); }, kLongestBattle);
+  TickSeconds(Engine::TapGuard::kReactionSeconds);
+
+  const auto views = App::ViewScreen();
+  const auto list = std::ranges::find_if(views, [](const App::NodeView& view) {
+    return view.control && view.control->tap == "BattleUI::OnGeneralListButton";
+  });
+  ASSERT_NE(list, views.end());
+  summon_ = list->rect.Center();  // the taps go on where the list button stood
+  TickUntil([this] {
+    TapSummon();
+    return Scene() == "SceneLobby";
+  });
+  // Well past the second for which the lobby takes no tap, and past its fade.
+  TapSummonFor(2);
+  TickSeconds(Engine::Input::kTapRunPauseSeconds);
+  Shot("ListAfterTaps");
+  TickSeconds(1.5f);
+  ASSERT_EQ(Scene(), "SceneLobby") << "a tap that the player made before they saw the list started a stage";
+  EXPECT_TRUE(IsShown("StageGeneralCell"));
+
+  TapAt(summon_);
+  TickUntilScene("SceneBattle");  // a tap after a pause counts
 }
 
 }  // namespace
