@@ -10,6 +10,7 @@
 #include "board/Board.h"
 #include "core/DataMgr.h"
 #include "core/tables/GameTypes.h"
+#include "core/util/NumberList.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "match/CmdHandler.h"
@@ -69,22 +70,7 @@ std::string DescribeBattle(const DataMgr& data) {
   numbers.insert(numbers.end(), data.enemyTeamCardDeckClassLevels_g.begin(), data.enemyTeamCardDeckClassLevels_g.end());
   numbers.insert(numbers.end(), data.enemyTeamCardDeckAwakenLevels_g.begin(),
                  data.enemyTeamCardDeckAwakenLevels_g.end());
-  return fmt::format("{}", fmt::join(numbers, " "));
-}
-
-std::optional<std::vector<int>> ReadNumbers(std::string_view text) {
-  std::vector<int> numbers;
-  const char* at = text.data();
-  const char* const end = text.data() + text.size();
-  while (at < end && numbers.size() <= kBattleNumbers) {
-    int number = 0;
-    const auto [next, error] = std::from_chars(at, end, number);
-    if (error != std::errc{} || (next != end && *next != ' ')) return std::nullopt;
-    numbers.push_back(number);
-    at = next == end ? end : next + 1;
-  }
-  if (numbers.size() != kBattleNumbers) return std::nullopt;
-  return numbers;
+  return NumberList::TextOf(numbers);
 }
 
 bool InRange(const Deck& levels, int lowest, int highest) {
@@ -114,7 +100,7 @@ bool IsSound(const RecordedBattle& battle, const DataMgr& data) {
 std::optional<RecordedBattle> ReadBattle(const DataMgr& data) {
   const std::string stored = Settings::Instance().GetString(kBattleKey);
   if (stored.empty()) return std::nullopt;
-  const std::optional<std::vector<int>> numbers = ReadNumbers(stored);
+  const std::optional<std::vector<int>> numbers = NumberList::Read(stored, kBattleNumbers);
   std::optional<RecordedBattle> battle;
   if (numbers) {
     const std::vector<int>& n = *numbers;

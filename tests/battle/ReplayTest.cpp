@@ -190,6 +190,7 @@ TEST_F(ReplayTest, ABattleThatTheSettingsDoNotTellPlaysInThePresentModeAndNotAsA
   for (const char* stored : {"0 0 0 0 0 100 1 1 1 1 1 0 0 0 0",        // a number short
                              "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 0",    // one over
                              "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 x",      // not a number
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 ",     // a space after the last
                              "64 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0",     // a mode that the game lacks
                              "2 0 0 0 0 100 0 1 1 1 1 0 0 0 0 0",      // a card below the first class
                              "2 0 0 0 0 100 1 1 1 1 1 0 0 0 0 7",      // beyond the last awakening
