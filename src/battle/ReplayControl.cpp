@@ -9,6 +9,8 @@
 #include "battle/ui/BattleUI.h"
 #include "board/Board.h"
 #include "core/DataMgr.h"
+#include "core/tables/GameTypes.h"
+#include "core/util/NumberList.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "match/CmdHandler.h"
@@ -32,8 +34,6 @@ enum ModeFlag : int {
 };
 constexpr int kEveryMode = (1 << 6) - 1;
 constexpr int kStageModes = kGeneralStage | kHistoryStage | kOccupy | kSuppress;
-/// Far beyond the regions of either nation mode, whose rules name a few.
-constexpr int kMostRegions = 100;
 
 /// What the lobby chose for a battle besides its seed, decks and commands: with the present settings instead, its
 /// replay would be another battle.
@@ -70,34 +70,23 @@ std::string DescribeBattle(const DataMgr& data) {
   numbers.insert(numbers.end(), data.enemyTeamCardDeckClassLevels_g.begin(), data.enemyTeamCardDeckClassLevels_g.end());
   numbers.insert(numbers.end(), data.enemyTeamCardDeckAwakenLevels_g.begin(),
                  data.enemyTeamCardDeckAwakenLevels_g.end());
-  return fmt::format("{}", fmt::join(numbers, " "));
-}
-
-std::optional<std::vector<int>> ReadNumbers(std::string_view text) {
-  std::vector<int> numbers;
-  const char* at = text.data();
-  const char* const end = text.data() + text.size();
-  while (at < end && numbers.size() <= kBattleNumbers) {
-    int number = 0;
-    const auto [next, error] = std::from_chars(at, end, number);
-    if (error != std::errc{} || (next != end && *next != ' ')) return std::nullopt;
-    numbers.push_back(number);
-    at = next == end ? end : next + 1;
-  }
-  if (numbers.size() != kBattleNumbers) return std::nullopt;
-  return numbers;
+  return NumberList::TextOf(numbers);
 }
 
 bool InRange(const Deck& levels, int lowest, int highest) {
   return std::all_of(levels.begin(), levels.end(), [&](int level) { return level >= lowest && level <= highest; });
 }
 
+bool IsRegion(int region, int regions) { return region >= 0 && region < regions; }
+
 bool IsSound(const RecordedBattle& battle, const DataMgr& data) {
   const int stages = battle.modes & kStageModes;
   // Only the computer is dealt the kept levels; elsewhere they are those of no card, or of the player's.
   const int lowestClass = (battle.modes & kComputer) != 0 ? 1 : 0;
-  const bool region = battle.occupyRegion >= 0 && battle.occupyRegion < kMostRegions && battle.suppressRegion >= 0 &&
-                      battle.suppressRegion < kMostRegions;
+  // A nation battle is fought in one of its mode's regions; the other mode's region is not applied.
+  const bool region = (stages & kOccupy) != 0     ? IsRegion(battle.occupyRegion, OccupyRegion::MAX)
+                      : (stages & kSuppress) != 0 ? IsRegion(battle.suppressRegion, SuppressRegion::MAX)
+                                                  : true;
   const bool stage = (stages & kHistoryStage) != 0   ? data.GetStageStory(battle.stageId) != nullptr
                      : (stages & kGeneralStage) != 0 ? data.GetStageGeneral(battle.stageId) != nullptr
                                                      : true;
@@ -111,7 +100,7 @@ bool IsSound(const RecordedBattle& battle, const DataMgr& data) {
 std::optional<RecordedBattle> ReadBattle(const DataMgr& data) {
   const std::string stored = Settings::Instance().GetString(kBattleKey);
   if (stored.empty()) return std::nullopt;
-  const std::optional<std::vector<int>> numbers = ReadNumbers(stored);
+  const std::optional<std::vector<int>> numbers = NumberList::Read(stored, kBattleNumbers);
   std::optional<RecordedBattle> battle;
   if (numbers) {
     const std::vector<int>& n = *numbers;

@@ -187,17 +187,21 @@ TEST_F(ReplayTest, ABattleThatTheSettingsDoNotTellPlaysInThePresentModeAndNotAsA
   leaveAComputerMatchInCooperation();
   EnterReplay();
   ASSERT_FALSE(Data().bCooperationMode_g || Data().bPvpBotMode_g) << "the kept battle is read";
-  for (const char* stored : {"0 0 0 0 0 100 1 1 1 1 1 0 0 0 0",       // a number short
-                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 0",   // one over
-                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 x",     // not a number
-                             "64 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0",    // a mode that the game lacks
-                             "2 0 0 0 0 100 0 1 1 1 1 0 0 0 0 0",     // a card below the first class
-                             "2 0 0 0 0 100 1 1 1 1 1 0 0 0 0 7"}) {  // beyond the last awakening
+  for (const char* stored : {"0 0 0 0 0 100 1 1 1 1 1 0 0 0 0",        // a number short
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 0",    // one over
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 x",      // not a number
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 ",     // a space after the last
+                             "64 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0",     // a mode that the game lacks
+                             "2 0 0 0 0 100 0 1 1 1 1 0 0 0 0 0",      // a card below the first class
+                             "2 0 0 0 0 100 1 1 1 1 1 0 0 0 0 7",      // beyond the last awakening
+                             "17 0 0 50 0 100 1 1 1 1 1 0 0 0 0 0",    // a conquest beyond the last region
+                             "33 0 0 0 5 100 1 1 1 1 1 0 0 0 0 0"}) {  // a revolt beyond the last
     SCOPED_TRACE(stored);
     Settings::Instance().SetString("ReplayBattle", stored);
     leaveAComputerMatchInCooperation();
     EnterReplay();
     EXPECT_TRUE(Data().bCooperationMode_g && !Data().bPvpBotMode_g && !Data().bPvpMode_g);
+    EXPECT_FALSE(Data().IsTwoLaneMode()) << "a stage or nation battle that the record does not tell";
   }
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/ui/NestedScrollManager.h"
+#include "engine/base/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/history/StageHistoryUI.h"
 #include "support/LobbyJourney.h"
@@ -70,6 +71,31 @@ TEST_F(LobbyLaunchTest, TheReplayButtonNeedsAReplay) {
   Tap("LobbyUI::OnGoReplay");
   TickUntilScene("SceneBattle");
   EXPECT_TRUE(Data().bReplayMode_g);
+}
+
+// The button starts the battle that the replay kept, whatever a later match with the computer left set; a replay
+// whose battle is not kept plays in the present mode, but never as a match.
+TEST_F(LobbyLaunchTest, TheReplayButtonStartsTheKeptBattleWhateverALaterMatchLeft) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "replay 0 levels 0 0 0 0 0"},
+      {"9 7 1 0 0 0 0 0 0 0 0 0 0 0 0 0", "replay coop history 7 levels 0 0 0 0 0"},
+      {"2 0 0 0 0 100 4 4 4 4 4 1 1 1 1 1", "replay bot 0 levels 4 4 4 4 4"},
+      {"", "replay coop 9 levels 9 9 9 9 9"}};
+  Data().replayInfo_g.myCardDeckSettings = Data().replayInfo_g.enemyCardDeckSettings = Me().CurrentDeck();
+  Data().SaveReplay();
+  for (const auto& [kept, started] : cases) {
+    SCOPED_TRACE(kept);
+    Settings::Instance().SetString("ReplayBattle", kept);
+    Data().ClearModeFlags();
+    Data().bPvpBotMode_g = Data().bCooperationMode_g = true;  // a co-operative match with the computer
+    Data().stageId_g = 9;
+    Data().enemyTeamCardDeckClassLevels_g.fill(9);
+    Tap("LobbyUI::OnGoReplay");
+    EXPECT_EQ(fmt::format("{} levels {}", Selection(), fmt::join(Data().enemyTeamCardDeckClassLevels_g, " ")), started);
+    TickUntilScene("SceneBattle");
+    ReturnFromBattle();
+    WaitForLobby();
+  }
 }
 
 TEST_F(LobbyLaunchTest, ReturnActionsThatFightAgainNeverShowTheLobby) {
