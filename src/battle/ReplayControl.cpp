@@ -19,7 +19,8 @@ namespace {
 /// "3 IronLotus": the nation, then the name. One key, so that the end of a battle writes the settings once.
 constexpr std::string_view kOpponentKey = "ReplayOpponent";
 
-/// The battle's mode, stage, regions and its opponent's strength, as numbers parted by spaces (`RecordedBattle`).
+/// The battle's mode, stage, regions, its opponent's strength and the player's, as numbers parted by spaces
+/// (`RecordedBattle`).
 constexpr std::string_view kBattleKey = "ReplayBattle";
 
 enum ModeFlag : int {
@@ -46,9 +47,18 @@ struct RecordedBattle {
   int enemyCriticalDamage = 0;
   Deck enemyClassLevels{};
   Deck enemyAwakenLevels{};
+  /// The player's, as strong as they were; none in a record from before they were kept, which deals the present ones.
+  std::optional<ReplayControl::Strength> player;
 };
 constexpr size_t kDeckSize = GameConstants::MAX_CARD_DECK_SLOT;
 constexpr size_t kBattleNumbers = 6 + 2 * kDeckSize;
+constexpr size_t kBattleNumbersWithPlayer = kBattleNumbers + 1 + 2 * kDeckSize;
+
+/// The player's strength in the replay being played, as `ChooseRecordedBattle` read it.
+std::optional<ReplayControl::Strength>& ChosenPlayer() {
+  static std::optional<ReplayControl::Strength> chosen;
+  return chosen;
+}
 
 int ModesOf(const DataMgr& data) {
   const std::pair<bool, ModeFlag> flags[] = {
@@ -70,6 +80,10 @@ std::string DescribeBattle(const DataMgr& data) {
   numbers.insert(numbers.end(), data.enemyTeamCardDeckClassLevels_g.begin(), data.enemyTeamCardDeckClassLevels_g.end());
   numbers.insert(numbers.end(), data.enemyTeamCardDeckAwakenLevels_g.begin(),
                  data.enemyTeamCardDeckAwakenLevels_g.end());
+  numbers.push_back(data.totalCriticalDamage_g);
+  const auto& cards = Board::Of(false).myGeneralDeck;
+  for (const GeneralData& card : cards) numbers.push_back(card.cardClassLevel);
+  for (const GeneralData& card : cards) numbers.push_back(card.awakenLevel);
   return fmt::format("{}", fmt::join(numbers, " "));
 }
 
@@ -77,14 +91,14 @@ std::optional<std::vector<int>> ReadNumbers(std::string_view text) {
   std::vector<int> numbers;
   const char* at = text.data();
   const char* const end = text.data() + text.size();
-  while (at < end && numbers.size() <= kBattleNumbers) {
+  while (at < end && numbers.size() <= kBattleNumbersWithPlayer) {
     int number = 0;
     const auto [next, error] = std::from_chars(at, end, number);
     if (error != std::errc{} || (next != end && *next != ' ')) return std::nullopt;
     numbers.push_back(number);
     at = next == end ? end : next + 1;
   }
-  if (numbers.size() != kBattleNumbers) return std::nullopt;
+  if (numbers.size() != kBattleNumbers && numbers.size() != kBattleNumbersWithPlayer) return std::nullopt;
   return numbers;
 }
 
@@ -104,7 +118,10 @@ bool IsSound(const RecordedBattle& battle, const DataMgr& data) {
   return (battle.modes & ~kEveryMode) == 0 && (stages & (stages - 1)) == 0 && stage && region &&
          battle.difficulty >= 0 && battle.difficulty < DataMgr::MAX_HISTORY_DIFFICULTY &&
          battle.enemyCriticalDamage >= 0 && InRange(battle.enemyClassLevels, lowestClass, DataMgr::MAX_CLASS_LEVEL) &&
-         InRange(battle.enemyAwakenLevels, 0, DataMgr::MAX_AWAKEN_LEVEL);
+         InRange(battle.enemyAwakenLevels, 0, DataMgr::MAX_AWAKEN_LEVEL) &&
+         (!battle.player ||
+          (battle.player->criticalDamage >= 0 && InRange(battle.player->classLevels, 1, DataMgr::MAX_CLASS_LEVEL) &&
+           InRange(battle.player->awakenLevels, 0, DataMgr::MAX_AWAKEN_LEVEL)));
 }
 
 /// None before the first record that kept its battle, or when the stored one cannot be read.
@@ -123,6 +140,12 @@ std::optional<RecordedBattle> ReadBattle(const DataMgr& data) {
                             .enemyCriticalDamage = n[5]};
     std::copy_n(n.begin() + 6, kDeckSize, battle->enemyClassLevels.begin());
     std::copy_n(n.begin() + 6 + kDeckSize, kDeckSize, battle->enemyAwakenLevels.begin());
+    if (n.size() == kBattleNumbersWithPlayer) {
+      const auto player = n.begin() + kBattleNumbers;
+      battle->player = ReplayControl::Strength{.criticalDamage = *player};
+      std::copy_n(player + 1, kDeckSize, battle->player->classLevels.begin());
+      std::copy_n(player + 1 + kDeckSize, kDeckSize, battle->player->awakenLevels.begin());
+    }
   }
   if (!battle || !IsSound(*battle, data)) {
     Log::Warning("{}: \"{}\" names no battle, and the replay plays in the present mode", kBattleKey, stored);
@@ -149,6 +172,9 @@ void Apply(const RecordedBattle& battle, DataMgr& data) {
   data.enemyTeamCardDeckClassLevels_g = battle.enemyClassLevels;
   data.enemyTeamCardDeckAwakenLevels_g = battle.enemyAwakenLevels;
   data.enemyTotalCriticalDamage_ = battle.enemyCriticalDamage;
+  // The lobby works the player's critical damage out again from the cards when the replay leads back to it.
+  if (battle.player) data.totalCriticalDamage_g = battle.player->criticalDamage;
+  ChosenPlayer() = battle.player;
 }
 
 /// Writes the replay's file, the opponent it names and the battle it was at one place, since the one without the
@@ -178,6 +204,16 @@ std::optional<int> ReplayControl::KeptSeed() {
   return data.replayInfo_g.randomSeed_;
 }
 
+std::optional<ReplayControl::CardStrength> ReplayControl::KeptStrength(int generalId) {
+  const DataMgr& data = DataMgr::Instance();
+  const std::optional<Strength>& player = ChosenPlayer();
+  const Deck& ids = data.replayInfo_g.myCardDeckSettings;
+  const auto slot = std::find(ids.begin(), ids.end(), generalId);
+  if (!data.bReplayMode_g || !player || slot == ids.end()) return std::nullopt;
+  const auto index = static_cast<size_t>(slot - ids.begin());
+  return CardStrength{.classLevel = player->classLevels.at(index), .awakenLevel = player->awakenLevels.at(index)};
+}
+
 const Deck* ReplayControl::KeptDeck(bool second) {
   const DataMgr& data = DataMgr::Instance();
   const Deck& kept = second ? data.replayInfo_g.enemyCardDeckSettings : data.replayInfo_g.myCardDeckSettings;
@@ -202,6 +238,7 @@ void ReplayControl::Record() {
 
 void ReplayControl::ChooseRecordedBattle() {
   DataMgr& data = DataMgr::Instance();
+  ChosenPlayer().reset();
   if (const std::optional<RecordedBattle> battle = ReadBattle(data)) {
     Apply(*battle, data);
   } else {

@@ -175,6 +175,27 @@ TEST_F(ReplayTest, AReplayIsItsBattleWhateverLaterMatchesLeftSet) {
   }
 }
 
+// Between a battle and its replay the player may raise a card's class or awaken it, which also raises the critical
+// damage: the replay deals the cards as strong as they were, on both lanes of a nation battle.
+TEST_F(ReplayTest, AReplayDealsThePlayersCardsAtTheLevelsTheyFoughtAt) {
+  const auto strength = [] { return fmt::format("{} critical {}", Dealt(), Data().totalCriticalDamage_g); };
+  const Case cases[] = {{"practice duel", BattleKind::Practice}, {"occupation", BattleKind::Occupy}};
+  for (const Case& battle : cases) {
+    SCOPED_TRACE(battle.name);
+    UseDeck(kComputersDeck, 2);
+    StartQuiet(battle.kind, battle.id);
+    const std::string dealt = strength();
+    Battle().GameOver(false);
+    for (const int id : kComputersDeck) {
+      Data().myInfo_g.GetMyCardDeck(id)->classLevel = 6;
+      Data().myInfo_g.GetMyCardDeck(id)->awakenLevel_ = 1;
+    }
+    Data().ResetCriticalDamage();
+    EnterReplay();
+    EXPECT_EQ(strength(), dealt);
+  }
+}
+
 // What the settings keep of the battle may be cut or altered: the replay then plays in the present mode, if never as a
 // match, rather than in one that the record does not tell.
 TEST_F(ReplayTest, ABattleThatTheSettingsDoNotTellPlaysInThePresentModeAndNotAsAMatch) {
@@ -187,12 +208,14 @@ TEST_F(ReplayTest, ABattleThatTheSettingsDoNotTellPlaysInThePresentModeAndNotAsA
   leaveAComputerMatchInCooperation();
   EnterReplay();
   ASSERT_FALSE(Data().bCooperationMode_g || Data().bPvpBotMode_g) << "the kept battle is read";
-  for (const char* stored : {"0 0 0 0 0 100 1 1 1 1 1 0 0 0 0",       // a number short
-                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 0",   // one over
-                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 x",     // not a number
-                             "64 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0",    // a mode that the game lacks
-                             "2 0 0 0 0 100 0 1 1 1 1 0 0 0 0 0",     // a card below the first class
-                             "2 0 0 0 0 100 1 1 1 1 1 0 0 0 0 7"}) {  // beyond the last awakening
+  for (const char* stored : {"0 0 0 0 0 100 1 1 1 1 1 0 0 0 0",      // a number short
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 0",  // one over
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 x",    // not a number
+                             "64 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0",   // a mode that the game lacks
+                             "2 0 0 0 0 100 0 1 1 1 1 0 0 0 0 0",    // a card below the first class
+                             "2 0 0 0 0 100 1 1 1 1 1 0 0 0 0 7",    // beyond the last awakening
+                             // the player's card below the first class
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 100 0 1 1 1 1 0 0 0 0 0"}) {
     SCOPED_TRACE(stored);
     Settings::Instance().SetString("ReplayBattle", stored);
     leaveAComputerMatchInCooperation();
