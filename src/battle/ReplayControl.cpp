@@ -52,7 +52,7 @@ struct RecordedBattle {
 };
 constexpr size_t kDeckSize = GameConstants::MAX_CARD_DECK_SLOT;
 constexpr size_t kBattleNumbers = 6 + 2 * kDeckSize;
-constexpr size_t kBattleNumbersWithPlayer = kBattleNumbers + 1 + 2 * kDeckSize;
+constexpr size_t kBattleNumbersWithPlayer = kBattleNumbers + 2 + 2 * kDeckSize;
 
 /// The player's strength in the replay being played, as `ChooseRecordedBattle` read it.
 std::optional<ReplayControl::Strength>& ChosenPlayer() {
@@ -80,6 +80,7 @@ std::string DescribeBattle(const DataMgr& data) {
   numbers.insert(numbers.end(), data.enemyTeamCardDeckClassLevels_g.begin(), data.enemyTeamCardDeckClassLevels_g.end());
   numbers.insert(numbers.end(), data.enemyTeamCardDeckAwakenLevels_g.begin(),
                  data.enemyTeamCardDeckAwakenLevels_g.end());
+  numbers.push_back(data.myInfo_g.accountLevel_);
   numbers.push_back(data.totalCriticalDamage_g);
   const auto& cards = Board::Of(false).myGeneralDeck;
   for (const GeneralData& card : cards) numbers.push_back(card.cardClassLevel);
@@ -106,6 +107,12 @@ bool InRange(const Deck& levels, int lowest, int highest) {
   return std::all_of(levels.begin(), levels.end(), [&](int level) { return level >= lowest && level <= highest; });
 }
 
+bool IsSound(const ReplayControl::Strength& player) {
+  return player.accountLevel >= 1 && player.criticalDamage >= 0 &&
+         InRange(player.classLevels, 1, DataMgr::MAX_CLASS_LEVEL) &&
+         InRange(player.awakenLevels, 0, DataMgr::MAX_AWAKEN_LEVEL);
+}
+
 bool IsSound(const RecordedBattle& battle, const DataMgr& data) {
   const int stages = battle.modes & kStageModes;
   // Only the computer is dealt the kept levels; elsewhere they are those of no card, or of the player's.
@@ -118,10 +125,7 @@ bool IsSound(const RecordedBattle& battle, const DataMgr& data) {
   return (battle.modes & ~kEveryMode) == 0 && (stages & (stages - 1)) == 0 && stage && region &&
          battle.difficulty >= 0 && battle.difficulty < DataMgr::MAX_HISTORY_DIFFICULTY &&
          battle.enemyCriticalDamage >= 0 && InRange(battle.enemyClassLevels, lowestClass, DataMgr::MAX_CLASS_LEVEL) &&
-         InRange(battle.enemyAwakenLevels, 0, DataMgr::MAX_AWAKEN_LEVEL) &&
-         (!battle.player ||
-          (battle.player->criticalDamage >= 0 && InRange(battle.player->classLevels, 1, DataMgr::MAX_CLASS_LEVEL) &&
-           InRange(battle.player->awakenLevels, 0, DataMgr::MAX_AWAKEN_LEVEL)));
+         InRange(battle.enemyAwakenLevels, 0, DataMgr::MAX_AWAKEN_LEVEL) && (!battle.player || IsSound(*battle.player));
 }
 
 /// None before the first record that kept its battle, or when the stored one cannot be read.
@@ -142,9 +146,9 @@ std::optional<RecordedBattle> ReadBattle(const DataMgr& data) {
     std::copy_n(n.begin() + 6 + kDeckSize, kDeckSize, battle->enemyAwakenLevels.begin());
     if (n.size() == kBattleNumbersWithPlayer) {
       const auto player = n.begin() + kBattleNumbers;
-      battle->player = ReplayControl::Strength{.criticalDamage = *player};
-      std::copy_n(player + 1, kDeckSize, battle->player->classLevels.begin());
-      std::copy_n(player + 1 + kDeckSize, kDeckSize, battle->player->awakenLevels.begin());
+      battle->player = ReplayControl::Strength{.accountLevel = player[0], .criticalDamage = player[1]};
+      std::copy_n(player + 2, kDeckSize, battle->player->classLevels.begin());
+      std::copy_n(player + 2 + kDeckSize, kDeckSize, battle->player->awakenLevels.begin());
     }
   }
   if (!battle || !IsSound(*battle, data)) {
@@ -204,12 +208,16 @@ std::optional<int> ReplayControl::KeptSeed() {
   return data.replayInfo_g.randomSeed_;
 }
 
-std::optional<ReplayControl::CardStrength> ReplayControl::KeptStrength(int generalId) {
-  const DataMgr& data = DataMgr::Instance();
+const ReplayControl::Strength* ReplayControl::KeptPlayer() {
   const std::optional<Strength>& player = ChosenPlayer();
-  const Deck& ids = data.replayInfo_g.myCardDeckSettings;
+  return DataMgr::Instance().bReplayMode_g && player ? &*player : nullptr;
+}
+
+std::optional<ReplayControl::CardStrength> ReplayControl::KeptStrength(int generalId) {
+  const Strength* player = KeptPlayer();
+  const Deck& ids = DataMgr::Instance().replayInfo_g.myCardDeckSettings;
   const auto slot = std::find(ids.begin(), ids.end(), generalId);
-  if (!data.bReplayMode_g || !player || slot == ids.end()) return std::nullopt;
+  if (player == nullptr || slot == ids.end()) return std::nullopt;
   const auto index = static_cast<size_t>(slot - ids.begin());
   return CardStrength{.classLevel = player->classLevels.at(index), .awakenLevel = player->awakenLevels.at(index)};
 }

@@ -19,8 +19,10 @@ class ReplayControl : public Component, public SceneInstance<ReplayControl> {
     std::string name;
     int nation = 0;
   };
-  /// How strong the player's cards were in the recorded battle: by deck slot, and the critical damage of them all.
+  /// How strong the player was in the recorded battle: the account's level, which a stage's castle holds, the critical
+  /// damage of all the cards and each card's class and awakening by deck slot.
   struct Strength {
+    int accountLevel = 1;
     int criticalDamage = 0;
     Deck classLevels{};
     Deck awakenLevels{};
@@ -51,6 +53,9 @@ class ReplayControl : public Component, public SceneInstance<ReplayControl> {
   /// that upgrades since leave the replay as it went; none outside a replay, for a general that the record does not
   /// deal the player, and where the record keeps none.
   static std::optional<CardStrength> KeptStrength(int generalId);
+  /// The player's strength in the battle that this replay repeats; null outside a replay and where the record keeps
+  /// none.
+  static const Strength* KeptPlayer();
 };
 
 }  // namespace Vask

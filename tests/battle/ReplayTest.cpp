@@ -196,6 +196,16 @@ TEST_F(ReplayTest, AReplayDealsThePlayersCardsAtTheLevelsTheyFoughtAt) {
   }
 }
 
+// A stage's castle holds as many blows as the account's level, which the stage itself may raise.
+TEST_F(ReplayTest, AStageReplayedAfterALevelUpHasTheCastleItWasFoughtWith) {
+  StartQuiet(BattleKind::History, 3);
+  const int castle = Battle().playerCastleHp_;
+  Battle().GameOver(true);
+  Data().myInfo_g.accountLevel_ += 4;
+  EnterReplay();
+  EXPECT_EQ(Battle().playerCastleHp_, castle);
+}
+
 // What the settings keep of the battle may be cut or altered: the replay then plays in the present mode, if never as a
 // match, rather than in one that the record does not tell.
 TEST_F(ReplayTest, ABattleThatTheSettingsDoNotTellPlaysInThePresentModeAndNotAsAMatch) {
@@ -215,7 +225,9 @@ TEST_F(ReplayTest, ABattleThatTheSettingsDoNotTellPlaysInThePresentModeAndNotAsA
                              "2 0 0 0 0 100 0 1 1 1 1 0 0 0 0 0",    // a card below the first class
                              "2 0 0 0 0 100 1 1 1 1 1 0 0 0 0 7",    // beyond the last awakening
                              // the player's card below the first class
-                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 100 0 1 1 1 1 0 0 0 0 0"}) {
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 1 100 0 1 1 1 1 0 0 0 0 0",
+                             // no account level
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0"}) {
     SCOPED_TRACE(stored);
     Settings::Instance().SetString("ReplayBattle", stored);
     leaveAComputerMatchInCooperation();
