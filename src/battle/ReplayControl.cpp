@@ -119,10 +119,14 @@ bool IsSound(const RecordedBattle& battle, const DataMgr& data) {
   const int lowestClass = (battle.modes & kComputer) != 0 ? 1 : 0;
   const bool region = battle.occupyRegion >= 0 && battle.occupyRegion < kMostRegions && battle.suppressRegion >= 0 &&
                       battle.suppressRegion < kMostRegions;
+  const StageWaveInfo* waves = data.GetStageWaveInfo(battle.stageId);
   const bool stage = (stages & kHistoryStage) != 0   ? data.GetStageStory(battle.stageId) != nullptr
                      : (stages & kGeneralStage) != 0 ? data.GetStageGeneral(battle.stageId) != nullptr
+                     : stages != 0                   ? waves != nullptr && !waves->waveList_.empty()
                                                      : true;
-  return (battle.modes & ~kEveryMode) == 0 && (stages & (stages - 1)) == 0 && stage && region &&
+  // The lobby starts a stage by itself, never as a match that found the computer.
+  const bool alone = stages == 0 || (battle.modes & kComputer) == 0;
+  return (battle.modes & ~kEveryMode) == 0 && (stages & (stages - 1)) == 0 && stage && alone && region &&
          battle.difficulty >= 0 && battle.difficulty < DataMgr::MAX_HISTORY_DIFFICULTY &&
          battle.enemyCriticalDamage >= 0 && InRange(battle.enemyClassLevels, lowestClass, DataMgr::MAX_CLASS_LEVEL) &&
          InRange(battle.enemyAwakenLevels, 0, DataMgr::MAX_AWAKEN_LEVEL) && (!battle.player || IsSound(*battle.player));

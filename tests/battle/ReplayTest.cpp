@@ -224,6 +224,8 @@ TEST_F(ReplayTest, ABattleThatTheSettingsDoNotTellPlaysInThePresentModeAndNotAsA
                              "64 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0",   // a mode that the game lacks
                              "2 0 0 0 0 100 0 1 1 1 1 0 0 0 0 0",    // a card below the first class
                              "2 0 0 0 0 100 1 1 1 1 1 0 0 0 0 7",    // beyond the last awakening
+                             "10 3 0 0 0 100 1 1 1 1 1 0 0 0 0 0",   // a history stage against the computer
+                             "16 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0",   // an occupation without its stage's waves
                              // the player's card below the first class
                              "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 1 100 0 1 1 1 1 0 0 0 0 0",
                              // no account level
@@ -233,6 +235,7 @@ TEST_F(ReplayTest, ABattleThatTheSettingsDoNotTellPlaysInThePresentModeAndNotAsA
     leaveAComputerMatchInCooperation();
     EnterReplay();
     EXPECT_TRUE(Data().bCooperationMode_g && !Data().bPvpBotMode_g && !Data().bPvpMode_g);
+    EXPECT_FALSE(Data().bStageHistoryMode_g || Data().bNationOccupyMode_g);
   }
 }
 
