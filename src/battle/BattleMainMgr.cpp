@@ -110,7 +110,9 @@ void BattleMainMgr::LayOutField() {
 }
 
 void BattleMainMgr::ResetLocalCastle() {
-  playerCastleHp_ = IsStage() ? DataMgr::Instance().myInfo_g.accountLevel_ : DataMgr::MAX_CASTLE_HP;
+  const ReplayControl::Strength* kept = ReplayControl::KeptPlayer();
+  const int accountLevel = kept != nullptr ? kept->accountLevel : DataMgr::Instance().myInfo_g.accountLevel_;
+  playerCastleHp_ = IsStage() ? accountLevel : DataMgr::MAX_CASTLE_HP;
   battleUI_->UpdateCastleHp(playerCastleHp_, true);
 }
 

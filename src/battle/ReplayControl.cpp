@@ -21,7 +21,8 @@ namespace {
 /// "3 IronLotus": the nation, then the name. One key, so that the end of a battle writes the settings once.
 constexpr std::string_view kOpponentKey = "ReplayOpponent";
 
-/// The battle's mode, stage, regions and its opponent's strength, as numbers parted by spaces (`RecordedBattle`).
+/// The battle's mode, stage, regions, its opponent's strength and the player's, as numbers parted by spaces
+/// (`RecordedBattle`).
 constexpr std::string_view kBattleKey = "ReplayBattle";
 
 enum ModeFlag : int {
@@ -46,9 +47,18 @@ struct RecordedBattle {
   int enemyCriticalDamage = 0;
   Deck enemyClassLevels{};
   Deck enemyAwakenLevels{};
+  /// The player's, as strong as they were; none in a record from before they were kept, which deals the present ones.
+  std::optional<ReplayControl::Strength> player;
 };
 constexpr size_t kDeckSize = GameConstants::MAX_CARD_DECK_SLOT;
 constexpr size_t kBattleNumbers = 6 + 2 * kDeckSize;
+constexpr size_t kBattleNumbersWithPlayer = kBattleNumbers + 2 + 2 * kDeckSize;
+
+/// The player's strength in the replay being played, as `ChooseRecordedBattle` read it.
+std::optional<ReplayControl::Strength>& ChosenPlayer() {
+  static std::optional<ReplayControl::Strength> chosen;
+  return chosen;
+}
 
 int ModesOf(const DataMgr& data) {
   const std::pair<bool, ModeFlag> flags[] = {
@@ -70,7 +80,20 @@ std::string DescribeBattle(const DataMgr& data) {
   numbers.insert(numbers.end(), data.enemyTeamCardDeckClassLevels_g.begin(), data.enemyTeamCardDeckClassLevels_g.end());
   numbers.insert(numbers.end(), data.enemyTeamCardDeckAwakenLevels_g.begin(),
                  data.enemyTeamCardDeckAwakenLevels_g.end());
+  numbers.push_back(data.myInfo_g.accountLevel_);
+  numbers.push_back(data.totalCriticalDamage_g);
+  const auto& cards = Board::Of(false).myGeneralDeck;
+  for (const GeneralData& card : cards) numbers.push_back(card.cardClassLevel);
+  for (const GeneralData& card : cards) numbers.push_back(card.awakenLevel);
   return NumberList::TextOf(numbers);
+}
+
+/// A settings value as the log shows it: a hand-edited one may be megabytes long, and a log line of it at every tap
+/// of the replay button would fill the disk.
+std::string AsLogged(std::string_view stored) {
+  constexpr size_t kLoggedBytes = 80;
+  if (stored.size() <= kLoggedBytes) return fmt::format("\"{}\"", stored);
+  return fmt::format("\"{}...\" ({} bytes)", stored.substr(0, kLoggedBytes), stored.size());
 }
 
 bool InRange(const Deck& levels, int lowest, int highest) {
@@ -78,6 +101,12 @@ bool InRange(const Deck& levels, int lowest, int highest) {
 }
 
 bool IsRegion(int region, int regions) { return region >= 0 && region < regions; }
+
+bool IsSound(const ReplayControl::Strength& player) {
+  return player.accountLevel >= 1 && player.criticalDamage >= 0 &&
+         InRange(player.classLevels, 1, DataMgr::MAX_CLASS_LEVEL) &&
+         InRange(player.awakenLevels, 0, DataMgr::MAX_AWAKEN_LEVEL);
+}
 
 bool IsSound(const RecordedBattle& battle, const DataMgr& data) {
   const int stages = battle.modes & kStageModes;
@@ -87,20 +116,26 @@ bool IsSound(const RecordedBattle& battle, const DataMgr& data) {
   const bool region = (stages & kOccupy) != 0     ? IsRegion(battle.occupyRegion, OccupyRegion::MAX)
                       : (stages & kSuppress) != 0 ? IsRegion(battle.suppressRegion, SuppressRegion::MAX)
                                                   : true;
+  const StageWaveInfo* waves = data.GetStageWaveInfo(battle.stageId);
   const bool stage = (stages & kHistoryStage) != 0   ? data.GetStageStory(battle.stageId) != nullptr
                      : (stages & kGeneralStage) != 0 ? data.GetStageGeneral(battle.stageId) != nullptr
+                     : stages != 0                   ? waves != nullptr && !waves->waveList_.empty()
                                                      : true;
-  return (battle.modes & ~kEveryMode) == 0 && (stages & (stages - 1)) == 0 && stage && region &&
+  // The lobby starts a stage by itself, never as a match that found the computer.
+  const bool alone = stages == 0 || (battle.modes & kComputer) == 0;
+  return (battle.modes & ~kEveryMode) == 0 && (stages & (stages - 1)) == 0 && stage && alone && region &&
          battle.difficulty >= 0 && battle.difficulty < DataMgr::MAX_HISTORY_DIFFICULTY &&
          battle.enemyCriticalDamage >= 0 && InRange(battle.enemyClassLevels, lowestClass, DataMgr::MAX_CLASS_LEVEL) &&
-         InRange(battle.enemyAwakenLevels, 0, DataMgr::MAX_AWAKEN_LEVEL);
+         InRange(battle.enemyAwakenLevels, 0, DataMgr::MAX_AWAKEN_LEVEL) && (!battle.player || IsSound(*battle.player));
 }
 
 /// None before the first record that kept its battle, or when the stored one cannot be read.
 std::optional<RecordedBattle> ReadBattle(const DataMgr& data) {
   const std::string stored = Settings::Instance().GetString(kBattleKey);
   if (stored.empty()) return std::nullopt;
-  const std::optional<std::vector<int>> numbers = NumberList::Read(stored, kBattleNumbers);
+  // A record from before the player's strength was kept is shorter.
+  std::optional<std::vector<int>> numbers = NumberList::Read(stored, kBattleNumbersWithPlayer);
+  if (!numbers) numbers = NumberList::Read(stored, kBattleNumbers);
   std::optional<RecordedBattle> battle;
   if (numbers) {
     const std::vector<int>& n = *numbers;
@@ -112,9 +147,15 @@ std::optional<RecordedBattle> ReadBattle(const DataMgr& data) {
                             .enemyCriticalDamage = n[5]};
     std::copy_n(n.begin() + 6, kDeckSize, battle->enemyClassLevels.begin());
     std::copy_n(n.begin() + 6 + kDeckSize, kDeckSize, battle->enemyAwakenLevels.begin());
+    if (n.size() == kBattleNumbersWithPlayer) {
+      const auto player = n.begin() + kBattleNumbers;
+      battle->player = ReplayControl::Strength{.accountLevel = player[0], .criticalDamage = player[1]};
+      std::copy_n(player + 2, kDeckSize, battle->player->classLevels.begin());
+      std::copy_n(player + 2 + kDeckSize, kDeckSize, battle->player->awakenLevels.begin());
+    }
   }
   if (!battle || !IsSound(*battle, data)) {
-    Log::Warning("{}: \"{}\" names no battle, and the replay plays in the present mode", kBattleKey, stored);
+    Log::Warning("{}: {} names no battle, and the replay plays in the present mode", kBattleKey, AsLogged(stored));
     return std::nullopt;
   }
   return battle;
@@ -138,6 +179,9 @@ void Apply(const RecordedBattle& battle, DataMgr& data) {
   data.enemyTeamCardDeckClassLevels_g = battle.enemyClassLevels;
   data.enemyTeamCardDeckAwakenLevels_g = battle.enemyAwakenLevels;
   data.enemyTotalCriticalDamage_ = battle.enemyCriticalDamage;
+  // The lobby works the player's critical damage out again from the cards when the replay leads back to it.
+  if (battle.player) data.totalCriticalDamage_g = battle.player->criticalDamage;
+  ChosenPlayer() = battle.player;
 }
 
 /// Writes the replay's file, the opponent it names and the battle it was at one place, since the one without the
@@ -167,6 +211,20 @@ std::optional<int> ReplayControl::KeptSeed() {
   return data.replayInfo_g.randomSeed_;
 }
 
+const ReplayControl::Strength* ReplayControl::KeptPlayer() {
+  const std::optional<Strength>& player = ChosenPlayer();
+  return DataMgr::Instance().bReplayMode_g && player ? &*player : nullptr;
+}
+
+std::optional<ReplayControl::CardStrength> ReplayControl::KeptStrength(int generalId) {
+  const Strength* player = KeptPlayer();
+  const Deck& ids = DataMgr::Instance().replayInfo_g.myCardDeckSettings;
+  const auto slot = std::find(ids.begin(), ids.end(), generalId);
+  if (player == nullptr || slot == ids.end()) return std::nullopt;
+  const auto index = static_cast<size_t>(slot - ids.begin());
+  return CardStrength{.classLevel = player->classLevels.at(index), .awakenLevel = player->awakenLevels.at(index)};
+}
+
 const Deck* ReplayControl::KeptDeck(bool second) {
   const DataMgr& data = DataMgr::Instance();
   const Deck& kept = second ? data.replayInfo_g.enemyCardDeckSettings : data.replayInfo_g.myCardDeckSettings;
@@ -191,6 +249,7 @@ void ReplayControl::Record() {
 
 void ReplayControl::ChooseRecordedBattle() {
   DataMgr& data = DataMgr::Instance();
+  ChosenPlayer().reset();
   if (const std::optional<RecordedBattle> battle = ReadBattle(data)) {
     Apply(*battle, data);
   } else {
@@ -208,7 +267,7 @@ std::optional<ReplayControl::Opponent> ReplayControl::RecordedOpponent() {
   Opponent opponent{.name = std::string(text.substr(std::min(space + 1, text.size())))};
   const auto [end, error] = std::from_chars(text.data(), text.data() + space, opponent.nation);
   if (opponent.name.empty() || error != std::errc{} || end != text.data() + space || !IsNation(opponent.nation)) {
-    Log::Warning("{}: \"{}\" names no opponent, and the replay draws one", kOpponentKey, stored);
+    Log::Warning("{}: {} names no opponent, and the replay draws one", kOpponentKey, AsLogged(stored));
     return std::nullopt;
   }
   return opponent;

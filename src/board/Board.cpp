@@ -66,6 +66,9 @@ Deck Board::PlayersDeck() {
 }
 
 void Board::SetDeckCardFromProfile(int deckIndex, int generalId) {
+  if (const auto kept = ReplayControl::KeptStrength(generalId)) {
+    return SetDeckCard(deckIndex, generalId, kept->classLevel, kept->awakenLevel);
+  }
   const MyInfo& player = DataMgr::Instance().myInfo_g;
   const CardPtr card = player.GetMyCardDeck(generalId);
   if (card != nullptr) {

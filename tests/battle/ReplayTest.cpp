@@ -175,8 +175,51 @@ TEST_F(ReplayTest, AReplayIsItsBattleWhateverLaterMatchesLeftSet) {
   }
 }
 
+// Between a battle and its replay the player may raise a card's class or awaken it, which also raises the critical
+// damage: the replay deals the cards as strong as they were, on both lanes of a nation battle.
+TEST_F(ReplayTest, AReplayDealsThePlayersCardsAtTheLevelsTheyFoughtAt) {
+  const auto strength = [] { return fmt::format("{} critical {}", Dealt(), Data().totalCriticalDamage_g); };
+  const Case cases[] = {{"practice duel", BattleKind::Practice}, {"occupation", BattleKind::Occupy}};
+  for (const Case& battle : cases) {
+    SCOPED_TRACE(battle.name);
+    UseDeck(kComputersDeck, 2);
+    StartQuiet(battle.kind, battle.id);
+    const std::string dealt = strength();
+    Battle().GameOver(false);
+    for (const int id : kComputersDeck) {
+      Data().myInfo_g.GetMyCardDeck(id)->classLevel = 6;
+      Data().myInfo_g.GetMyCardDeck(id)->awakenLevel_ = 1;
+    }
+    Data().ResetCriticalDamage();
+    EnterReplay();
+    EXPECT_EQ(strength(), dealt);
+  }
+}
+
+// A stage's castle holds as many blows as the account's level, which the stage itself may raise.
+TEST_F(ReplayTest, AStageReplayedAfterALevelUpHasTheCastleItWasFoughtWith) {
+  StartQuiet(BattleKind::History, 3);
+  const int castle = Battle().playerCastleHp_;
+  Battle().GameOver(true);
+  Data().myInfo_g.accountLevel_ += 4;
+  EnterReplay();
+  EXPECT_EQ(Battle().playerCastleHp_, castle);
+}
+
 // What the settings keep of the battle may be cut or altered: the replay then plays in the present mode, if never as a
 // match, rather than in one that the record does not tell.
+TEST_F(ReplayTest, AHugeKeptValueIsRefusedWithALineOfItsStartAndLength) {
+  StartQuiet(BattleKind::Practice);
+  Battle().GameOver(false);
+  const std::string huge(4 << 20, '7');
+  for (const char* key : {"ReplayBattle", "ReplayOpponent"}) Settings::Instance().SetString(key, huge);
+  testing::internal::CaptureStderr();
+  EnterReplay();
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_LT(log.size(), 4096U) << "the log holds the values whole";
+  EXPECT_THAT(log, testing::HasSubstr(fmt::format("({} bytes)", huge.size())));
+}
+
 TEST_F(ReplayTest, ABattleThatTheSettingsDoNotTellPlaysInThePresentModeAndNotAsAMatch) {
   StartQuiet(BattleKind::Practice);
   Battle().GameOver(false);
@@ -187,15 +230,21 @@ TEST_F(ReplayTest, ABattleThatTheSettingsDoNotTellPlaysInThePresentModeAndNotAsA
   leaveAComputerMatchInCooperation();
   EnterReplay();
   ASSERT_FALSE(Data().bCooperationMode_g || Data().bPvpBotMode_g) << "the kept battle is read";
-  for (const char* stored : {"0 0 0 0 0 100 1 1 1 1 1 0 0 0 0",        // a number short
-                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 0",    // one over
-                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 x",      // not a number
-                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 ",     // a space after the last
-                             "64 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0",     // a mode that the game lacks
-                             "2 0 0 0 0 100 0 1 1 1 1 0 0 0 0 0",      // a card below the first class
-                             "2 0 0 0 0 100 1 1 1 1 1 0 0 0 0 7",      // beyond the last awakening
-                             "17 0 0 50 0 100 1 1 1 1 1 0 0 0 0 0",    // a conquest beyond the last region
-                             "33 0 0 0 5 100 1 1 1 1 1 0 0 0 0 0"}) {  // a revolt beyond the last
+  for (const char* stored : {"0 0 0 0 0 100 1 1 1 1 1 0 0 0 0",      // a number short
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 0",  // one over
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 x",    // not a number
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 ",   // a space after the last
+                             "64 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0",   // a mode that the game lacks
+                             "2 0 0 0 0 100 0 1 1 1 1 0 0 0 0 0",    // a card below the first class
+                             "2 0 0 0 0 100 1 1 1 1 1 0 0 0 0 7",    // beyond the last awakening
+                             "17 0 0 50 0 100 1 1 1 1 1 0 0 0 0 0",  // a conquest beyond the last region
+                             "33 0 0 0 5 100 1 1 1 1 1 0 0 0 0 0",   // a revolt beyond the last
+                             "10 3 0 0 0 100 1 1 1 1 1 0 0 0 0 0",   // a history stage against the computer
+                             "16 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0",   // an occupation without its stage's waves
+                             // the player's card below the first class
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 1 100 0 1 1 1 1 0 0 0 0 0",
+                             // no account level
+                             "0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0 0 100 1 1 1 1 1 0 0 0 0 0"}) {
     SCOPED_TRACE(stored);
     Settings::Instance().SetString("ReplayBattle", stored);
     leaveAComputerMatchInCooperation();

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 
+#include "app/pilot/BattleLaunch.h"
 #include "battle/BattleMainMgr.h"
+#include "battle/ui/BattleUI.h"
 #include "board/Board.h"
 #include "board/Turret.h"
 #include "match/CmdHandler.h"
@@ -134,6 +136,41 @@ TEST_F(LobbyReplay, AQuickMatchWithTheComputerPlaysBackAsItWent) {
   const Course battle = PlayToTheEnd();
   ReturnToLobby();
   ExpectSameBattle(battle, WatchTheReplay(battle));
+}
+
+// A replay has no result of its own: what its result screen offers to start, as another attempt at the stage, the
+// next stage or the region again, leads back to the lobby and starts nothing there, at no cost.
+TEST_F(LobbyReplay, AStageReplaysResultStartsNoOtherBattle) {
+  struct Offer {
+    const char* name;
+    App::BattleKind kind;
+    void (BattleUI::*button)();
+  };
+  const Offer offers[] = {{"another attempt", App::BattleKind::History, &BattleUI::OnHistoryRestartButton},
+                          {"the next stage", App::BattleKind::History, &BattleUI::OnHistoryNextBattleButton},
+                          {"the next general stage", App::BattleKind::General, &BattleUI::OnGeneralNextBattleButton},
+                          {"the region again", App::BattleKind::Occupy, &BattleUI::OnRestartChallengeButton}};
+  for (const Offer& offer : offers) {
+    SCOPED_TRACE(offer.name);
+    App::LaunchBattle(GetPilot(), offer.kind);
+    TickUntil([] { return Battle().bStart_; });
+    Battle().GameOver(true);
+    TickSeconds(2);
+    ReturnToLobby();
+    const int stamina = Me().stamina_;
+    Tap("LobbyUI::OnGoReplay");
+    TickUntilScene("SceneBattle");
+    ForgetPosts();
+    TickUntil([] { return Battle().bStart_; });
+    Battle().GameOver(true);
+    TickSeconds(2);
+    (BattleUI::Instance()->*offer.button)();
+    TickSeconds(5);
+    EXPECT_EQ(Me().stamina_, stamina);
+    ASSERT_EQ(Scene(), "SceneLobby");
+    WaitForLobby();
+    CloseScreens();
+  }
 }
 
 }  // namespace

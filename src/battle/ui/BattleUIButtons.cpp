@@ -25,6 +25,19 @@ constexpr std::string_view kGameSpeedKey = "GameSpeed";
 constexpr float kSummonLockSeconds = 0.5f;
 constexpr float kAutoMixLockSeconds = 0.2f;
 
+/// A replay has no result of its own, and what its result screen offers to start would be a new attempt, paid for: it
+/// leads to the list that the battle was chosen from instead.
+BattleNextType WithoutStart(BattleNextType next) {
+  switch (next) {
+    case BattleNextType::GoToRestartHistory:
+    case BattleNextType::GoToNextBattleHistory: return BattleNextType::GoToHistoryList;
+    case BattleNextType::GoToNextBattleGeneral: return BattleNextType::GoToGeneralList;
+    case BattleNextType::GoToRestartOccupy: return BattleNextType::GoToOccuppyUI;
+    case BattleNextType::GoToRestartSuppress: return BattleNextType::GoToSuppressUI;
+    default: return next;
+  }
+}
+
 }  // namespace
 
 void BattleUI::OnFrame() {
@@ -113,7 +126,7 @@ void BattleUI::OnSurrenderConfirm() {
 
 bool BattleUI::ClaimExit(BattleNextType next) {
   if (std::exchange(bDisableButton_, true)) return false;
-  DataMgr::Instance().battleNextType_g = next;
+  DataMgr::Instance().battleNextType_g = BattleMainMgr::Instance()->bReplayMode_ ? WithoutStart(next) : next;
   return true;
 }
 

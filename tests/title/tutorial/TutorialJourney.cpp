@@ -25,6 +25,7 @@ constexpr int kUpgradedMessage = 7030;
 const std::map<int, std::vector<std::string_view>> kSpokenOf{
     {7005, {"BattleModeUI/descText_"}},
     {7024, {"ShopGotchaBoxUI/drawItemSlotControls_"}},
+    {7025, {"CardDrawConfirmUI/box"}},
     {7029, {"CardDeckInfoUI/stats"}},
     {7030, {"CardDeckInfoUI/stats", "levelUpAni_/gains"}},
     {7031, {"selectedSettingCardDeckBg_/selectedSettingDragSlot_", "CardManageUI/cancelSettingCardDecKButton_"}},
