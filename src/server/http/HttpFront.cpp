@@ -297,9 +297,11 @@ void HttpFront::Listener::Release(const NewcomerPtr& newcomer) {
     newcomer->socket.close(ignored);
     return;
   }
-  // One that has sent nothing in its while makes way like one under way.
-  Settle(std::move(newcomer->socket), newcomer->client, arrival == Arrival::Nothing ? Arrival::Partial : arrival,
-         newcomer->by);
+  // One that has sent nothing in its while makes way like one under way, and once taken it has had its while: judged
+  // early to make room for more, it has no second before it may be taken for idle.
+  const bool hasSentNothing = arrival == Arrival::Nothing;
+  Settle(std::move(newcomer->socket), newcomer->client, hasSentNothing ? Arrival::Partial : arrival,
+         hasSentNothing ? std::min(newcomer->by, steadyTime_()) : newcomer->by);
 }
 
 void HttpFront::Listener::Settle(tcp::socket&& socket, std::string client, Arrival arrival,

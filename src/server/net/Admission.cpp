@@ -83,25 +83,23 @@ std::optional<Admission::LinkId> Admission::Readiest(const Origins& origins, con
 
 std::optional<Admission::Swap> Admission::SwapFor(const Origins& origins, const Judge& judge, bool mayTakeInUse,
                                                   const std::optional<Standing>& newcomer) {
-  std::optional<LinkId> unused;
+  // Oldest first, so that the search ends at the first link that nobody uses: judging a link may cost the server a
+  // look at its connection, and a newcomer must not cost it one for every place.
+  std::vector<LinkId> links;
+  for (const std::set<LinkId>* each : origins) links.insert(links.end(), each->begin(), each->end());
+  std::ranges::sort(links);
   std::optional<LinkId> below;
   std::optional<LinkId> newest;
-  for (const std::set<LinkId>* links : origins) {
-    for (const LinkId link : *links) {
-      const std::optional<Standing> standing = judge(link);
-      if (!standing) continue;
-      if (*standing == kReadiest) {
-        unused = std::min(link, unused.value_or(link));
-        break;
-      }
-      if (newcomer && standing->rank < newcomer->rank) {
-        below = std::min(link, below.value_or(link));
-      } else if (!newcomer || standing->rank == newcomer->rank) {
-        newest = std::max(link, newest.value_or(link));
-      }
+  for (const LinkId link : links) {
+    const std::optional<Standing> standing = judge(link);
+    if (!standing) continue;
+    if (*standing == kReadiest) return Swap{.link = link};
+    if (newcomer && standing->rank < newcomer->rank) {
+      below = below.value_or(link);
+    } else if (!newcomer || standing->rank == newcomer->rank) {
+      newest = link;
     }
   }
-  if (unused) return Swap{.link = *unused};
   if (below) return Swap{.link = *below};
   if (newest && mayTakeInUse) return Swap{.link = *newest, .inUse = true};
   return std::nullopt;

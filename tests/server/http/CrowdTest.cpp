@@ -339,6 +339,31 @@ TEST_F(HttpCrowd, APlayerWhoseRequestComesAfterItsConnectionIsJudgedByTheRequest
   }
 }
 
+/// Links that send nothing, from more addresses than the server sets aside, each judged early to make room for the
+/// next: once taken, one has had its second and makes way as idle. A player whose turn to take a place in use has gone
+/// finds a place whatever such a crowd holds.
+TEST_F(HttpCrowd, ALinkJudgedEarlyForSendingNothingMakesWayAsIdle) {
+  constexpr int kPlaces = 4;
+  // Lives as long as the process, and moves only when the test says.
+  static StillClock steady;
+  steadyTime_ = steady.Reading();
+  httpLimits_.mostLinks = kPlaces;
+  httpLimits_.mostLinksPerAddress = kPlaces - 1;
+  Restart();
+  std::deque<Wire> crowd;
+  for (int place = 1; place <= kPlaces; ++place) crowd.emplace_back(Port(), fmt::format("127.0.7.{}", place).c_str());
+  // Beside a server full of links that have only just come, the player takes one with its turn for a place in use: it
+  // is answered, which tells that the server has taken the crowd, and has no such turn for a minute.
+  ASSERT_THAT(Exchange(Port(), kStatus, {}, "127.0.0.1"), StartsWith("HTTP/1.1 200"));
+  steady.Advance(std::chrono::seconds(2));
+  // More than the server holds aside, so that each newcomer beyond them has an earlier one judged, which takes the
+  // place of one that has sent nothing in its second.
+  constexpr int kNewcomers = 40;
+  for (int newcomer = 1; newcomer <= kNewcomers; ++newcomer)
+    crowd.emplace_back(Port(), fmt::format("127.0.8.{}", newcomer).c_str());
+  EXPECT_THAT(Exchange(Port(), kStatus, {}, "127.0.0.1"), StartsWith("HTTP/1.1 200"));
+}
+
 class HttpSlowCrowd : public HttpCrowd, public WithParamInterface<int> {};
 
 /// More addresses than the server has places, each holding one partial request and opening another as soon as it is

@@ -185,6 +185,8 @@ TEST_F(AdmissionTest, WhereTheSharesAreEvenTheOldestPlaceThatNobodyUsesGoesFirst
     standings_[start + 5] = kIdle;
     for (const char* origin : {"z", "y"}) {
       EXPECT_THAT(Consider(origin, newcomer).makingWay, Optional(start + 2)) << (newcomer ? newcomer->rank : -1);
+      // Looked for from the oldest, and no further: each look may cost the server a call to the system.
+      EXPECT_THAT(asked_, ElementsAre(start, start + 1, start + 2));
     }
   }
 }
