@@ -7,6 +7,7 @@
 #include "core/ui/TipMsgUI.h"
 #include "core/util/TextFormat.h"
 #include "engine/controls/ScrollView.h"
+#include "engine/controls/TapGuard.h"
 #include "engine/device/WallClock.h"
 #include "engine/draw/Text.h"
 #include "engine/layout/Binder.h"
@@ -57,6 +58,9 @@ void PopupControlUI::ShowPopupMsg(std::string_view titleText, std::string_view m
   OnCancelCallBack.Clear();
   SetActive(true);
   SetStacked(state < TitleConfirm);
+  // A reply's notice may come up under taps meant for the screen beneath. Counted at each message, as one may replace
+  // another while the box stands.
+  if (auto* guard = GetNode().Get<TapGuard>()) guard->Rearm();
 
   bUpdateTime_ = false;
   timer_ = 0;

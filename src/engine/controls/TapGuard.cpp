@@ -7,6 +7,8 @@ namespace Engine {
 
 void TapGuard::Bind(Binder& layout) { layout.Property("guardSeconds", seconds_); }
 
+void TapGuard::Rearm() { shownAt_ = Input::Delivering() ? Input::LastPressTick() - 1 : Time::Ticks(); }
+
 bool TapGuard::IsGuarding() const {
   if (!IsRunning()) return false;
   return Time::Ticks() - shownAt_ < Time::TicksFor(seconds_) || CameUnderTapsStillGoing();

@@ -19,6 +19,10 @@ class TapGuard : public Component, public PointerHandler {
   void Bind(Binder& layout) override;
   void OnEnable() override { shownAt_ = Time::Ticks(); }
 
+  /// Guards anew, as for a screen shown again while it stood. One that the player's own tap brings up has been seen
+  /// from that tap on: it holds a run of taps only if that tap went on with one, and otherwise takes the next tap.
+  void Rearm();
+
   bool IsGuarding() const;
   unsigned Gestures() const override;
   bool CoversChildren() const override { return IsGuarding(); }

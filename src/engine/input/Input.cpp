@@ -28,6 +28,7 @@ bool Input::TapsGoing() {
 void Input::CountPress() {
   if (!TapsGoing()) tapRunBegan_ = Time::Ticks();
   lastPressAt_ = playerSeconds_;
+  lastPressTick_ = Time::Ticks();
 }
 
 void Input::Move(Vec2 pixel) {
@@ -79,7 +80,9 @@ void Input::SetFocus(Component* receiver) {
 void Input::Deliver() {
   backPressed_ = pointerWentDown_ = lastQueuedIsMove_ = false;
   if (Time::Scale() > 0) playerSeconds_ += kTickSeconds / Time::Scale();
+  delivering_ = true;
   for (const auto& event : std::exchange(queue_, {})) event();
+  delivering_ = false;
 }
 
 void Input::Cancel() {

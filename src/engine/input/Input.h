@@ -37,6 +37,10 @@ class Input : public Service<Input> {
   /// Whether a run of taps that was already going on at the tick goes on still: a screen that came up then has not
   /// been looked at yet.
   static bool TapsGoingSince(int64_t tick) { return TapsGoing() && TapRunBegan() <= tick; }
+  /// The tick of the latest press.
+  static int64_t LastPressTick() { return Instance().lastPressTick_; }
+  /// Whether the player's input is being delivered: what a handler does now, the player's gesture did.
+  static bool Delivering() { return Instance().delivering_; }
 
   // For the platform.
   void Press(Vec2 pixel);
@@ -79,6 +83,8 @@ class Input : public Service<Input> {
   double playerSeconds_ = 0;
   std::optional<double> lastPressAt_;
   int64_t tapRunBegan_ = 0;
+  int64_t lastPressTick_ = 0;
+  bool delivering_ = false;
 };
 
 }  // namespace Engine

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "battle/BattleMainMgr.h"
 #include "engine/controls/TapGuard.h"
@@ -50,6 +53,16 @@ class TapsThroughTheEnd : public LobbyJourney {
 
   static bool Retried() { return Data().battleNextType_g != BattleNextType::None || Scene() != "SceneBattle"; }
 
+  /// The centre of the first shown control that calls the handler, reachable or not.
+  static Engine::Vec2 WhereIs(std::string_view handler) {
+    const auto views = App::ViewScreen();
+    const auto control = std::ranges::find_if(views, [handler](const App::NodeView& view) {
+      return view.control && view.control->tap == handler && view.onScreen;
+    });
+    if (control == views.end()) throw std::runtime_error("no control calls " + std::string(handler));
+    return control->rect.Center();
+  }
+
   Engine::Vec2 summon_{};
   size_t taps_ = 0;
 };
@@ -95,12 +108,7 @@ TEST_F(TapsThroughTheEnd, TapsThatGoOnFromTheResultIntoTheLobbyStartNoBattle) {
   TickUntil([] { return IsShown("resultUI_"); }, kLongestBattle);
   TickSeconds(Engine::TapGuard::kReactionSeconds);
 
-  const auto views = App::ViewScreen();
-  const auto list = std::ranges::find_if(views, [](const App::NodeView& view) {
-    return view.control && view.control->tap == "BattleUI::OnGeneralListButton";
-  });
-  ASSERT_NE(list, views.end());
-  summon_ = list->rect.Center();  // the taps go on where the list button stood
+  summon_ = WhereIs("BattleUI::OnGeneralListButton");  // the taps go on where the list button stood
   TickUntil([this] {
     TapSummon();
     return Scene() == "SceneLobby";
@@ -115,6 +123,58 @@ TEST_F(TapsThroughTheEnd, TapsThatGoOnFromTheResultIntoTheLobbyStartNoBattle) {
 
   TapAt(summon_);
   TickUntilScene("SceneBattle");  // a tap after a pause counts
+}
+
+// The server refuses the stage's result, and the notice that says so comes up as the battle ends, under the taps. Its
+// button leaves the battle.
+TEST_F(TapsThroughTheEnd, ARefusedResultsNoticeTakesNoneOfTheTapsThatWereGoingAsItCameUp) {
+  ASSERT_NO_FATAL_FAILURE(EnterAStageBeyondThePlayer());
+  ListenToQueue();
+  Script(&Api::historyResultApi, R"({"result":9})");
+  TickUntil(
+      [this] {
+        TapSummon();
+        return IsShown("PopupControlUI");
+      },
+      kLongestBattle);
+  ASSERT_TRUE(ShowsText(": 9"));
+
+  summon_ = WhereIs("PopupControlUI::OnConfirmButton");  // the taps go on at its button
+  TapSummonFor(3);
+  Shot("NoticeWhileTapping");
+  EXPECT_TRUE(IsShown("PopupControlUI")) << "three seconds of taps have not closed the notice";
+  EXPECT_EQ(Scene(), "SceneBattle");
+
+  TickSeconds(Engine::Input::kTapRunPauseSeconds);
+  TapAt(summon_);
+  EXPECT_FALSE(IsShown("PopupControlUI")) << "a tap after a pause counts";
+  TickUntilScene("SceneLobby");
+}
+
+// Leaving a stage asks first. The player who taps Leave and then Confirm at once is answered; a tap at Leave in the
+// middle of a run of taps at Summon has not been looked at, and nor has the box that it opened.
+TEST_F(TapsThroughTheEnd, ABoxOpenedByATapTakesTheNextTapUnlessThatTapWentOnWithARun) {
+  ASSERT_NO_FATAL_FAILURE(EnterAStageBeyondThePlayer());
+  TickUntil([] { return CanTap("BattleUI::OnExitHistroy"); });  // once the battle's curtain has lifted
+  const Engine::Vec2 leave = WhereIs("BattleUI::OnExitHistroy");
+  const auto tapLeaveThenConfirm = [&] {
+    TapAt(leave);
+    ASSERT_TRUE(IsShown("PopupControlUI"));
+    Tick(3);
+    TapAt(WhereIs("PopupControlUI::OnConfirmButton"));
+  };
+
+  for (int tap = 0; tap < 6; ++tap) TapSummon();
+  tapLeaveThenConfirm();
+  EXPECT_TRUE(IsShown("PopupControlUI")) << "the Confirm of a box that came up in a run of taps";
+  TickSeconds(Engine::Input::kTapRunPauseSeconds);
+  TapAt(WhereIs("PopupControlUI::OnCancelButton"));
+  ASSERT_FALSE(IsShown("PopupControlUI"));
+
+  TickSeconds(Engine::Input::kTapRunPauseSeconds);
+  tapLeaveThenConfirm();
+  EXPECT_FALSE(IsShown("PopupControlUI")) << "a quick Confirm";
+  TickUntilScene("SceneLobby");
 }
 
 }  // namespace
