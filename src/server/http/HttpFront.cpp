@@ -99,6 +99,8 @@ struct Link {
   bool open = true;
   /// What else comes is read and dropped, to see the client go.
   bool discarding = false;
+  /// Bytes dropped before the reply: a client sends nothing after its request, so it may send only so much.
+  size_t discarded = 0;
   /// When the link is closed, or its request refused if it still waits for its turn, unless it is done by then. None
   /// while the game answers it.
   std::optional<SteadyClock::time_point> deadline;
@@ -536,8 +538,11 @@ void HttpFront::Listener::Linger(const LinkPtr& link) {
 
 void HttpFront::Listener::Discard(const LinkPtr& link) {
   link->discarding = true;
-  link->socket.async_read_some(asio::buffer(link->bytes), [this, link](const std::error_code& error, size_t) {
+  link->socket.async_read_some(asio::buffer(link->bytes), [this, link](const std::error_code& error, size_t count) {
     if (error || !link->open) return Drop(link);
+    // Until its reply the server reads no more of a link than a request holds, however long it waits for its turn.
+    const bool beforeReply = link->stage == Link::Stage::Waiting || link->stage == Link::Stage::Answering;
+    if (beforeReply && (link->discarded += count) > limits_.mostHeaderBytes + Form::kMostBytes) return Drop(link);
     Discard(link);
   });
 }

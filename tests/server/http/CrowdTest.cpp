@@ -268,6 +268,23 @@ TEST_F(HttpTurns, ARequestWhoseClientHasGoneIsNotRun) {
   EXPECT_EQ(gate_->entered, 3);
 }
 
+TEST_F(HttpTurns, AWaitingRequestWhoseClientSendsOnIsDroppedOnceItHasSentARequestsWorthMore) {
+  // The game answers one and has taken another, so that the next waits; its client then writes on and on.
+  Send("127.0.0.1");
+  AwaitEntered(1);
+  Send("127.0.0.2");
+  Wire flood(Port(), "127.0.0.3", kPrompt);
+  ASSERT_TRUE(flood.Write(kStatus));
+  const std::string chunk(64 << 10, 'x');
+  int written = 0;
+  for (; written < 256 && flood.Write(chunk); ++written) {
+  }
+  // However full the buffers on the way, far less than that goes before the server has closed the link.
+  EXPECT_LT(written, 256);
+  EXPECT_THAT(Statuses(), Each(Eq("HTTP/1.1 200 OK")));
+  EXPECT_EQ(gate_->entered, 2);
+}
+
 /// While the game is held in a request, links that each send a whole login, which the game would commit, and reset at
 /// once, 500 of them from 200 addresses coming back as soon as they have gone, leave the game nothing to run but a
 /// player's requests.
