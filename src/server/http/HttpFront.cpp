@@ -40,8 +40,6 @@ constexpr std::chrono::milliseconds kTick{50};
 /// How long a new link has to send its first bytes before it is judged to have sent nothing: a client writes its
 /// request as soon as it has connected, but the server may take the link before the bytes are there.
 constexpr std::chrono::seconds kFirstBytes{1};
-/// Newcomers that wait for their first bytes beside a full server, beyond its places; one to an address.
-constexpr size_t kMostNewcomers = 32;
 /// Requests take turns in the `GameServer`, and a commit waits for the disk: eight clients at once got no more answers
 /// a second from a second thread.
 constexpr size_t kAnswerers = 1;
@@ -203,7 +201,7 @@ class HttpFront::Listener {
     return admission_.Links() >= limits_.mostLinks && admission_.LinksOf(client) < limits_.mostLinksPerAddress;
   }
   /// Holds the newcomer aside until its first bytes come; the address's earlier newcomer, or the oldest of all when
-  /// there are `kMostNewcomers`, is judged as it stands.
+  /// there are `HttpLimits::mostHeldAside`, is judged as it stands.
   void Hold(tcp::socket&& socket, std::string client);
   /// Judges a newcomer that was held aside by what it has sent by now.
   void Release(const NewcomerPtr& newcomer);
@@ -270,14 +268,15 @@ void HttpFront::Listener::Admit(tcp::socket&& socket) {
   std::string client = OriginOf(remote.address());
   socket.non_blocking(true, error);
   const Arrival arrival = ArrivalOf(socket);
-  if (arrival == Arrival::Nothing && IsWeighed(client)) return Hold(std::move(socket), std::move(client));
+  if (arrival == Arrival::Nothing && limits_.mostHeldAside > 0 && IsWeighed(client))
+    return Hold(std::move(socket), std::move(client));
   Settle(std::move(socket), std::move(client), arrival, steadyTime_() + kFirstBytes);
 }
 
 void HttpFront::Listener::Hold(tcp::socket&& socket, std::string client) {
   if (const auto earlier = newcomerOf_.find(client); earlier != newcomerOf_.end())
     Release(NewcomerPtr(newcomers_.at(earlier->second)));
-  if (newcomers_.size() >= kMostNewcomers) Release(NewcomerPtr(newcomers_.begin()->second));
+  if (newcomers_.size() >= limits_.mostHeldAside) Release(NewcomerPtr(newcomers_.begin()->second));
   const auto newcomer =
       std::make_shared<Newcomer>(std::move(socket), order_++, std::move(client), steadyTime_() + kFirstBytes);
   newcomers_.emplace(newcomer->order, newcomer);
