@@ -268,6 +268,24 @@ TEST_F(HttpTurns, ARequestWhoseClientHasGoneIsNotRun) {
   EXPECT_EQ(gate_->entered, 3);
 }
 
+TEST_F(HttpTurns, BesideAFullServerFewNewcomersWaitForTheirFirstBytesAndNoneForLongerThanASecond) {
+  httpLimits_.mostLinks = 2;
+  httpLimits_.mostHeldAside = 2;
+  Start();
+  // Both places hold requests that the game has taken, so that a newcomer that has sent nothing finds no room.
+  Send("127.0.0.1");
+  AwaitEntered(1);
+  Send("127.0.0.2");
+  std::deque<Wire> quiet;
+  for (int client = 1; client <= 3; ++client) quiet.emplace_back(Port(), fmt::format("127.0.4.{}", client).c_str());
+  // The third pushes the first out of its wait, which then finds no room.
+  EXPECT_TRUE(Eventually([&] { return HasEnded(quiet[0]); }, kPrompt));
+  EXPECT_FALSE(HasEnded(quiet[1]) || HasEnded(quiet[2]));
+  steady_.Advance(std::chrono::seconds(1));
+  EXPECT_TRUE(Eventually([&] { return HasEnded(quiet[1]) && HasEnded(quiet[2]); }, kPrompt));
+  EXPECT_THAT(Statuses(), Each(Eq("HTTP/1.1 200 OK")));
+}
+
 TEST_F(HttpTurns, AWaitingRequestWhoseClientSendsOnIsDroppedOnceItHasSentARequestsWorthMore) {
   // The game answers one and has taken another, so that the next waits; its client then writes on and on.
   Send("127.0.0.1");
