@@ -312,7 +312,8 @@ void HttpFront::Listener::Settle(tcp::socket&& socket, std::string client, Arriv
   const auto link = std::make_shared<Link>(std::move(socket), serial_++, std::move(client), firstBytesBy);
   links_.emplace(link->serial, link);
   admission_.Add(link->serial, link->client);
-  CloseAt(link, limits_.requestDeadline);
+  // From the connection, though a newcomer held aside comes in only now.
+  link->deadline = firstBytesBy - kFirstBytes + limits_.requestDeadline;
   if (!std::exchange(ticking_, true)) AwaitTick();
   // A real request is there by now, as a rule: taken at once, it does not look idle to the next newcomer.
   ReadWaiting(link);

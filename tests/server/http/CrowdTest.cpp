@@ -286,11 +286,35 @@ TEST_F(HttpTurns, BesideAFullServerFewNewcomersWaitForTheirFirstBytesAndNoneForL
   EXPECT_THAT(Statuses(), Each(Eq("HTTP/1.1 200 OK")));
 }
 
+TEST_F(HttpTurns, ANewcomerHeldAsideForItsFirstBytesHasItsDeadlineFromItsConnection) {
+  constexpr std::string_view kPartial = "POST /server/status HTTP/1.1\r\nHost: crowd\r\n";
+  httpLimits_.mostLinks = 2;
+  httpLimits_.mostLinksPerAddress = 1;
+  Start();
+  // One place holds a request that the game has taken, the other one still coming, so the newcomer waits aside.
+  Send("127.0.0.1");
+  AwaitEntered(1);
+  Wire slow(Port(), "127.0.0.2", kPrompt);
+  ASSERT_TRUE(slow.Write(kPartial));
+  Wire late(Port(), "127.0.4.1", kPrompt);
+  // Refused at once at its address's cap, so the server has taken the newcomer before it.
+  const Wire probe(Port(), "127.0.0.1", kPrompt);
+  ASSERT_TRUE(Eventually([&] { return HasEnded(probe); }, kPrompt));
+  steady_.Advance(milliseconds(500));
+  // Its first bytes come half a second on, and it takes the slow request's place.
+  ASSERT_TRUE(late.Write(kPartial));
+  ASSERT_TRUE(Eventually([&] { return HasEnded(slow); }, kPrompt));
+  EXPECT_FALSE(HasEnded(late));
+  steady_.Advance(httpLimits_.requestDeadline - milliseconds(400));
+  EXPECT_TRUE(Eventually([&] { return HasEnded(late); }, kPrompt));
+}
+
 TEST_F(HttpTurns, AWaitingRequestWhoseClientSendsOnIsDroppedOnceItHasSentARequestsWorthMore) {
   // The game answers one and has taken another, so that the next waits; its client then writes on and on.
   Send("127.0.0.1");
   AwaitEntered(1);
   Send("127.0.0.2");
+  AwaitRead();
   Wire flood(Port(), "127.0.0.3", kPrompt);
   ASSERT_TRUE(flood.Write(kStatus));
   const std::string chunk(64 << 10, 'x');
