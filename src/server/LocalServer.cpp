@@ -12,9 +12,6 @@ namespace {
 /// What a program asks for beside the links: the database, the logs, the listening sockets and, in the game, its own
 /// files.
 constexpr size_t kOwnFiles = 256;
-/// Kept beside those that the process holds when the server starts, for what it opens later: the database and its
-/// log, the listening sockets, the servers' event queues, the pictures of the notices.
-constexpr size_t kSpareFiles = 64;
 /// However few files there are, each server takes a link.
 constexpr size_t kFewestLinks = 1;
 
@@ -25,15 +22,17 @@ size_t ShareOf(size_t spare, size_t wanted, size_t all) {
 
 std::string CapacityOf(const Options& fitted) {
   return fmt::format(
-      "The game server holds {} connections ({} from one address), the battle server {} links ({}), "
-      "within {} open files",
-      fitted.http.mostLinks, fitted.http.mostLinksPerAddress, fitted.battleLimits.links,
+      "The game server holds {} connections ({} from one address, {} more held aside), the battle server {} links "
+      "({}), within {} open files",
+      fitted.http.mostLinks, fitted.http.mostLinksPerAddress, fitted.http.mostHeldAside, fitted.battleLimits.links,
       fitted.battleLimits.linksFromOneAddress, OpenFilesAllowed());
 }
 
 }  // namespace
 
-size_t FilesWanted(const Options& options) { return options.http.mostLinks + options.battleLimits.links + kOwnFiles; }
+size_t FilesWanted(const Options& options) {
+  return options.http.mostLinks + options.http.mostHeldAside + options.battleLimits.links + kOwnFiles;
+}
 
 Options FitToOpenFiles(Options options) {
   const size_t held = OpenFilesHeld() + kSpareFiles;
@@ -41,10 +40,14 @@ Options FitToOpenFiles(Options options) {
   const size_t spare = allowed > held ? allowed - held : 0;
   HttpLimits& http = options.http;
   BattleLimits& battle = options.battleLimits;
-  const size_t links = http.mostLinks + battle.links;
+  // The front's newcomers held aside are files of its own beside its links.
+  const size_t httpFiles = http.mostLinks + http.mostHeldAside;
+  const size_t links = httpFiles + battle.links;
   if (spare >= links) return options;
 
-  const Caps httpCaps = FairCaps(ShareOf(spare, http.mostLinks, links), http.mostLinksPerAddress);
+  const size_t httpShare = ShareOf(spare, httpFiles, links);
+  http.mostHeldAside = http.mostHeldAside * httpShare / std::max<size_t>(httpFiles, 1);
+  const Caps httpCaps = FairCaps(std::max(kFewestLinks, httpShare - http.mostHeldAside), http.mostLinksPerAddress);
   http.mostLinks = httpCaps.links;
   http.mostLinksPerAddress = httpCaps.linksPerOrigin;
   const Caps battleCaps =

@@ -8,6 +8,10 @@
 
 namespace Server {
 
+/// Kept beside those that the process holds when the server starts, for what it opens later: the database and its
+/// log, the listening sockets, the servers' event queues, the pictures of the notices.
+constexpr size_t kSpareFiles = 64;
+
 /// How many files and sockets the whole server would like to hold: both servers' caps and its own files. Its
 /// programs raise the open-file limit to this at their start.
 size_t FilesWanted(const Options& options);

@@ -220,7 +220,8 @@ TEST(ServerProgram, TheCapsFittedToTheOpenFilesLeaveRoomForThoseHeldAndAQuarterT
   const Server::HttpLimits& http = fitted.http;
   const Server::BattleLimits& battle = fitted.battleLimits;
 
-  EXPECT_LE(http.mostLinks + battle.links, kMore);
+  // Newcomers held aside beside a full front are files too, and take none of the margin.
+  EXPECT_LE(http.mostLinks + http.mostHeldAside + battle.links + Server::kSpareFiles, kMore);
   EXPECT_THAT(http.mostLinks, Gt(0));
   EXPECT_THAT(battle.links, Gt(0));
   EXPECT_LE(4 * http.mostLinksPerAddress, 3 * http.mostLinks);

@@ -40,8 +40,6 @@ constexpr std::chrono::milliseconds kTick{50};
 /// How long a new link has to send its first bytes before it is judged to have sent nothing: a client writes its
 /// request as soon as it has connected, but the server may take the link before the bytes are there.
 constexpr std::chrono::seconds kFirstBytes{1};
-/// Newcomers that wait for their first bytes beside a full server, beyond its places; one to an address.
-constexpr size_t kMostNewcomers = 32;
 /// Requests take turns in the `GameServer`, and a commit waits for the disk: eight clients at once got no more answers
 /// a second from a second thread.
 constexpr size_t kAnswerers = 1;
@@ -99,6 +97,8 @@ struct Link {
   bool open = true;
   /// What else comes is read and dropped, to see the client go.
   bool discarding = false;
+  /// Bytes dropped before the reply: a client sends nothing after its request, so it may send only so much.
+  size_t discarded = 0;
   /// When the link is closed, or its request refused if it still waits for its turn, unless it is done by then. None
   /// while the game answers it.
   std::optional<SteadyClock::time_point> deadline;
@@ -201,7 +201,7 @@ class HttpFront::Listener {
     return admission_.Links() >= limits_.mostLinks && admission_.LinksOf(client) < limits_.mostLinksPerAddress;
   }
   /// Holds the newcomer aside until its first bytes come; the address's earlier newcomer, or the oldest of all when
-  /// there are `kMostNewcomers`, is judged as it stands.
+  /// there are `HttpLimits::mostHeldAside`, is judged as it stands.
   void Hold(tcp::socket&& socket, std::string client);
   /// Judges a newcomer that was held aside by what it has sent by now.
   void Release(const NewcomerPtr& newcomer);
@@ -268,14 +268,15 @@ void HttpFront::Listener::Admit(tcp::socket&& socket) {
   std::string client = OriginOf(remote.address());
   socket.non_blocking(true, error);
   const Arrival arrival = ArrivalOf(socket);
-  if (arrival == Arrival::Nothing && IsWeighed(client)) return Hold(std::move(socket), std::move(client));
+  if (arrival == Arrival::Nothing && limits_.mostHeldAside > 0 && IsWeighed(client))
+    return Hold(std::move(socket), std::move(client));
   Settle(std::move(socket), std::move(client), arrival, steadyTime_() + kFirstBytes);
 }
 
 void HttpFront::Listener::Hold(tcp::socket&& socket, std::string client) {
   if (const auto earlier = newcomerOf_.find(client); earlier != newcomerOf_.end())
     Release(NewcomerPtr(newcomers_.at(earlier->second)));
-  if (newcomers_.size() >= kMostNewcomers) Release(NewcomerPtr(newcomers_.begin()->second));
+  if (newcomers_.size() >= limits_.mostHeldAside) Release(NewcomerPtr(newcomers_.begin()->second));
   const auto newcomer =
       std::make_shared<Newcomer>(std::move(socket), order_++, std::move(client), steadyTime_() + kFirstBytes);
   newcomers_.emplace(newcomer->order, newcomer);
@@ -313,7 +314,8 @@ void HttpFront::Listener::Settle(tcp::socket&& socket, std::string client, Arriv
   const auto link = std::make_shared<Link>(std::move(socket), serial_++, std::move(client), firstBytesBy);
   links_.emplace(link->serial, link);
   admission_.Add(link->serial, link->client);
-  CloseAt(link, limits_.requestDeadline);
+  // From the connection, though a newcomer held aside comes in only now.
+  link->deadline = firstBytesBy - kFirstBytes + limits_.requestDeadline;
   if (!std::exchange(ticking_, true)) AwaitTick();
   // A real request is there by now, as a rule: taken at once, it does not look idle to the next newcomer.
   ReadWaiting(link);
@@ -538,8 +540,11 @@ void HttpFront::Listener::Linger(const LinkPtr& link) {
 
 void HttpFront::Listener::Discard(const LinkPtr& link) {
   link->discarding = true;
-  link->socket.async_read_some(asio::buffer(link->bytes), [this, link](const std::error_code& error, size_t) {
+  link->socket.async_read_some(asio::buffer(link->bytes), [this, link](const std::error_code& error, size_t count) {
     if (error || !link->open) return Drop(link);
+    // Until its reply the server reads no more of a link than a request holds, however long it waits for its turn.
+    const bool beforeReply = link->stage == Link::Stage::Waiting || link->stage == Link::Stage::Answering;
+    if (beforeReply && (link->discarded += count) > limits_.mostHeaderBytes + Form::kMostBytes) return Drop(link);
     Discard(link);
   });
 }

@@ -268,6 +268,65 @@ TEST_F(HttpTurns, ARequestWhoseClientHasGoneIsNotRun) {
   EXPECT_EQ(gate_->entered, 3);
 }
 
+TEST_F(HttpTurns, BesideAFullServerFewNewcomersWaitForTheirFirstBytesAndNoneForLongerThanASecond) {
+  httpLimits_.mostLinks = 2;
+  httpLimits_.mostHeldAside = 2;
+  Start();
+  // Both places hold requests that the game has taken, so that a newcomer that has sent nothing finds no room.
+  Send("127.0.0.1");
+  AwaitEntered(1);
+  Send("127.0.0.2");
+  std::deque<Wire> quiet;
+  for (int client = 1; client <= 3; ++client) quiet.emplace_back(Port(), fmt::format("127.0.4.{}", client).c_str());
+  // The third pushes the first out of its wait, which then finds no room.
+  EXPECT_TRUE(Eventually([&] { return HasEnded(quiet[0]); }, kPrompt));
+  EXPECT_FALSE(HasEnded(quiet[1]) || HasEnded(quiet[2]));
+  steady_.Advance(std::chrono::seconds(1));
+  EXPECT_TRUE(Eventually([&] { return HasEnded(quiet[1]) && HasEnded(quiet[2]); }, kPrompt));
+  EXPECT_THAT(Statuses(), Each(Eq("HTTP/1.1 200 OK")));
+}
+
+TEST_F(HttpTurns, ANewcomerHeldAsideForItsFirstBytesHasItsDeadlineFromItsConnection) {
+  constexpr std::string_view kPartial = "POST /server/status HTTP/1.1\r\nHost: crowd\r\n";
+  httpLimits_.mostLinks = 2;
+  httpLimits_.mostLinksPerAddress = 1;
+  Start();
+  // One place holds a request that the game has taken, the other one still coming, so the newcomer waits aside.
+  Send("127.0.0.1");
+  AwaitEntered(1);
+  Wire slow(Port(), "127.0.0.2", kPrompt);
+  ASSERT_TRUE(slow.Write(kPartial));
+  Wire late(Port(), "127.0.4.1", kPrompt);
+  // Refused at once at its address's cap, so the server has taken the newcomer before it.
+  const Wire probe(Port(), "127.0.0.1", kPrompt);
+  ASSERT_TRUE(Eventually([&] { return HasEnded(probe); }, kPrompt));
+  steady_.Advance(milliseconds(500));
+  // Its first bytes come half a second on, and it takes the slow request's place.
+  ASSERT_TRUE(late.Write(kPartial));
+  ASSERT_TRUE(Eventually([&] { return HasEnded(slow); }, kPrompt));
+  EXPECT_FALSE(HasEnded(late));
+  steady_.Advance(httpLimits_.requestDeadline - milliseconds(400));
+  EXPECT_TRUE(Eventually([&] { return HasEnded(late); }, kPrompt));
+}
+
+TEST_F(HttpTurns, AWaitingRequestWhoseClientSendsOnIsDroppedOnceItHasSentARequestsWorthMore) {
+  // The game answers one and has taken another, so that the next waits; its client then writes on and on.
+  Send("127.0.0.1");
+  AwaitEntered(1);
+  Send("127.0.0.2");
+  AwaitRead();
+  Wire flood(Port(), "127.0.0.3", kPrompt);
+  ASSERT_TRUE(flood.Write(kStatus));
+  const std::string chunk(64 << 10, 'x');
+  int written = 0;
+  for (; written < 256 && flood.Write(chunk); ++written) {
+  }
+  // However full the buffers on the way, far less than that goes before the server has closed the link.
+  EXPECT_LT(written, 256);
+  EXPECT_THAT(Statuses(), Each(Eq("HTTP/1.1 200 OK")));
+  EXPECT_EQ(gate_->entered, 2);
+}
+
 /// While the game is held in a request, links that each send a whole login, which the game would commit, and reset at
 /// once, 500 of them from 200 addresses coming back as soon as they have gone, leave the game nothing to run but a
 /// player's requests.
