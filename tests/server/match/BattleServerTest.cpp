@@ -328,6 +328,50 @@ TEST_F(SmallServerTest, TurnsAwayANewcomerOnlyWhenEveryPlaceBelongsToAMatch) {
   ExpectTheMatchGoesOn();
 }
 
+/// Outside a match a link may write what searches write, at once and then a little each second. One that writes more
+/// goes, and for a minute its address's new links may write no more than a search before they go too, unheard.
+TEST(BattleServer, ALinkOutsideAMatchWritesNoMoreThanItsSearchesNeed) {
+  StillClock clock;
+  Matchmaker matchmaker;
+  const BattleLimits limits;
+  const BattleServer server(matchmaker, "127.0.0.1", 0, limits, clock.Reading());
+  const std::string search = kAnn + ",quit@";
+  const auto searches = [&](size_t count) {
+    std::string bytes;
+    for (size_t i = 0; i < count; ++i) bytes += search;
+    return bytes;
+  };
+  const auto expectWelcomes = [](Wire& wire, size_t count) {
+    for (size_t i = 0; i < count; ++i) ASSERT_EQ(wire.ReadMessage(), ",0,welcome@") << i;
+  };
+
+  Wire eager(server.Port(), "127.0.0.7", kPrompt);
+  const size_t atOnce = limits.unseatedBytes / search.size();
+  eager.Write(searches(atOnce));
+  expectWelcomes(eager, atOnce);
+  clock.Advance(std::chrono::seconds(1));
+  const size_t inASecond = limits.unseatedBytesASecond / search.size();
+  eager.Write(searches(inASecond));
+  expectWelcomes(eager, inASecond);
+  eager.Write(searches(2));
+  EXPECT_NO_THROW(eager.AwaitClose());
+
+  // Eight searches are more than a search's worth, and far less than a new link may write.
+  const auto eightSearches = [&](const char* from, bool isHeard) {
+    Wire next(server.Port(), from, kPrompt);
+    next.Write(searches(8));
+    if (isHeard) {
+      expectWelcomes(next, 8);
+    } else {
+      EXPECT_EQ(next.ReadMessage(), "");
+    }
+  };
+  eightSearches("127.0.0.7", false);
+  eightSearches("127.0.0.8", true);
+  clock.Advance(std::chrono::minutes(1));
+  eightSearches("127.0.0.7", true);
+}
+
 /// A link that says what no search says, or has ended its search, makes way before one that has logged in and waits
 /// for its match, or has only just come, however long that one has been quiet: at its address's cap, and where the
 /// shares are even, whatever the gap between swaps, the link that spoke out of turn.
