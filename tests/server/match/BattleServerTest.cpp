@@ -356,20 +356,21 @@ TEST(BattleServer, ALinkOutsideAMatchWritesNoMoreThanItsSearchesNeed) {
   eager.Write(searches(2));
   EXPECT_NO_THROW(eager.AwaitClose());
 
-  // Eight searches are more than a search's worth, and far less than a new link may write.
-  const auto eightSearches = [&](const char* from, bool isHeard) {
+  // More than a flooded address's new link may write, and far less than another may.
+  const size_t some = limits.floodedBytes / search.size() + 1;
+  const auto writeSome = [&](const char* from, bool isHeard) {
     Wire next(server.Port(), from, kPrompt);
-    next.Write(searches(8));
+    next.Write(searches(some));
     if (isHeard) {
-      expectWelcomes(next, 8);
+      expectWelcomes(next, some);
     } else {
       EXPECT_EQ(next.ReadMessage(), "");
     }
   };
-  eightSearches("127.0.0.7", false);
-  eightSearches("127.0.0.8", true);
-  clock.Advance(std::chrono::minutes(1));
-  eightSearches("127.0.0.7", true);
+  writeSome("127.0.0.7", false);
+  writeSome("127.0.0.8", true);
+  clock.Advance(limits.floodMemory);
+  writeSome("127.0.0.7", true);
 }
 
 /// A link that says what no search says, or has ended its search, makes way before one that has logged in and waits
