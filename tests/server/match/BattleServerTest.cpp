@@ -102,6 +102,21 @@ TEST_F(RoomsTest, ASearchThatIsOverLeavesNothingToJoin) {
   EXPECT_EQ(Search(bob_, kBob).host, kBob);
 }
 
+/// A game keeps its link between searches, and a battle with the computer writes its packets on it too. Its next
+/// search waits as any other: what the link said before that search is not held against it.
+TEST_F(RoomsTest, ANewSearchWaitsWhateverItsLinkSaidBeforeIt) {
+  Search(ann_, kAnn);
+  Say(ann_, ",quit@,9,{\n \"cmd\": 102\n}@");
+  ASSERT_TRUE(ann_.HasSpokenOutOfTurn());
+  Search(ann_, kAnn);
+  EXPECT_TRUE(ann_.IsWaiting());
+  EXPECT_FALSE(ann_.HasSpokenOutOfTurn());
+  // A second login within the search is none of a search's.
+  Say(ann_, kAnn);
+  EXPECT_TRUE(ann_.HasSpokenOutOfTurn());
+  EXPECT_FALSE(ann_.IsWaiting());
+}
+
 TEST(Rooms, AnAccountOrAnAddressSitsInAFewRoomsAtMost) {
   Matchmaker matchmaker;
   Rooms rooms(matchmaker, {.seatsPerAccount = 2, .seatsFromOneAddress = 3});
