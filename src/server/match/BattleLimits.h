@@ -27,6 +27,10 @@ struct BattleLimits {
   /// 54 bytes, so that a player may search and cancel dozens of times at once and once a second after that.
   size_t unseatedBytes = 4096;
   size_t unseatedBytesASecond = 64;
+  /// For so long after a link of an address was cut for writing more than that, the address's new links may write
+  /// only a search's worth at once, with room to spare, and are cut before the server acts on more.
+  std::chrono::milliseconds floodMemory = std::chrono::minutes(1);
+  size_t floodedBytes = 128;
   /// What a seated link may leave unread, in the server and in the system's send buffer: many times what a battle
   /// writes in the minute after which a duel is lost to a peer who sends nothing.
   size_t backlog = size_t{64} << 10;

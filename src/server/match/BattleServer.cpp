@@ -55,11 +55,6 @@ class Allowance {
   SteadyClock::time_point last_;
 };
 
-/// What one search writes, a login, a join and a quit, with room to spare.
-constexpr double kSearchBytes = 128;
-/// How long an origin whose link was cut for writing too much outside a match gives its new links no more than that.
-constexpr std::chrono::minutes kFloodMemory{1};
-
 /// In a match: hundreds of times what a battle writes, which leaves room for one that runs flat out.
 constexpr double kSeatedBytes = 1 << 20;
 constexpr double kSeatedBytesASecond = 256 << 10;
@@ -305,7 +300,7 @@ bool BattleServer::Hall::MakeRoom(const std::string& origin) {
 
 Allowance BattleServer::Hall::UnseatedAllowanceFor(const std::string& origin) {
   const SteadyClock::time_point now = steadyTime();
-  while (!floods_.empty() && now >= floods_.front().first + kFloodMemory) {
+  while (!floods_.empty() && now >= floods_.front().first + limits.floodMemory) {
     const auto found = flooded_.find(floods_.front().second);
     if (found != flooded_.end() && found->second == floods_.front().first) flooded_.erase(found);
     floods_.pop_front();
@@ -313,7 +308,7 @@ Allowance BattleServer::Hall::UnseatedAllowanceFor(const std::string& origin) {
   const auto most = static_cast<double>(limits.unseatedBytes);
   const auto found = flooded_.find(origin);
   return {now, most, static_cast<double>(limits.unseatedBytesASecond),
-          found == flooded_.end() ? most : std::min(most, kSearchBytes)};
+          found == flooded_.end() ? most : std::min(most, static_cast<double>(limits.floodedBytes))};
 }
 
 void BattleServer::Hall::Flooded(const std::string& origin) {

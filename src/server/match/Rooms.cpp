@@ -47,7 +47,9 @@ bool Rooms::Hear(Visitor& visitor, std::string_view bytes) {
 
 bool Rooms::LogIn(Visitor& visitor, std::string_view userId) {
   if (userId.find_first_not_of("0123456789") != std::string_view::npos) return false;
-  if (!visitor.userId_.empty() && visitor.matchId_.empty()) visitor.hasSpokenOutOfTurn_ = true;
+  // A login between two searches begins the next, whatever the link said before it, such as the packets of a battle
+  // with the computer; a second one within a search is no search's.
+  visitor.hasSpokenOutOfTurn_ = !visitor.userId_.empty() && visitor.matchId_.empty();
   Leave(visitor);
   visitor.userId_ = userId;
   matchmaker_.BeginSearch(visitor.userId_);

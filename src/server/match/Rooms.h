@@ -27,8 +27,8 @@ class Visitor {
   bool IsSeated() const { return !matchId_.empty(); }
   /// Logged in and not seated, and has said nothing since that a search does not say: it waits for its match.
   bool IsWaiting() const { return !userId_.empty() && matchId_.empty() && !hasSpokenOutOfTurn_; }
-  /// Since it was last seated, it has said what no search says at that point: a second login, a packet outside a
-  /// room, a join before a login, or a quit without a search.
+  /// Since it last began a search or was seated, it has said what no search says at that point: a second login, a
+  /// packet outside a room, a join before a login, or a quit without a search.
   bool HasSpokenOutOfTurn() const { return hasSpokenOutOfTurn_; }
   const std::string& Origin() const { return origin_; }
 

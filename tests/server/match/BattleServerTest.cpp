@@ -102,6 +102,21 @@ TEST_F(RoomsTest, ASearchThatIsOverLeavesNothingToJoin) {
   EXPECT_EQ(Search(bob_, kBob).host, kBob);
 }
 
+/// A game keeps its link between searches, and a battle with the computer writes its packets on it too. Its next
+/// search waits as any other: what the link said before that search is not held against it.
+TEST_F(RoomsTest, ANewSearchWaitsWhateverItsLinkSaidBeforeIt) {
+  Search(ann_, kAnn);
+  Say(ann_, ",quit@,9,{\n \"cmd\": 102\n}@");
+  ASSERT_TRUE(ann_.HasSpokenOutOfTurn());
+  Search(ann_, kAnn);
+  EXPECT_TRUE(ann_.IsWaiting());
+  EXPECT_FALSE(ann_.HasSpokenOutOfTurn());
+  // A second login within the search is none of a search's.
+  Say(ann_, kAnn);
+  EXPECT_TRUE(ann_.HasSpokenOutOfTurn());
+  EXPECT_FALSE(ann_.IsWaiting());
+}
+
 TEST(Rooms, AnAccountOrAnAddressSitsInAFewRoomsAtMost) {
   Matchmaker matchmaker;
   Rooms rooms(matchmaker, {.seatsPerAccount = 2, .seatsFromOneAddress = 3});
@@ -326,6 +341,51 @@ TEST_F(SmallServerTest, TurnsAwayANewcomerOnlyWhenEveryPlaceBelongsToAMatch) {
   EXPECT_EQ(eve.ReadMessage(), "");
   ExpectTheMatchGoesOn(carol, dave);
   ExpectTheMatchGoesOn();
+}
+
+/// Outside a match a link may write what searches write, at once and then a little each second. One that writes more
+/// goes, and for a minute its address's new links may write no more than a search before they go too, unheard.
+TEST(BattleServer, ALinkOutsideAMatchWritesNoMoreThanItsSearchesNeed) {
+  StillClock clock;
+  Matchmaker matchmaker;
+  const BattleLimits limits;
+  const BattleServer server(matchmaker, "127.0.0.1", 0, limits, clock.Reading());
+  const std::string search = kAnn + ",quit@";
+  const auto searches = [&](size_t count) {
+    std::string bytes;
+    for (size_t i = 0; i < count; ++i) bytes += search;
+    return bytes;
+  };
+  const auto expectWelcomes = [](Wire& wire, size_t count) {
+    for (size_t i = 0; i < count; ++i) ASSERT_EQ(wire.ReadMessage(), ",0,welcome@") << i;
+  };
+
+  Wire eager(server.Port(), "127.0.0.7", kPrompt);
+  const size_t atOnce = limits.unseatedBytes / search.size();
+  eager.Write(searches(atOnce));
+  expectWelcomes(eager, atOnce);
+  clock.Advance(std::chrono::seconds(1));
+  const size_t inASecond = limits.unseatedBytesASecond / search.size();
+  eager.Write(searches(inASecond));
+  expectWelcomes(eager, inASecond);
+  eager.Write(searches(2));
+  EXPECT_NO_THROW(eager.AwaitClose());
+
+  // More than a flooded address's new link may write, and far less than another may.
+  const size_t some = limits.floodedBytes / search.size() + 1;
+  const auto writeSome = [&](const char* from, bool isHeard) {
+    Wire next(server.Port(), from, kPrompt);
+    next.Write(searches(some));
+    if (isHeard) {
+      expectWelcomes(next, some);
+    } else {
+      EXPECT_EQ(next.ReadMessage(), "");
+    }
+  };
+  writeSome("127.0.0.7", false);
+  writeSome("127.0.0.8", true);
+  clock.Advance(limits.floodMemory);
+  writeSome("127.0.0.7", true);
 }
 
 /// A link that says what no search says, or has ended its search, makes way before one that has logged in and waits

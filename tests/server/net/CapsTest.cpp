@@ -84,6 +84,8 @@ TEST(Caps, TheServerPageStatesEveryLimitAsTheCodeHasIt) {
       {"seatsFromOneAddress", static_cast<int64_t>(battle.seatsFromOneAddress)},
       {"unseatedBytes", static_cast<int64_t>(battle.unseatedBytes)},
       {"unseatedBytesASecond", static_cast<int64_t>(battle.unseatedBytesASecond)},
+      {"floodedBytes", static_cast<int64_t>(battle.floodedBytes)},
+      {"floodMemory", battle.floodMemory.count()},
       {"backlog", static_cast<int64_t>(battle.backlog)},
       {"sendBuffer", static_cast<int64_t>(battle.sendBuffer)},
   };
