@@ -33,7 +33,9 @@ std::string CapacityOf(const Options& fitted) {
 
 }  // namespace
 
-size_t FilesWanted(const Options& options) { return options.http.mostLinks + options.battleLimits.links + kOwnFiles; }
+size_t FilesWanted(const Options& options) {
+  return options.http.mostLinks + options.battleLimits.links + options.battleLimits.waitingLinks + kOwnFiles;
+}
 
 Options FitToOpenFiles(Options options) {
   const size_t held = OpenFilesHeld() + kSpareFiles;
@@ -41,7 +43,7 @@ Options FitToOpenFiles(Options options) {
   const size_t spare = allowed > held ? allowed - held : 0;
   HttpLimits& http = options.http;
   BattleLimits& battle = options.battleLimits;
-  const size_t links = http.mostLinks + battle.links;
+  const size_t links = http.mostLinks + battle.links + battle.waitingLinks;
   if (spare >= links) return options;
 
   const Caps httpCaps = FairCaps(ShareOf(spare, http.mostLinks, links), http.mostLinksPerAddress);
@@ -52,6 +54,7 @@ Options FitToOpenFiles(Options options) {
   battle.links = battleCaps.links;
   battle.linksFromOneAddress = battleCaps.linksPerOrigin;
   battle.seatsFromOneAddress = battleCaps.seatsPerOrigin;
+  battle.waitingLinks = spare * battle.waitingLinks / links;
   return options;
 }
 
