@@ -23,15 +23,16 @@ size_t ShareOf(size_t spare, size_t wanted, size_t all) {
 std::string CapacityOf(const Options& fitted) {
   return fmt::format(
       "The game server holds {} connections ({} from one address, {} more held aside), the battle server {} links "
-      "({}), within {} open files",
+      "({}, {} more waiting), within {} open files",
       fitted.http.mostLinks, fitted.http.mostLinksPerAddress, fitted.http.mostHeldAside, fitted.battleLimits.links,
-      fitted.battleLimits.linksFromOneAddress, OpenFilesAllowed());
+      fitted.battleLimits.linksFromOneAddress, fitted.battleLimits.waitingLinks, OpenFilesAllowed());
 }
 
 }  // namespace
 
 size_t FilesWanted(const Options& options) {
-  return options.http.mostLinks + options.http.mostHeldAside + options.battleLimits.links + kOwnFiles;
+  return options.http.mostLinks + options.http.mostHeldAside + options.battleLimits.links +
+         options.battleLimits.waitingLinks + kOwnFiles;
 }
 
 Options FitToOpenFiles(Options options) {
@@ -40,9 +41,9 @@ Options FitToOpenFiles(Options options) {
   const size_t spare = allowed > held ? allowed - held : 0;
   HttpLimits& http = options.http;
   BattleLimits& battle = options.battleLimits;
-  // The front's newcomers held aside are files of its own beside its links.
+  // The front's newcomers held aside and the battle server's waiting connections are files beside their links.
   const size_t httpFiles = http.mostLinks + http.mostHeldAside;
-  const size_t links = httpFiles + battle.links;
+  const size_t links = httpFiles + battle.links + battle.waitingLinks;
   if (spare >= links) return options;
 
   const size_t httpShare = ShareOf(spare, httpFiles, links);
@@ -55,6 +56,7 @@ Options FitToOpenFiles(Options options) {
   battle.links = battleCaps.links;
   battle.linksFromOneAddress = battleCaps.linksPerOrigin;
   battle.seatsFromOneAddress = battleCaps.seatsPerOrigin;
+  battle.waitingLinks = spare * battle.waitingLinks / links;
   return options;
 }
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -81,6 +82,9 @@ class BattleServer::Hall {
   /// as much again is cut before the server has acted on any of it.
   Allowance UnseatedAllowanceFor(const std::string& origin);
   void Flooded(const std::string& origin);
+  /// A place may have come free: the connections that wait take what they can, in the order they came, once the
+  /// handler at hand has returned.
+  void PlaceMayFree();
 
   asio::io_context context;
   const BattleLimits limits;
@@ -93,12 +97,27 @@ class BattleServer::Hall {
   std::map<uint64_t, std::shared_ptr<Link>> links;
 
  private:
+  /// A connection that waits for a place, as it came: nothing of it is read until it has one.
+  struct Waiting {
+    tcp::socket socket;
+    std::string origin;
+    SteadyClock::time_point since;
+  };
+  enum class Room { Made, Later, None };
+
   void Admit(tcp::socket&& socket);
-  /// Whether a newcomer from there fits. When that address has no place left, its link that has been silent longest
-  /// makes way, unless it is seated in a match: a player between two searches connects again for the next. When the
-  /// server has none, the addresses that hold the most give it, as the `Admission` says. False when all those places
-  /// belong to matches, or when the shares are even and the address has just taken one.
-  bool MakeRoom(const std::string& origin);
+  void LetIn(tcp::socket&& socket);
+  /// Whether a newcomer from there fits. When that address has no place left, its link that makes way most readily
+  /// goes, unless it is seated in a match: a player between two searches connects again for the next. When the server
+  /// has none, the addresses that hold the most give it, as the `Admission` says, but where the shares are even only a
+  /// link that spoke out of turn makes way: no link in use goes for a newcomer whose first message is still unread.
+  /// `Later` when a place may still come free that way, `None` when all those places belong to matches.
+  Room MakeRoom(const std::string& origin);
+  /// Puts the connection at the end of those that wait, or turns it away when they are as many as may wait or one of
+  /// them comes from its address.
+  void Wait(tcp::socket&& socket, const std::string& origin);
+  /// Lets in the waiting connections, the first first, as long as places come free for them.
+  void ServeWaiting();
   /// Closes the links whose deadlines have passed, and looks again a while later as long as any is open.
   void Tick();
   void AwaitTick();
@@ -109,6 +128,10 @@ class BattleServer::Hall {
   std::unordered_map<std::string, SteadyClock::time_point> flooded_;
   std::deque<std::pair<SteadyClock::time_point, std::string>> floods_;
   uint64_t serial_ = 0;
+  /// In the order they came, and so by their deadlines.
+  std::deque<Waiting> waiting_;
+  std::set<std::string> waitingOrigins_;
+  bool serving_ = false;
   Entrance entrance_;
   asio::steady_timer tick_{context};
   bool ticking_ = false;
@@ -207,8 +230,11 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
     const SteadyClock::time_point now = hall_.steadyTime();
     const size_t messagesBefore = MessageCount();
     const bool wasBetweenMessages = IsBetweenMessages();
+    const bool wasOutOfTurn = HasSpokenOutOfTurn();
     if (!hall_.rooms.Hear(*this, bytes)) return false;
     heard += bytes.size();
+    // It now makes way for a connection that waits.
+    if (!wasOutOfTurn && HasSpokenOutOfTurn()) hall_.PlaceMayFree();
 
     const bool hasSpoken = MessageCount() != messagesBefore;
     if (hasSpoken) quietSince = now;
@@ -264,11 +290,52 @@ BattleServer::Hall::~Hall() {
 }
 
 void BattleServer::Hall::Admit(tcp::socket&& socket) {
-  auto link = std::make_shared<Link>(*this, std::move(socket), serial_++);
-  if (!MakeRoom(link->Origin())) {
-    spdlog::debug("the battle server turns away a link from {}: no place may make way for it", link->Origin());
+  const std::string origin = OriginOf(socket);
+  // Those that wait come first, unless the newcomer's own address gives it a place.
+  if (!waiting_.empty() && admission_.LinksOf(origin) < limits.linksFromOneAddress) {
+    Wait(std::move(socket), origin);
+    return ServeWaiting();
+  }
+  switch (MakeRoom(origin)) {
+    case Room::Made: return LetIn(std::move(socket));
+    case Room::Later: return Wait(std::move(socket), origin);
+    case Room::None:
+      spdlog::debug("the battle server turns away a link from {}: no place may make way for it", origin);
+      return;
+  }
+}
+
+void BattleServer::Hall::Wait(tcp::socket&& socket, const std::string& origin) {
+  if (waiting_.size() >= limits.waitingLinks || waitingOrigins_.contains(origin)) {
+    spdlog::debug("the battle server turns away a link from {}: it would wait beside too many", origin);
     return;
   }
+  waitingOrigins_.insert(origin);
+  waiting_.push_back({.socket = std::move(socket), .origin = origin, .since = steadyTime()});
+  if (!std::exchange(ticking_, true)) AwaitTick();
+}
+
+void BattleServer::Hall::PlaceMayFree() {
+  if (waiting_.empty() || std::exchange(serving_, true)) return;
+  asio::post(context, [this] {
+    serving_ = false;
+    ServeWaiting();
+  });
+}
+
+void BattleServer::Hall::ServeWaiting() {
+  while (!waiting_.empty()) {
+    const Room room = MakeRoom(waiting_.front().origin);
+    if (room == Room::Later) return;
+    Waiting first = std::move(waiting_.front());
+    waiting_.pop_front();
+    waitingOrigins_.erase(first.origin);
+    if (room == Room::Made) LetIn(std::move(first.socket));
+  }
+}
+
+void BattleServer::Hall::LetIn(tcp::socket&& socket) {
+  auto link = std::make_shared<Link>(*this, std::move(socket), serial_++);
   {
     const std::lock_guard lock(mutex);
     links.emplace(link->serial, link);
@@ -278,24 +345,33 @@ void BattleServer::Hall::Admit(tcp::socket&& socket) {
   if (!std::exchange(ticking_, true)) AwaitTick();
 }
 
-bool BattleServer::Hall::MakeRoom(const std::string& origin) {
-  const Admission::Verdict verdict = admission_.Consider(origin, [this](Admission::LinkId serial) {
+BattleServer::Hall::Room BattleServer::Hall::MakeRoom(const std::string& origin) {
+  bool mayFree = false;
+  const SteadyClock::time_point now = steadyTime();
+  const auto judge = [this, &mayFree, now](Admission::LinkId serial) {
     const Link& link = *links.at(serial);
     if (link.IsSeated()) return std::optional<Admission::Standing>();
+    mayFree = true;
     // A search is quiet while it waits, and a link that says what no search says is put to no use of a game's: it
-    // makes way as a place that nobody uses, at any time and before every other. A new link is a search whose login
-    // may not have been read yet; a link between two searches goes before both.
-    if (link.HasSpokenOutOfTurn()) return std::optional(Admission::kReadiest);
+    // makes way as a place that nobody uses, at any time and before every other, as does a new link that has said
+    // nothing whole within its grace. A new link is otherwise a search whose login may not have been read yet; a link
+    // between two searches goes before both.
+    if (link.HasSpokenOutOfTurn() || (link.MessageCount() == 0 && now >= link.quietSince + limits.loginGrace))
+      return std::optional(Admission::kReadiest);
     const bool isSearching = link.IsWaiting() || link.MessageCount() == 0;
     return std::optional(
         Admission::Standing{.rank = isSearching ? 1 : 0, .since = link.quietSince.time_since_epoch().count()});
-  });
+  };
+  // It stands below every link, so that at even shares it takes only a place that nobody uses.
+  const Admission::Verdict verdict = admission_.Consider(origin, judge, Admission::Standing{.rank = -1});
   if (verdict.makingWay) {
     const bool isOriginFull = admission_.LinksOf(origin) >= limits.linksFromOneAddress;
     links.at(*verdict.makingWay)
         ->Drop(isOriginFull ? "its address has more links than any game needs" : "the server is full");
   }
-  return verdict.admitted;
+  if (verdict.admitted) return Room::Made;
+  const bool isOriginFull = admission_.LinksOf(origin) >= limits.linksFromOneAddress;
+  return mayFree && !isOriginFull ? Room::Later : Room::None;
 }
 
 Allowance BattleServer::Hall::UnseatedAllowanceFor(const std::string& origin) {
@@ -318,11 +394,18 @@ void BattleServer::Hall::Flooded(const std::string& origin) {
 }
 
 void BattleServer::Hall::Tick() {
-  if (links.empty()) {
+  const SteadyClock::time_point now = steadyTime();
+  while (!waiting_.empty() && now >= waiting_.front().since + limits.patience) {
+    spdlog::debug("the battle server turns away a link from {}: no place came free", waiting_.front().origin);
+    waitingOrigins_.erase(waiting_.front().origin);
+    waiting_.pop_front();
+  }
+  if (links.empty() && waiting_.empty()) {
     ticking_ = false;
     return;
   }
-  const SteadyClock::time_point now = steadyTime();
+  // A new link that has said nothing whole within its grace makes way now.
+  ServeWaiting();
   std::vector<std::shared_ptr<Link>> all;
   all.reserve(links.size());
   for (const auto& [serial, link] : links) all.push_back(link);
@@ -342,6 +425,7 @@ void BattleServer::Hall::Remove(Link& link) {
   rooms.Leave(link);
   admission_.Remove(link.serial);
   links.erase(link.serial);
+  PlaceMayFree();
 }
 
 BattleServer::BattleServer(Matchmaker& matchmaker, const std::string& address, int port, const BattleLimits& limits,

@@ -330,9 +330,9 @@ class SmallServerTest : public BattleServerTest {
 
 TEST_F(SmallServerTest, TurnsAwayANewcomerOnlyWhenEveryPlaceBelongsToAMatch) {
   crowd_.Join(2, "127.0.0.2");
-  // From an address that holds no more than the crowd's, which makes way.
-  Wire carol(server_.Port(), "127.0.0.3", kPrompt);
-  Wire dave(server_.Port(), "127.0.0.3", kPrompt);
+  // From the crowd's own address, whose links make way among themselves.
+  Wire carol(server_.Port(), "127.0.0.2", kPrompt);
+  Wire dave(server_.Port(), "127.0.0.2", kPrompt);
   Seat(carol, "100000000004", dave, "100000000005");
   EXPECT_EQ(crowd_.Answered(), 0);
 
@@ -434,6 +434,69 @@ TEST(BattleServer, ALinkThatSpeaksOutOfTurnOrIsBetweenSearchesMakesWayBeforeASea
     waiter.Write(each.waiterLogsInFirst ? ",quit@" + kBob : kBob);
     EXPECT_EQ(waiter.ReadMessage(), ",0,welcome@");
   }
+}
+
+/// Where the shares are even and no link spoke out of turn, a newcomer takes no link in use, not even one whose login
+/// is still unread: it waits, unread, for the next place that frees, after those that came before it, and is turned
+/// away once a patience has passed, or at once beside another from its address or as many as may wait.
+TEST(BattleServer, ANewcomerAtEvenSharesWaitsInTurnForThePlaceThatFrees) {
+  StillClock clock;
+  Matchmaker matchmaker;
+  const BattleServer server(matchmaker, "127.0.0.1", 0, {.links = 2, .waitingLinks = 3}, clock.Reading());
+  Wire ann(server.Port(), "127.0.0.2", kPrompt);
+  ann.Write(kAnn);
+  ASSERT_EQ(ann.ReadMessage(), ",0,welcome@");
+  // A game whose login has not come yet.
+  std::optional<Wire> bob(std::in_place, server.Port(), "127.0.0.3", kPrompt);
+
+  Wire carol(server.Port(), "127.0.0.4", kPrompt);
+  Wire dave(server.Port(), "127.0.0.5", kPrompt);
+  carol.Write(kEve);
+  dave.Write("100000000004");
+  const auto expectTurnedAway = [&](const char* from) {
+    Wire turnedAway(server.Port(), from, kPrompt);
+    EXPECT_NO_THROW(turnedAway.AwaitClose()) << from;
+  };
+  expectTurnedAway("127.0.0.4");
+  Wire erin(server.Port(), "127.0.0.6", kPrompt);
+  erin.Write("100000000005");
+  expectTurnedAway("127.0.0.7");
+  bob->Write(kBob);
+  EXPECT_EQ(bob->ReadMessage(), ",0,welcome@");
+
+  ann.Write(",9,hello@");
+  EXPECT_EQ(carol.ReadMessage(), ",0,welcome@");
+  EXPECT_NO_THROW(ann.AwaitClose());
+  bob.reset();
+  EXPECT_EQ(dave.ReadMessage(), ",0,welcome@");
+
+  clock.Advance(BattleLimits{}.patience);
+  EXPECT_NO_THROW(erin.AwaitClose());
+  for (Wire* player : {&carol, &dave}) {
+    player->Write(",quit@" + kEve);
+    EXPECT_EQ(player->ReadMessage(), ",0,welcome@");
+  }
+}
+
+/// A new link that says nothing whole within its grace is no game whose login is on its way, and makes way for one
+/// that waits.
+TEST(BattleServer, ANewLinkSilentPastItsGraceMakesWayForOneThatWaits) {
+  StillClock clock;
+  Matchmaker matchmaker;
+  const BattleServer server(matchmaker, "127.0.0.1", 0, {.links = 1}, clock.Reading());
+  Wire silent(server.Port(), "127.0.0.2", kPrompt);
+  silent.Write("1000");
+  ASSERT_TRUE(IsHeard(server, silent, 4));
+  Wire newcomer(server.Port(), "127.0.0.3", kPrompt);
+  newcomer.Write(kAnn);
+  {
+    // Turned away beside the newcomer from its address: so the newcomer waits.
+    Wire second(server.Port(), "127.0.0.3", kPrompt);
+    ASSERT_NO_THROW(second.AwaitClose());
+  }
+  clock.Advance(BattleLimits{}.loginGrace);
+  EXPECT_EQ(newcomer.ReadMessage(), ",0,welcome@");
+  EXPECT_NO_THROW(silent.AwaitClose());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include <gmock/gmock.h>
 
 #include "server/Prompt.h"
@@ -45,6 +47,31 @@ TEST_P(ChattyCrowd, LeavesAPlayerFromAnyAddressItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(From, ChattyCrowd, Values("127.0.0.1", "127.9.9.9", "127.255.255.254"));
+
+/// Players who log in beside such a crowd, and wait quietly for a match as a search does, keep their links however
+/// often the crowd comes back, as on a quiet server: the crowd's own chatter makes way first.
+TEST(ChattyCrowd, LeavesPlayersWhoComeWhileItChattersTheirPlaces) {
+  const SwarmPlan plan{.from = LoopbackAddresses(kCrowdAddresses, 10), .piece = "200000000001", .answerEnd = "@"};
+  if (!AllowOpenFiles(FilesFor(plan))) GTEST_SKIP() << "the system allows too few open files for the crowd";
+  Matchmaker matchmaker;
+  const BattleServer server(matchmaker, "127.0.0.1", 0);
+  const Swarm crowd(server.Port(), plan);
+  ASSERT_TRUE(Eventually([&] { return crowd.IsInFullSwing(); }, kChurning));
+  std::deque<Wire> players;
+  for (const char* from : {"127.9.9.1", "127.9.9.2", "127.9.9.3", "127.9.9.4", "127.9.9.5", "127.9.9.6"}) {
+    Wire& player = players.emplace_back(server.Port(), from, kPrompt);
+    player.Write(kPlayer);
+    EXPECT_EQ(player.ReadMessage(), ",0,welcome@") << from;
+  }
+  const int opened = crowd.Opened();
+  EXPECT_TRUE(Eventually([&] { return crowd.Opened() >= opened + kReturns * kCrowdAddresses; }, kChurning))
+      << crowd.Opened() - opened << " links opened";
+  // As the game searches again: a login while it searches would be out of turn.
+  for (Wire& player : players) {
+    player.Write(",quit@" + kPlayer);
+    EXPECT_EQ(player.ReadMessage(), ",0,welcome@");
+  }
+}
 
 }  // namespace
 }  // namespace Testing
