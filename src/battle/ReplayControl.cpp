@@ -243,8 +243,8 @@ void ReplayControl::Record() {
   record.randomSeed_ = data.bRoomMaster_g ? data.myRandomSeed_g : data.enemyRandomSeed_g;
   record.myCardDeckSettings = IdsOf(Board::Of(false));
   record.enemyCardDeckSettings = IdsOf(Board::Of(true));
-  // The kept replay is that of the last battle that was not online, with its opponent.
-  if (!data.bPvpMode_g) Keep(data);
+  // The kept replay is that of the last battle that was not online and not the tutorial's, with its opponent.
+  if (!data.bPvpMode_g && !underTheTutorial_) Keep(data);
 }
 
 void ReplayControl::ChooseRecordedBattle() {

@@ -35,8 +35,11 @@ class ReplayControl : public Component, public SceneInstance<ReplayControl> {
   /// Gives every recorded command to the queue at the frame at which its battle gave it, each with its own frames.
   void StartBattle();
   /// Makes this battle's commands the record. That of an offline battle is written to its file too, with the
-  /// opponent.
+  /// opponent, unless the battle was fought under the tutorial.
   void Record();
+  /// The tutorial spares the castle, grants SP and stops the computer, none of it by a command, so that a replay of
+  /// such a battle would be another battle: the file keeps the replay before it.
+  void FoughtUnderTheTutorial() { underTheTutorial_ = true; }
   /// None before the first record, or when the stored one cannot be read.
   static std::optional<Opponent> RecordedOpponent();
   /// Makes the kept replay the battle to be started, in the mode, stage and region of the recorded battle and with
@@ -56,6 +59,9 @@ class ReplayControl : public Component, public SceneInstance<ReplayControl> {
   /// The player's strength in the battle that this replay repeats; null outside a replay and where the record keeps
   /// none.
   static const Strength* KeptPlayer();
+
+ private:
+  bool underTheTutorial_ = false;
 };
 
 }  // namespace Vask

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "battle/BattleMainMgr.h"
+#include "battle/ReplayControl.h"
 #include "battle/ui/BattleKind.h"
 #include "battle/ui/CutInUI.h"
 #include "battle/ui/RandomBossRouletteUI.h"
@@ -146,6 +147,7 @@ void BattleUI::ShowFirstBattleTutorial() {
   if (data.bReplayMode_g || data.myInfo_g.tutorialStep_ > 0 || IsMatchedBattle() || data.bCooperationMode_g) return;
   if (!BattleMainMgr::Instance()->bMayShowTutorial_ || settings.GetInt(kBattleTutorialSeen) != 0) return;
   settings.SetInt(kBattleTutorialSeen, 1);
+  if (ReplayControl* replay = ReplayControl::Instance()) replay->FoughtUnderTheTutorial();
   tutorialUI_->spGranted.Subscribe(PlayGameControl::Instance(), &PlayGameControl::AddSp);
   const int lessonCard = PlayGameControl::TutorialDeckIndex();
   tutorialUI_->SetMaskTarget(kLevelUpTarget, fmt::format("deckButton[{}]", lessonCard));

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "battle/BattleMainMgr.h"
 #include "board/PlayGameControl.h"
 #include "board/Turret.h"
@@ -130,6 +132,12 @@ TEST_P(FirstBattle, IsWonByTheLessonWithoutWaitingOnABoss) {
   TickUntilShown("lobbyButton_");
   Tap("BattleUI::OnGoLobby");
   TickUntilScene("SceneLobby");
+
+  // Its replay would be another battle, without the rules that the lesson gave it, so none is kept.
+  EXPECT_FALSE(std::filesystem::exists(DataDir() / "replay.dat"));
+  Lobby().OnGoReplay();
+  TickSeconds(3);
+  EXPECT_EQ(Scene(), "SceneLobby");
 }
 
 // Slow readers: about 130 words a minute, or four Chinese characters a second.
