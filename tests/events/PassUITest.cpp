@@ -32,6 +32,7 @@ TEST_F(PassUITest, EachTrackOfAReachedLevelPaysOnce) {
         Case{"LevelUpPassUI", "LobbyBattleUI::OnLevelPassButton", &Api::levelUpRewardGainApi, 4}}) {
     SCOPED_TRACE(pass);
     Ask(button);
+    Look();
     EXPECT_EQ(Marks(pass, reached), "get get");
     EXPECT_EQ(Marks(pass, reached + 1), "lock lock");
     TapOn(*CellOf(pass, reached).Find("freePrize_"));

@@ -46,6 +46,7 @@ class SeasonJourneyTest : public RewardsTest {
     Ask("CashEventSlotItemControl::OnFreeSlotButton");
     Tap("EventUI::OnCloseButton");
     Tap("LobbyBattleUI::OnRankTierButton");
+    Look();
     Drag({540, 1700}, {540, 900});
     TickSeconds(1);
     TapOn(CellOf("RankTierUI", ListOf("RankTierUI").Count() - 1));

@@ -10,6 +10,7 @@
 
 #include "app/pilot/Pilot.h"
 #include "app/pilot/ScreenView.h"
+#include "engine/input/Input.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
@@ -29,6 +30,9 @@ class Journey : public testing::Test {
 
   void Tick(int64_t count = 1) { pilot_->Tick(count); }
   void TickSeconds(float seconds) { Tick(Engine::Time::TicksFor(seconds)); }
+  /// The pause of a player who looks at what has come up before tapping on. Taps closer together than that are a run,
+  /// which a screen that came up in its middle takes none of.
+  void Look() { TickSeconds(Engine::Input::kTapRunPauseSeconds); }
   /// Ticks until the condition holds, and answers how many ticks that took.
   int TickUntil(const std::function<bool()>& condition, int limit = kPatience);
   void TickUntilScene(std::string_view name, int limit = kPatience);

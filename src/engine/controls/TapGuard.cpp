@@ -7,14 +7,17 @@ namespace Engine {
 
 void TapGuard::Bind(Binder& layout) { layout.Property("guardSeconds", seconds_); }
 
-void TapGuard::Rearm() { shownAt_ = Input::Delivering() ? Input::LastPressTick() - 1 : Time::Ticks(); }
+void TapGuard::Rearm() {
+  shownAt_ = Time::Ticks();
+  seenFrom_ = Input::Delivering() ? Input::LastPressTick() - 1 : shownAt_;
+}
 
 bool TapGuard::IsGuarding() const {
   if (!IsRunning()) return false;
   return Time::Ticks() - shownAt_ < Time::TicksFor(seconds_) || CameUnderTapsStillGoing();
 }
 
-bool TapGuard::CameUnderTapsStillGoing() const { return Input::TapsGoingSince(shownAt_); }
+bool TapGuard::CameUnderTapsStillGoing() const { return Input::TapsGoingSince(seenFrom_); }
 
 unsigned TapGuard::Gestures() const {
   constexpr unsigned kEveryGesture = kPress | kDrag | kScroll | kDrop | kWheel;

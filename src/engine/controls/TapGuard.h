@@ -17,7 +17,7 @@ class TapGuard : public Component, public PointerHandler {
   static constexpr float kReactionSeconds = 0.5f;
 
   void Bind(Binder& layout) override;
-  void OnEnable() override { shownAt_ = Time::Ticks(); }
+  void OnEnable() override { Rearm(); }
 
   /// Guards anew, as for a screen shown again while it stood. One that the player's own tap brings up has been seen
   /// from that tap on: it holds a run of taps only if that tap went on with one, and otherwise takes the next tap.
@@ -33,6 +33,8 @@ class TapGuard : public Component, public PointerHandler {
 
   float seconds_ = kReactionSeconds;
   int64_t shownAt_ = 0;
+  /// The tick from which the player has seen the screen: a run of taps that began after it was meant for it.
+  int64_t seenFrom_ = 0;
 };
 
 }  // namespace Engine

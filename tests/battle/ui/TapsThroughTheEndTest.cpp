@@ -28,8 +28,9 @@ class TapsThroughTheEnd : public LobbyJourney {
 
   void EnterAStageBeyondThePlayer() {
     Tap("LobbyBattleUI::OnHistoryButton");
+    Look();
     Tap("HistoryModeSelectUI::OnHistoryModeButton");
-    Tick();
+    Look();
     ASSERT_EQ(Lobby().stageHistoryUI_->StageIdAt(1), kClearedStage + 1);
     const int stamina = Me().stamina_;
     TapAt(Views("StageHistoryCell").at(1).rect.Center());

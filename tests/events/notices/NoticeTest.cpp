@@ -1,5 +1,10 @@
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <limits>
+#include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include <fmt/format.h>
@@ -59,8 +64,30 @@ class NoticeTest : public LobbyJourney {
   }
   void OpenBoard() {
     Tap("LobbyUI::OnSubMenu");
+    Look();
     Tap("SubMenuUI::OnNoticeButton");
     Settle();
+  }
+
+  /// A tap every three to six ticks, unevenly, as a person taps away, for the seconds or until the condition holds.
+  void TapAwayAt(
+      Engine::Vec2 pixel, float seconds, const std::function<bool()>& done = [] { return false; }) {
+    static constexpr int kGaps[] = {3, 5, 4, 6};
+    const int64_t until = Engine::Time::Ticks() + Engine::Time::TicksFor(seconds);
+    for (size_t tap = 0; Engine::Time::Ticks() < until && !done(); ++tap) {
+      TapAt(pixel);
+      Tick(kGaps[tap % std::size(kGaps)] - 1);
+    }
+  }
+
+  /// The centre of the first shown control that calls the handler, reachable or not.
+  static Engine::Vec2 WhereIs(std::string_view handler) {
+    const auto views = App::ViewScreen();
+    const auto control = std::ranges::find_if(views, [handler](const App::NodeView& view) {
+      return view.control && view.control->tap == handler && view.onScreen;
+    });
+    if (control == views.end()) throw std::runtime_error(fmt::format("no control calls {}", handler));
+    return control->rect.Center();
   }
 
   static TitleNoticeUI& Popup() { return *Lobby().noticeUI_; }
@@ -130,6 +157,65 @@ TEST_F(NoticeTest, TheBackKeyClosesOnlyTheFrontNoticeWhoseBoxSilencesItForTheDay
   Tap("TitleNoticeUI::OnCloseButton");
   Publish(Front("Feast", ""));
   EXPECT_FALSE(IsShown("TitleNoticeUI"));
+}
+
+// The front notice comes up when its list arrives, on no tap of the player's; one who is tapping away then, where its
+// close button stands, has not seen it.
+TEST_F(NoticeTest, AFrontNoticeThatComesUpUnderARunOfTapsStandsUntilTheyPause) {
+  Feed("", "");
+  const Engine::Vec2 close = WhereIs("TitleNoticeUI::OnCloseButton");
+  Tap("TitleNoticeUI::OnCloseButton");
+  ASSERT_FALSE(IsShown("TitleNoticeUI"));
+  Look();
+
+  // The taps go where the lobby has nothing, until the notice comes up; then they land on its close button.
+  Lobby().SendNoticeList();
+  TapAwayAt(View("cashGoldText_").rect.Center(), 3, [] { return IsShown("TitleNoticeUI"); });
+  ASSERT_TRUE(IsShown("TitleNoticeUI"));
+  TapAwayAt(close, 3);
+  Shot("NoticeUnderTaps");
+  EXPECT_TRUE(IsShown("TitleNoticeUI")) << "three seconds of taps at its close button";
+
+  Look();
+  EXPECT_TRUE(CanTap("TitleNoticeUI::OnCloseButton"));
+  TapAt(close);
+  EXPECT_FALSE(IsShown("TitleNoticeUI")) << "a tap after a pause counts";
+}
+
+// A dialog or a page that the player's own tap opens has been seen from that tap: the next one counts at once, unless
+// the opening tap went on with a run of taps.
+TEST_F(NoticeTest, AScreenOpenedByATapTakesTheNextTapUnlessThatTapWentOnWithARun) {
+  CloseScreens();
+  struct Case {
+    const char* screen;
+    const char* open;
+    const char* close;
+  };
+  for (const Case& each : {Case{"SubMenuUI", "LobbyUI::OnSubMenu", "SubMenuUI::OnCloseButton"},
+                           Case{"RankTierUI", "LobbyBattleUI::OnRankTierButton", "RankTierUI::OnCloseButton"}}) {
+    const std::string_view screen = each.screen;
+    const std::string_view close = each.close;
+    SCOPED_TRACE(screen);
+    const Engine::Vec2 opener = WhereIs(each.open);
+    const auto openThenClose = [&] {
+      TapAt(opener);
+      ASSERT_TRUE(IsShown(screen));
+      Tick(3);
+      TapAt(WhereIs(close));
+    };
+
+    Look();
+    openThenClose();
+    EXPECT_FALSE(IsShown(screen)) << "a quick close";
+
+    Look();
+    TapAwayAt(View("cashGoldText_").rect.Center(), 0.3f);
+    openThenClose();
+    EXPECT_TRUE(IsShown(screen)) << "the close of a screen that came up in a run of taps";
+    Look();
+    TapAt(WhereIs(close));
+    EXPECT_FALSE(IsShown(screen));
+  }
 }
 
 TEST_F(NoticeTest, OnlyWebAddressesAreUsedAndTheyGetNoToken) {
