@@ -1,4 +1,5 @@
 #include <atomic>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -114,26 +115,56 @@ BENCHMARK_CAPTURE(ServerRoute, CoopRanking, &Api::coopRankListApi, {{"seasonID",
 BENCHMARK_CAPTURE(ServerRoute, Profile, &Api::userProfileApi, {{"userID", ""}})->Apply(AmongCrowds);
 BENCHMARK_CAPTURE(ServerRoute, Login, &Api::LoginApi, {})->Apply(AmongCrowds);
 
-// The first request after a campaign's last day pays its rankings' mail and clears them, among as many accounts as the
-// argument.
-void ServerWeeksEnd(benchmark::State& state) {
+/// A data folder of as many accounts as the crowd of `ServerRoute`, whose calendar began at the moment of `OptionsIn`,
+/// made once for each size and copied for each run that changes it.
+const Testing::TempDir& SeededFolder(int accounts) {
+  static std::map<int, std::unique_ptr<Testing::TempDir>> folders;
+  std::unique_ptr<Testing::TempDir>& folder = folders[accounts];
+  if (!folder) {
+    folder = std::make_unique<Testing::TempDir>();
+    Server::LocalServer server(OptionsIn(*folder));
+    Testing::SeedPopulation(server.Game(), {.accounts = accounts});
+  }
+  return *folder;
+}
+
+// The first request after a day's, a campaign's or a season's end (which is a campaign's too), which pays what is due
+// then, among as many accounts as the argument. Its cost is to be the same among 10,000 as among 1,000. Only the request
+// is timed: starting the server on a copy of the crowd, and stopping it, are not.
+void ServerFirstRequestAfter(benchmark::State& state, std::chrono::days later) {
+  const int accounts = static_cast<int>(state.range(0));
+  std::vector<double> milliseconds;
   for ([[maybe_unused]] auto _ : state) {
-    state.PauseTiming();
     const Testing::TempDir dir;
-    std::atomic<std::chrono::sys_seconds> now{std::chrono::sys_days(std::chrono::year(2027) / 1 / 4)};
+    std::filesystem::copy(SeededFolder(accounts).Path(), dir.Path(), std::filesystem::copy_options::recursive);
+    std::atomic<std::chrono::sys_seconds> now{};
     Server::Options options = OptionsIn(dir);
     options.clock = [&] { return Server::Moment{.utc = now.load()}; };
     Server::LocalServer server(options);
-    const auto guests = Testing::SeedPopulation(server.Game(), {.accounts = static_cast<int>(state.range(0))});
     GameClient client(server.Url());
-    client.platformId_ = guests.front().platformId;
+    client.platformId_ = Testing::SeedAccount(server.Game(), {}).platformId;
     client.Login();
-    now = now.load() + std::chrono::days(7);
-    state.ResumeTiming();
     client.Call(&Api::refreashStaminaApi);
+    now = now.load() + later;
+    const Clock::time_point start = Clock::now();
+    client.Call(&Api::refreashStaminaApi);
+    const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(spent);
+    milliseconds.push_back(spent * 1e3);
   }
+  std::ranges::sort(milliseconds);
+  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
 }
-BENCHMARK(ServerWeeksEnd)->Apply(InRealTime)->Arg(1'000)->Arg(10'000)->Iterations(2);
+
+void AmongCopiedCrowds(benchmark::internal::Benchmark* bench) {
+  bench->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(1'000)->Arg(10'000)->Iterations(7);
+}
+
+BENCHMARK_CAPTURE(ServerFirstRequestAfter, DaysEnd, std::chrono::days(1))->Apply(AmongCopiedCrowds);
+BENCHMARK_CAPTURE(ServerFirstRequestAfter, WeeksEnd, std::chrono::days(Server::Calendar::kCampaignDays))
+    ->Apply(AmongCopiedCrowds);
+BENCHMARK_CAPTURE(ServerFirstRequestAfter, SeasonsEnd, std::chrono::days(Server::Calendar::kSeasonDays))
+    ->Apply(AmongCopiedCrowds);
 
 // Every start of the game pays this; most of it is reading the tables.
 void ServerStartAndStop(benchmark::State& state) {

@@ -94,7 +94,7 @@ CREATE TABLE campaignKills (
 // mode), 3 a season's duels and 4 its co-operative pairs (board: the season).
 //
 // Deleting an account takes its rows out of every count first, and finds them by the account. A nation campaign's rows
-// store its number in their mode (`StoredMode`), so that its end leaves them behind.
+// store its number in their mode (`StoredMode`), so that its end leaves them behind until its mail is paid.
 constexpr const char* kKeptRankings = R"sql(
 CREATE TABLE placeLevels (level INTEGER PRIMARY KEY);
 INSERT INTO placeLevels VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9), (10), (11), (12), (13), (14), (15);
@@ -112,6 +112,12 @@ CREATE INDEX campaignKillsByAccount ON campaignKills (account);
 
 CREATE TABLE campaignNations (
   mode INTEGER, front INTEGER, nation INTEGER, kills INTEGER, PRIMARY KEY (mode, front, nation)) WITHOUT ROWID;
+
+-- What an ended campaign's ranking mail still owes on a front: the last place paid, with its kills and account, and
+-- when the mail expires. The row goes when the front is paid.
+CREATE TABLE campaignPayouts (
+  mode INTEGER, front INTEGER, place INTEGER, kills INTEGER, account INTEGER, expiry INTEGER,
+  PRIMARY KEY (mode, front)) WITHOUT ROWID;
 
 CREATE INDEX duelStandingsRanked ON duelStandings (season, points DESC, account);
 CREATE INDEX coopStandingsByWave ON coopStandings (season, wave DESC);

@@ -199,6 +199,39 @@ TEST_F(KeptRankings, GiveTheAnswersOfSortingEveryRowThroughResultsResetsAWeeksEn
   });
 }
 
+TEST_F(KeptRankings, AWeeksEndMailsEachPlaceOnceAFewAtATimeThroughARestart) {
+  const std::vector<Guest> crowd = SeedPopulation(server_->Game(), {.accounts = 600, .spread = 6});
+  GameClient player = Stranger();
+  player.platformId_ = crowd.front().platformId;
+  player.Login();
+  const auto pay = SortedPay();
+  Wait(std::chrono::seconds(player.Call(&Api::nationConquestRegionListApi).Int("expirySeason")));
+  const int64_t expiry = (now_.load() + std::chrono::days(30)).time_since_epoch().count();
+
+  // The first requests of the new campaign count nothing of the old, and each pays only a few of its places; the mail
+  // expires as if it had been sent at the end.
+  EXPECT_THAT(player.Call(&Api::conquestAllRankListApi).Objects("ranks"), IsEmpty());
+  Wait(std::chrono::hours(1));
+  EXPECT_THAT(Column(player.Call(&Api::nationSuppressionListApi), "suppressions", "contributiveness"), Each(0));
+  server_.reset();
+  {
+    Server::Database file(dir_ / "server.db");
+    const int64_t mailed = file.Find("SELECT COUNT(*) FROM mail WHERE subject IN (?, ?)",
+                                     Server::MailSubject::OccupyRanking, Server::MailSubject::SuppressRanking)
+                               .value();
+    EXPECT_GT(mailed, 0);
+    EXPECT_LT(mailed, pay.size() / 2);
+  }
+  Restart();
+  EXPECT_EQ(RankingMail(), pay);
+  server_->Game().Transact([&](World& world) {
+    EXPECT_THAT(world.db.Select<int64_t>("SELECT DISTINCT expiry FROM mail WHERE subject IN (?, ?)",
+                                         Server::MailSubject::OccupyRanking, Server::MailSubject::SuppressRanking),
+                ElementsAre(std::tuple(expiry)));
+  });
+  ExpectSortedAnswers();
+}
+
 TEST_F(KeptRankings, AreCountedForTheResultsOfAFileFromBeforeThem) {
   SeedPopulation(server_->Game(), {.accounts = 300, .spread = 4});
   Sorted before;
