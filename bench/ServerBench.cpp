@@ -4,6 +4,8 @@
 #include <memory>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "server/LocalServer.h"
 #include "support/Accounts.h"
@@ -128,15 +130,27 @@ const Testing::TempDir& SeededFolder(int accounts) {
   return *folder;
 }
 
+/// Copies the folder and flushes the copy to the disk, so that writing it back does not slow the flush of a request.
+void CopyToTheDisk(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(to)) {
+    if (!entry.is_regular_file()) continue;
+    const int file = ::open(entry.path().c_str(), O_RDONLY);
+    if (file < 0) continue;
+    ::fsync(file);
+    ::close(file);
+  }
+}
+
 // The first request after a day's, a campaign's or a season's end (which is a campaign's too), which pays what is due
-// then, among as many accounts as the argument. Its cost is to be the same among 10,000 as among 1,000. Only the request
-// is timed: starting the server on a copy of the crowd, and stopping it, are not.
+// then, among as many accounts as the argument. Its cost is to be the same among 10,000 as among 1,000. Only the
+// request is timed: starting the server on a copy of the crowd, and stopping it, are not.
 void ServerFirstRequestAfter(benchmark::State& state, std::chrono::days later) {
   const int accounts = static_cast<int>(state.range(0));
   std::vector<double> milliseconds;
   for ([[maybe_unused]] auto _ : state) {
     const Testing::TempDir dir;
-    std::filesystem::copy(SeededFolder(accounts).Path(), dir.Path(), std::filesystem::copy_options::recursive);
+    CopyToTheDisk(SeededFolder(accounts).Path(), dir.Path());
     std::atomic<std::chrono::sys_seconds> now{};
     Server::Options options = OptionsIn(dir);
     options.clock = [&] { return Server::Moment{.utc = now.load()}; };
@@ -157,7 +171,7 @@ void ServerFirstRequestAfter(benchmark::State& state, std::chrono::days later) {
 }
 
 void AmongCopiedCrowds(benchmark::internal::Benchmark* bench) {
-  bench->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(1'000)->Arg(10'000)->Iterations(7);
+  bench->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(1'000)->Arg(10'000)->Iterations(15);
 }
 
 BENCHMARK_CAPTURE(ServerFirstRequestAfter, DaysEnd, std::chrono::days(1))->Apply(AmongCopiedCrowds);

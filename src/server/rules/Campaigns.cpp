@@ -114,8 +114,9 @@ std::vector<std::tuple<int64_t, int64_t>> PlacesAfter(Database& db, const Owed& 
   return places;
 }
 
-/// Places of ended campaigns mailed at each request: well under a millisecond's work, however many players ranked.
-constexpr int kPlacesPaidAtOnce = 128;
+/// Places of ended campaigns mailed at each request. Each reads its account's page, so that among many accounts a
+/// slice costs a page a place: some half a millisecond.
+constexpr int kPlacesPaidAtOnce = 64;
 
 }  // namespace
 
