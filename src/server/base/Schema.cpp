@@ -113,12 +113,6 @@ CREATE INDEX campaignKillsByAccount ON campaignKills (account);
 CREATE TABLE campaignNations (
   mode INTEGER, front INTEGER, nation INTEGER, kills INTEGER, PRIMARY KEY (mode, front, nation)) WITHOUT ROWID;
 
--- What an ended campaign's ranking mail still owes on a front: the last place paid, with its kills and account, and
--- when the mail expires. The row goes when the front is paid.
-CREATE TABLE campaignPayouts (
-  mode INTEGER, front INTEGER, place INTEGER, kills INTEGER, account INTEGER, expiry INTEGER,
-  PRIMARY KEY (mode, front)) WITHOUT ROWID;
-
 CREATE INDEX duelStandingsRanked ON duelStandings (season, points DESC, account);
 CREATE INDEX coopStandingsByWave ON coopStandings (season, wave DESC);
 CREATE INDEX coopStandingsByFirst ON coopStandings (account1, season);
@@ -249,8 +243,17 @@ INSERT INTO placeCounts SELECT 4, season, level, ((wave << 32) | (4294967295 - c
   FROM coopStandings, placeLevels WHERE true ON CONFLICT DO UPDATE SET rows = rows + 1;
 )sql";
 
+// What an ended campaign's ranking mail still owes on a front: the last place paid, with its kills and account, and
+// when the mail expires. The row goes when the front is paid. A file from before ended its campaigns by mailing every
+// place at once, so it owes nothing.
+constexpr const char* kOwedRankingMail = R"sql(
+CREATE TABLE campaignPayouts (
+  mode INTEGER, front INTEGER, place INTEGER, kills INTEGER, account INTEGER, expiry INTEGER,
+  PRIMARY KEY (mode, front)) WITHOUT ROWID;
+)sql";
+
 // Players' files have had the scripts that were released: a change is a new script at the end.
-constexpr const char* kMigrations[] = {kFirstSchema, kKeptRankings};
+constexpr const char* kMigrations[] = {kFirstSchema, kKeptRankings, kOwedRankingMail};
 
 }  // namespace
 
