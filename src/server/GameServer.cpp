@@ -11,6 +11,7 @@
 #include "server/base/Secrets.h"
 #include "server/operations/Routes.h"
 #include "server/rules/Bulletin.h"
+#include "server/rules/Campaigns.h"
 #include "server/rules/Renewal.h"
 
 namespace Server {
@@ -66,7 +67,7 @@ std::string GameServer::Answer(std::string_view path, std::string_view form, con
     const Routes::Operation& operation = Known(state_->routes.Find(path), Result::Malformed);
     const Form fields(form);
     std::string body;
-    Transact([&](World& world) { body = operation(world, fields).Body(Result::Ok); }, door);
+    Run([&](World& world) { body = operation(world, fields).Body(Result::Ok); }, door);
     return body;
   } catch (const Refusal& refusal) {
     spdlog::debug("the server refused {}: {}", path, refusal.what());
@@ -83,6 +84,12 @@ const std::string* GameServer::Banner(std::string_view path) const {
 }
 
 void GameServer::Transact(const std::function<void(World&)>& work, const Door& door) {
+  // Work between two requests sees what the ends of campaigns owe paid, as requests pay it a little at a time.
+  for (bool owing = true; owing;) Run([&](World& world) { owing = OwesRankingMail(world); }, {});
+  Run(work, door);
+}
+
+void GameServer::Run(const std::function<void(World&)>& work, const Door& door) {
   State& state = *state_;
   const std::lock_guard lock(state.turn);
   state.db.Transact([&] {

@@ -32,7 +32,7 @@ class GameServer {
   /// The picture of a notice, or null.
   const std::string* Banner(std::string_view path) const;
 
-  /// Runs `work` as one transaction, between two requests.
+  /// Runs `work` as one transaction, between two requests, once the mail that ended campaigns owe is paid.
   void Transact(const std::function<void(World&)>& work, const Door& door = {});
 
   Matchmaker& GetMatchmaker();
@@ -41,6 +41,10 @@ class GameServer {
 
  private:
   struct State;
+
+  /// One transaction, after the calendar and a request's share of what ended campaigns owe.
+  void Run(const std::function<void(World&)>& work, const Door& door);
+
   std::unique_ptr<State> state_;
 };
 

@@ -94,7 +94,7 @@ CREATE TABLE campaignKills (
 // mode), 3 a season's duels and 4 its co-operative pairs (board: the season).
 //
 // Deleting an account takes its rows out of every count first, and finds them by the account. A nation campaign's rows
-// store its number in their mode (`StoredMode`), so that its end leaves them behind.
+// store its number in their mode (`StoredMode`), so that its end leaves them behind until its mail is paid.
 constexpr const char* kKeptRankings = R"sql(
 CREATE TABLE placeLevels (level INTEGER PRIMARY KEY);
 INSERT INTO placeLevels VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9), (10), (11), (12), (13), (14), (15);
@@ -243,8 +243,17 @@ INSERT INTO placeCounts SELECT 4, season, level, ((wave << 32) | (4294967295 - c
   FROM coopStandings, placeLevels WHERE true ON CONFLICT DO UPDATE SET rows = rows + 1;
 )sql";
 
+// What an ended campaign's ranking mail still owes on a front: the last place paid, with its kills and account, and
+// when the mail expires. The row goes when the front is paid. A file from before ended its campaigns by mailing every
+// place at once, so it owes nothing.
+constexpr const char* kOwedRankingMail = R"sql(
+CREATE TABLE campaignPayouts (
+  mode INTEGER, front INTEGER, place INTEGER, kills INTEGER, account INTEGER, expiry INTEGER,
+  PRIMARY KEY (mode, front)) WITHOUT ROWID;
+)sql";
+
 // Players' files have had the scripts that were released: a change is a new script at the end.
-constexpr const char* kMigrations[] = {kFirstSchema, kKeptRankings};
+constexpr const char* kMigrations[] = {kFirstSchema, kKeptRankings, kOwedRankingMail};
 
 }  // namespace
 

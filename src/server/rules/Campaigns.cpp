@@ -56,6 +56,8 @@ std::vector<CampaignRank> Leaders(World& world, int64_t mode, std::optional<int>
 }
 
 void ForgetEndedCampaigns(World& world) {
+  // The rows of a campaign whose mail is owed stay until it is paid.
+  if (OwesRankingMail(world)) return;
   const int64_t current = StoredMode(world.calendar.Campaign(), Battle::None);
   Database& db = world.db;
   db.Run(
@@ -77,19 +79,78 @@ void ForgetEndedCampaigns(World& world) {
 }
 
 /// The rewards run from the first place without a gap, so the places beyond the last reward cost nothing.
-void PayRanking(World& world, int campaign, Battle mode, MailSubject subject) {
-  int paidPlaces = 0;
-  while (RankingReward(world.tables, mode, 0, paidPlaces + 1) != nullptr) ++paidPlaces;
-  for (int front = 0; front < FrontCount(mode); ++front) {
-    for (const CampaignRank& place : Leaders(world, StoredMode(campaign, mode), front, paidPlaces)) {
-      if (const RewardEntity* reward = RankingReward(world.tables, mode, front, place.rank)) {
-        SendMail(world, place.account, subject, *reward);
+int PaidPlaces(const Vask::GameTables& tables, Battle mode) {
+  int places = 0;
+  while (RankingReward(tables, mode, 0, places + 1) != nullptr) ++places;
+  return places;
+}
+
+/// What an ended campaign still owes on one front: its mail has paid the places up to `place`, the last of which had
+/// `kills` and `account`.
+struct Owed {
+  int64_t storedMode = 0;
+  int front = 0;
+  int place = 0;
+  int64_t kills = 0;
+  int64_t account = 0;
+  int64_t expiry = 0;
+};
+
+/// Above any front's kills, so that a front's first slice starts at its first place.
+constexpr int64_t kAboveAllKills = int64_t{1} << 62;
+
+/// The {account, kills} of up to `most` places after the last one paid, in the order of the ranking, off the front's
+/// index: those that tie with it, then those below.
+std::vector<std::tuple<int64_t, int64_t>> PlacesAfter(Database& db, const Owed& owed, int most) {
+  auto places = db.Select<int64_t, int64_t>(
+      "SELECT account, kills FROM campaignKills WHERE mode = ? AND front = ? AND kills = ? AND account > ? "
+      "ORDER BY account LIMIT ?",
+      owed.storedMode, owed.front, owed.kills, owed.account, most);
+  const auto below = db.Select<int64_t, int64_t>(
+      "SELECT account, kills FROM campaignKills WHERE mode = ? AND front = ? AND kills < ? "
+      "ORDER BY kills DESC, account LIMIT ?",
+      owed.storedMode, owed.front, owed.kills, most - static_cast<int>(places.size()));
+  places.insert(places.end(), below.begin(), below.end());
+  return places;
+}
+
+/// Places of ended campaigns mailed at each request. Each reads its account's page, so that among many accounts a
+/// slice costs a page a place: some half a millisecond.
+constexpr int kPlacesPaidAtOnce = 64;
+
+}  // namespace
+
+void PayOwedRankingMail(World& world) {
+  Database& db = world.db;
+  for (int budget = kPlacesPaidAtOnce; budget > 0;) {
+    const auto rows = db.Select<int64_t, int, int, int64_t, int64_t, int64_t>(
+        "SELECT mode, front, place, kills, account, expiry FROM campaignPayouts ORDER BY mode, front LIMIT 1");
+    if (rows.empty()) return;
+    Owed owed;
+    std::tie(owed.storedMode, owed.front, owed.place, owed.kills, owed.account, owed.expiry) = rows.front();
+    const auto mode = static_cast<Battle>(owed.storedMode % 4);
+    const int paidPlaces = PaidPlaces(world.tables, mode);
+    const int wanted = std::min(budget, paidPlaces - owed.place);
+    const auto places = PlacesAfter(db, owed, wanted);
+    const MailSubject subject = mode == Battle::Occupy ? MailSubject::OccupyRanking : MailSubject::SuppressRanking;
+    for (const auto& [account, kills] : places) {
+      if (const RewardEntity* reward = RankingReward(world.tables, mode, owed.front, ++owed.place)) {
+        SendMail(world, account, subject, *reward, owed.expiry);
       }
+      std::tie(owed.account, owed.kills) = std::tie(account, kills);
+    }
+    // A front costs its places and one more, so that a request reads a bounded number of fronts.
+    budget -= static_cast<int>(places.size()) + 1;
+    if (static_cast<int>(places.size()) < wanted || owed.place >= paidPlaces) {
+      db.Run("DELETE FROM campaignPayouts WHERE mode = ? AND front = ?", owed.storedMode, owed.front);
+    } else {
+      db.Run("UPDATE campaignPayouts SET place = ?, kills = ?, account = ? WHERE mode = ? AND front = ?", owed.place,
+             owed.kills, owed.account, owed.storedMode, owed.front);
     }
   }
 }
 
-}  // namespace
+bool OwesRankingMail(World& world) { return world.db.Find("SELECT 1 FROM campaignPayouts LIMIT 1").has_value(); }
 
 std::vector<CampaignRank> CampaignLeaders(World& world, Battle mode, std::optional<int> front, int most) {
   return Leaders(world, StoredMode(world.calendar.Campaign(), mode), front, most);
@@ -140,8 +201,12 @@ int TokenNationOf(int region) {
 }
 
 void EndCampaign(World& world, int campaign) {
-  PayRanking(world, campaign, Battle::Occupy, MailSubject::OccupyRanking);
-  PayRanking(world, campaign, Battle::Suppress, MailSubject::SuppressRanking);
+  for (const Battle mode : {Battle::Occupy, Battle::Suppress}) {
+    for (int front = 0; front < FrontCount(mode); ++front) {
+      world.db.Run("INSERT INTO campaignPayouts VALUES (?, ?, 0, ?, 0, ?)", StoredMode(campaign, mode), front,
+                   kAboveAllKills, ExpiryOfMailSentNow(world));
+    }
+  }
 }
 
 }  // namespace Server

@@ -36,7 +36,13 @@ int TokenNationOf(int region);
 /// at a time, as the next one's kills come in.
 constexpr int64_t StoredMode(int campaign, Battle mode) { return int64_t{campaign} * 4 + static_cast<int64_t>(mode); }
 
-/// Mails the ranking rewards of the campaign that has ended.
+/// Owes the ranking rewards of the campaign that has ended to the places that the reward tables pay, as they stand now,
+/// with mail that expires as if it were sent now.
 void EndCampaign(World& world, int campaign);
+/// Mails a few dozen places of what ended campaigns owe, in order: each request pays some, so that no request pays
+/// for every front. What a place is owed is kept in the file with the mail that pays it, so a restart loses none and
+/// pays none twice. An account deleted before its place is mailed leaves that place to the next.
+void PayOwedRankingMail(World& world);
+bool OwesRankingMail(World& world);
 
 }  // namespace Server

@@ -7,9 +7,15 @@ constexpr std::chrono::seconds kMailLife = std::chrono::days(30);
 
 }  // namespace
 
+int64_t ExpiryOfMailSentNow(const World& world) { return world.calendar.now.Seconds() + kMailLife.count(); }
+
 void SendMail(World& world, int64_t account, MailSubject subject, const RewardEntity& reward) {
-  world.db.Run("INSERT INTO mail VALUES (NULL, ?, ?, ?, ?, ?, ?)", account, subject,
-               world.calendar.now.Seconds() + kMailLife.count(), reward.id, reward.rewardType, reward.rewardValue);
+  SendMail(world, account, subject, reward, ExpiryOfMailSentNow(world));
+}
+
+void SendMail(World& world, int64_t account, MailSubject subject, const RewardEntity& reward, int64_t expiry) {
+  world.db.Run("INSERT INTO mail VALUES (NULL, ?, ?, ?, ?, ?, ?)", account, subject, expiry, reward.id,
+               reward.rewardType, reward.rewardValue);
 }
 
 void SendMail(Player& player, MailSubject subject, int rewardId) {

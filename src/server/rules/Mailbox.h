@@ -30,7 +30,11 @@ struct Mail {
   RewardEntity reward;
 };
 
+/// The moment at which a mail sent now expires, in seconds.
+int64_t ExpiryOfMailSentNow(const World& world);
 void SendMail(World& world, int64_t account, MailSubject subject, const RewardEntity& reward);
+/// Sends mail that expires at that moment, in seconds.
+void SendMail(World& world, int64_t account, MailSubject subject, const RewardEntity& reward, int64_t expiry);
 /// Sends a row of the reward table.
 void SendMail(Player& player, MailSubject subject, int rewardId);
 

@@ -45,12 +45,13 @@ void AdvanceCalendar(World& world, const Moment& now) {
     return;
   }
   std::tie(calendar.firstDay, calendar.today) = stored.front();
-  if (day <= calendar.today) return;
-
-  const int campaign = calendar.Campaign();
-  calendar.today = day;
-  world.db.Run("UPDATE calendar SET today = ?", day);
-  if (calendar.Campaign() != campaign) EndCampaign(world, campaign);
+  if (day > calendar.today) {
+    const int campaign = calendar.Campaign();
+    calendar.today = day;
+    world.db.Run("UPDATE calendar SET today = ?", day);
+    if (calendar.Campaign() != campaign) EndCampaign(world, campaign);
+  }
+  PayOwedRankingMail(world);
 }
 
 void Renew(Player& player) {

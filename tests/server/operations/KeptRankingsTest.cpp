@@ -2,9 +2,12 @@
 #include <regex>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include "core/tables/TableReading.h"
 #include "server/ServerTest.h"
 #include "server/base/Database.h"
+#include "server/base/Refusal.h"
 #include "server/rules/Campaigns.h"
 #include "server/rules/Mailbox.h"
 #include "server/rules/Matches.h"
@@ -116,6 +119,21 @@ class KeptRankings : public ServerTest {
     return mail;
   }
 
+  /// Takes the file back to the version it had after its first `version` scripts, dropping what the later ones made.
+  static void TakeBackTo(World& world, size_t version) {
+    const std::regex made(R"(CREATE (TABLE|INDEX|TRIGGER) (\w+))");
+    std::vector<std::pair<std::string, std::string>> objects;
+    for (const std::string script : Server::Migrations().subspan(version)) {
+      for (auto it = std::sregex_iterator(script.begin(), script.end(), made); it != std::sregex_iterator(); ++it) {
+        objects.emplace_back((*it)[1], (*it)[2]);
+      }
+    }
+    // Triggers and indexes go before their tables.
+    std::ranges::reverse(objects);
+    for (const auto& [kind, name] : objects) world.db.Run(fmt::format("DROP {} {}", kind, name));
+    world.db.Run(fmt::format("PRAGMA user_version = {}", version));
+  }
+
   std::vector<std::pair<int64_t, int>> RankingMail() {
     std::vector<std::pair<int64_t, int>> mail;
     server_->Game().Transact([&](World& world) {
@@ -199,28 +217,94 @@ TEST_F(KeptRankings, GiveTheAnswersOfSortingEveryRowThroughResultsResetsAWeeksEn
   });
 }
 
+TEST_F(KeptRankings, AWeeksEndMailsEachPlaceOnceAFewAtATimeThroughARestart) {
+  const std::vector<Guest> crowd = SeedPopulation(server_->Game(), {.accounts = 600, .spread = 6});
+  GameClient player = Stranger();
+  player.platformId_ = crowd.front().platformId;
+  player.Login();
+  const auto pay = SortedPay();
+  Wait(std::chrono::seconds(player.Call(&Api::nationConquestRegionListApi).Int("expirySeason")));
+  const int64_t expiry = (now_.load() + std::chrono::days(30)).time_since_epoch().count();
+
+  // The first requests of the new campaign count nothing of the old, and each pays only a few of its places; the mail
+  // expires as if it had been sent at the end.
+  EXPECT_THAT(player.Call(&Api::conquestAllRankListApi).Objects("ranks"), IsEmpty());
+  Wait(std::chrono::hours(1));
+  EXPECT_THAT(Column(player.Call(&Api::nationSuppressionListApi), "suppressions", "contributiveness"), Each(0));
+  server_.reset();
+  {
+    Server::Database file(dir_ / "server.db");
+    const int64_t mailed = file.Find("SELECT COUNT(*) FROM mail WHERE subject IN (?, ?)",
+                                     Server::MailSubject::OccupyRanking, Server::MailSubject::SuppressRanking)
+                               .value();
+    EXPECT_GT(mailed, 0);
+    EXPECT_LT(mailed, pay.size() / 2);
+  }
+  Restart();
+  EXPECT_EQ(RankingMail(), pay);
+  server_->Game().Transact([&](World& world) {
+    EXPECT_THAT(world.db.Select<int64_t>("SELECT DISTINCT expiry FROM mail WHERE subject IN (?, ?)",
+                                         Server::MailSubject::OccupyRanking, Server::MailSubject::SuppressRanking),
+                ElementsAre(std::tuple(expiry)));
+  });
+  ExpectSortedAnswers();
+}
+
+/// The versions of players' files: after the first schema, and after the rankings were kept up to date.
+constexpr size_t kFirstSchema = 1;
+constexpr size_t kKeptRankings = 2;
+
 TEST_F(KeptRankings, AreCountedForTheResultsOfAFileFromBeforeThem) {
   SeedPopulation(server_->Game(), {.accounts = 300, .spread = 4});
   Sorted before;
-  // Takes the file back to the schema before the rankings were kept, with its results.
   server_->Game().Transact([&](World& world) {
     before = SortedCampaign(world, Battle::Occupy, std::nullopt);
-    const std::string script = Server::Migrations().back();
-    const std::regex made(R"(CREATE (TABLE|INDEX|TRIGGER) (\w+))");
-    std::vector<std::pair<std::string, std::string>> objects;
-    for (auto it = std::sregex_iterator(script.begin(), script.end(), made); it != std::sregex_iterator(); ++it) {
-      objects.emplace_back((*it)[1], (*it)[2]);
-    }
-    // Triggers and indexes go before their tables.
-    std::ranges::reverse(objects);
-    for (const auto& [kind, name] : objects) world.db.Run(fmt::format("DROP {} {}", kind, name));
+    TakeBackTo(world, kFirstSchema);
     world.db.Run("UPDATE campaignKills SET mode = mode % 4");  // as the mode was stored then
-    world.db.Run(fmt::format("PRAGMA user_version = {}", Server::Migrations().size() - 1));
   });
   Restart();
   ExpectSortedAnswers();
   server_->Game().Transact(
       [&](World& world) { EXPECT_EQ(SortedCampaign(world, Battle::Occupy, std::nullopt), before); });
+}
+
+// A file written while a campaign's end still mailed every place at once, whose campaign ends once it is opened: it
+// opens, every request is answered, and the week's end pays each place once.
+TEST_F(KeptRankings, AWeeksEndOfAFileFromBeforeTheMailWasOwedPaysEachPlaceOnce) {
+  const std::vector<Guest> crowd = SeedPopulation(server_->Game(), {.accounts = 600, .spread = 6});
+  GameClient player = Stranger();
+  player.platformId_ = crowd.front().platformId;
+  player.Login();
+  const auto pay = SortedPay();
+  const int left = player.Call(&Api::nationConquestRegionListApi).Int("expirySeason");
+  server_->Game().Transact([&](World& world) {
+    TakeBackTo(world, kKeptRankings);
+    // The game that wrote such a file had no table of owed mail at all.
+    world.db.Run("DROP TABLE IF EXISTS campaignPayouts");
+  });
+  Wait(std::chrono::seconds(left));
+  Restart();
+
+  GameClient newcomer = Stranger();
+  newcomer.Join("Newcomer");
+  Api paths = Vask::LoadSystemInfo(AssetDir());
+  paths.VisitColumns([&](const auto&... columns) {
+    const auto ask = [&]<class Column>(const Column& path) {
+      if constexpr (std::is_same_v<Column, std::string>) {
+        if (!server_->Game().Offers(path)) return;  // an address, or a notice's picture
+        const HttpAnswer answer = SendRequest(server_->Url() + path, "POST", "authToken=" + newcomer.token_);
+        ASSERT_EQ(answer.status, 200) << path;
+        EXPECT_NE(JsonObject(nlohmann::json::parse(answer.body).get<std::string>()).Int("result"),
+                  static_cast<int>(Server::Result::ServerFault))
+            << path;
+      }
+    };
+    (ask(columns), ...);
+  });
+  player.url_ = server_->Url();
+  player.Login();
+  EXPECT_THAT(player.Call(&Api::conquestAllRankListApi).Objects("ranks"), IsEmpty());
+  EXPECT_EQ(RankingMail(), pay);
 }
 
 }  // namespace
