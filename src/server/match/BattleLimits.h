@@ -38,7 +38,8 @@ struct BattleLimits {
   std::chrono::milliseconds floodMemory = std::chrono::minutes(1);
   size_t floodedBytes = 128;
   /// What a seated link may leave unread, in the server and in the system's send buffer: many times what a battle
-  /// writes in the minute after which a duel is lost to a peer who sends nothing.
+  /// writes in the minute after which a duel is lost to a peer who sends nothing. Beyond it, those who write to the
+  /// link are not read until it has read half, and it goes when that takes longer than the patience.
   size_t backlog = size_t{64} << 10;
   size_t sendBuffer = size_t{64} << 10;
 };

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <unordered_map>
@@ -90,6 +91,8 @@ class BattleServer::Hall {
   const BattleLimits limits;
   const SteadyTime steadyTime;
   Rooms rooms;
+  /// The link whose bytes the rooms are hearing, if any.
+  Link* speaker = nullptr;
 
   /// The server's thread holds it while it changes the links or their counts, for `AnswerLength` to read them.
   std::mutex mutex;
@@ -162,16 +165,27 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
 
   void Write(std::string_view bytes) override {
     if (overflows_) return;
-    if (Backlog() + bytes.size() > hall_.limits.backlog) {
+    // What may come beyond the backlog before those who write it are no longer read: a read of its peer's, one of
+    // its own, and what a host missed before it came.
+    if (Backlog() + bytes.size() > hall_.limits.backlog + 3 * Rooms::kLongestMessage) {
       // Not now: the rooms are in the middle of a message.
       overflows_ = true;
       asio::post(socket_.get_executor(),
                  [self = shared_from_this()] { self->Drop("it does not read what it is sent"); });
       return;
     }
-    quietSince = hall_.steadyTime();
+    const SteadyClock::time_point now = hall_.steadyTime();
+    quietSince = now;
     waiting_ += bytes;
     written += bytes.size();
+    if (Backlog() > hall_.limits.backlog) {
+      // The one who writes waits until this link has read: a peer who writes fast cannot make a reader go.
+      if (!fullSince_) fullSince_ = now;
+      if (Link* speaker = hall_.speaker; speaker != nullptr && !speaker->isHeldBack_) {
+        speaker->isHeldBack_ = true;
+        heldBack_.push_back(speaker->weak_from_this());
+      }
+    }
     Flush();
   }
   size_t Backlog() const { return waiting_.size() + sending_.size(); }
@@ -183,12 +197,15 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
     asio::error_code ignored;
     socket_.close(ignored);
     hall_.Remove(*this);
+    LetSpeakersOn();
   }
 
   /// Drops the link when the first message, or one that has begun, has not ended within the patience, or when
   /// nothing has passed on it for the silence.
   void DropIfLate(SteadyClock::time_point now) {
-    if (now < Deadline()) return;
+    if (fullSince_ && now >= *fullSince_ + hall_.limits.patience) return Drop("it does not read what it is sent");
+    // One that is not read cannot end its message: its reader is the one that is late.
+    if (now < Deadline() || isHeldBack_) return;
     Drop(now >= quietSince + hall_.limits.silence ? "nothing has passed on it for too long"
                                                   : "it never ends its message");
   }
@@ -220,8 +237,20 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
                               }
                               if (!self->Hear({self->buffer_.data(), count}))
                                 return self->Drop("it breaks the protocol");
-                              self->Read();
+                              if (!self->isHeldBack_) self->Read();
                             });
+  }
+
+  /// Reads again, once the link that it wrote too much to has read enough of it, or has gone.
+  void GoOn() {
+    if (!std::exchange(isHeldBack_, false) || !socket_.is_open()) return;
+    if (IsInMidMessage()) messageBegan_ = hall_.steadyTime();
+    Read();
+  }
+  void LetSpeakersOn() {
+    for (const std::weak_ptr<Link>& speaker : std::exchange(heldBack_, {})) {
+      if (const std::shared_ptr<Link> link = speaker.lock()) link->GoOn();
+    }
   }
 
   bool Hear(std::string_view bytes) {
@@ -231,7 +260,10 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
     const size_t messagesBefore = MessageCount();
     const bool wasBetweenMessages = IsBetweenMessages();
     const bool wasOutOfTurn = HasSpokenOutOfTurn();
-    if (!hall_.rooms.Hear(*this, bytes)) return false;
+    hall_.speaker = this;
+    const bool isHeard = hall_.rooms.Hear(*this, bytes);
+    hall_.speaker = nullptr;
+    if (!isHeard) return false;
     heard += bytes.size();
     // It now makes way for a connection that waits.
     if (!wasOutOfTurn && HasSpokenOutOfTurn()) hall_.PlaceMayFree();
@@ -257,6 +289,10 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
       // The reading side finds out about a failure, after what the client still had to say.
       self->sending_.clear();
       self->Flush();
+      if (self->Backlog() <= self->hall_.limits.backlog / 2) {
+        self->fullSince_.reset();
+        self->LetSpeakersOn();
+      }
     });
   }
 
@@ -267,6 +303,11 @@ class BattleServer::Link : public Visitor, public std::enable_shared_from_this<L
   Allowance unseatedAllowance_;
   /// Its backlog has passed the bound, and it is about to go.
   bool overflows_ = false;
+  /// Since when its backlog has been above the bound, until it has read half of that.
+  std::optional<SteadyClock::time_point> fullSince_;
+  /// It is not read while a link that it wrote to holds more than the backlog, and those links are.
+  bool isHeldBack_ = false;
+  std::vector<std::weak_ptr<Link>> heldBack_;
   std::array<char, Rooms::kLongestMessage> buffer_{};
   std::string sending_;
   std::string waiting_;

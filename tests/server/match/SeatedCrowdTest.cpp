@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <latch>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -13,6 +14,7 @@
 #include "server/match/BattleServer.h"
 #include "server/match/Matchmaker.h"
 #include "support/Memory.h"
+#include "support/StillClock.h"
 #include "support/Wire.h"
 
 namespace Testing {
@@ -67,6 +69,9 @@ class Talker {
 
 class SeatedCrowd : public Test {
  protected:
+  explicit SeatedCrowd(const BattleLimits& limits = {}, SteadyTime time = std::chrono::steady_clock::now)
+      : matchmaker_(time), server_(matchmaker_, "127.0.0.1", 0, limits, time) {}
+
   /// Logs both in, and asks to seat them in a duel of their own. Answers the host.
   Talker& Pair(const std::string& host, const std::string& guest, const char* from) {
     Talker& one = talkers_.emplace_back(server_, from);
@@ -86,8 +91,24 @@ class SeatedCrowd : public Test {
   }
 
   Matchmaker matchmaker_;
-  BattleServer server_{matchmaker_, "127.0.0.1", 0};
+  BattleServer server_;
   std::deque<Talker> talkers_;
+};
+
+/// A reader that never reads goes after the patience; here it is short, as the test waits for it.
+class ImpatientSeatedCrowd : public SeatedCrowd {
+ protected:
+  ImpatientSeatedCrowd() : SeatedCrowd({.patience = std::chrono::seconds(3)}) {}
+};
+
+struct StillTime {
+  StillClock clock;
+};
+
+/// Its clock stands still, so that a link's allowance is what it may write at once.
+class StillSeatedCrowd : StillTime, public SeatedCrowd {
+ protected:
+  StillSeatedCrowd() : SeatedCrowd({}, clock.Reading()) {}
 };
 
 TEST_F(SeatedCrowd, OfTwoAccountsFromSixteenAddressesCannotKeepANewPlayerFromASeat) {
@@ -109,7 +130,7 @@ TEST_F(SeatedCrowd, OfTwoAccountsFromSixteenAddressesCannotKeepANewPlayerFromASe
 
 /// Each guest of these rooms never reads what its host writes, far more than a match writes but within its allowance.
 /// The server holds little of it for each room, and drops the guest, which leaves the host its link.
-TEST_F(SeatedCrowd, OfReadersThatNeverReadHoldsLittleOfTheServersMemory) {
+TEST_F(ImpatientSeatedCrowd, OfReadersThatNeverReadHoldsLittleOfTheServersMemory) {
   if (!AllowOpenFiles(kCrowdFiles)) GTEST_SKIP() << "the system allows too few open files for the crowd";
   constexpr int kRooms = 32;
   constexpr size_t kWritten = size_t{600} << 10;
@@ -121,12 +142,21 @@ TEST_F(SeatedCrowd, OfReadersThatNeverReadHoldsLittleOfTheServersMemory) {
     hosts.push_back(&Pair(fmt::format("5{:011}", 2 * room), fmt::format("5{:011}", 2 * room + 1), from.c_str()));
     ASSERT_THAT(hosts.back()->Hear(), StartsWith(",1,"));
   }
-  const MemoryBound bound(std::uintmax_t{1} << 30);
   const std::string packet = ",9," + std::string(8000, 'x') + "@";
-  // A little to each in turn, so that the rooms hold what they hold at once.
-  for (size_t written = 0; written < kWritten; written += packet.size()) {
-    for (Talker* host : hosts) host->Say(packet);
+  // All at once, so that the rooms hold what they hold together. A host is not read while its guest holds too much.
+  // The writers' stacks are taken before the bound.
+  std::latch start(1);
+  std::vector<std::thread> writers;
+  writers.reserve(hosts.size());
+  for (Talker* host : hosts) {
+    writers.emplace_back([host, &packet, &start] {
+      start.wait();
+      for (size_t written = 0; written < kWritten; written += packet.size()) host->Say(packet);
+    });
   }
+  const MemoryBound bound(std::uintmax_t{1} << 30);
+  start.count_down();
+  for (std::thread& writer : writers) writer.join();
   for (Talker* host : hosts) EXPECT_TRUE(host->IsHeard());
   EXPECT_LT(bound.PeakGrowth(), kRooms * kMostARoom);
   for (Talker& talker : talkers_) {
@@ -137,6 +167,28 @@ TEST_F(SeatedCrowd, OfReadersThatNeverReadHoldsLittleOfTheServersMemory) {
     host->Say("100000000009");
     EXPECT_EQ(host->Hear(), ",0,welcome@");
   }
+}
+
+/// A host who writes all that its allowance lets it at once, far more than a match writes, to a guest who reads as a
+/// game does, once a frame and sometimes after a pause, leaves the guest its link and its seat.
+TEST_F(StillSeatedCrowd, OfOneFloodingHostCannotDropAGuestWhoReads) {
+  Talker& host = Pair("600000000001", "600000000002", "127.0.0.1");
+  ASSERT_THAT(host.Hear(), StartsWith(",1,"));
+  Talker& guest = talkers_.back();
+  const std::string packet = ",9," + std::string(8000, 'x') + "@";
+  constexpr int kPackets = 120;
+  std::thread flood([&] {
+    for (int sent = 0; sent < kPackets; ++sent) host.Say(packet);
+    host.Say(",9,end@");
+  });
+  // A frame that takes long: the game reads nothing meanwhile.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  int heard = 0;
+  for (std::string message = guest.Hear(); message == packet; message = guest.Hear()) ++heard;
+  flood.join();
+  EXPECT_EQ(heard, kPackets);
+  guest.Say(",9,back@");
+  EXPECT_EQ(host.Hear(), ",9,back@");
 }
 
 }  // namespace
