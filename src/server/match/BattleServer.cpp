@@ -332,11 +332,10 @@ BattleServer::Hall::~Hall() {
 
 void BattleServer::Hall::Admit(tcp::socket&& socket) {
   const std::string origin = OriginOf(socket);
-  // Those that wait come first, unless the newcomer's own address gives it a place.
-  if (!waiting_.empty() && admission_.LinksOf(origin) < limits.linksFromOneAddress) {
-    Wait(std::move(socket), origin);
-    return ServeWaiting();
-  }
+  // Those that wait take the places that have come free first. A place they cannot take, such as one that the
+  // newcomer's own address or a larger share gives up, is the newcomer's at once: a game that connects again must not
+  // wait behind a stranger for the place that its old link holds.
+  ServeWaiting();
   switch (MakeRoom(origin)) {
     case Room::Made: return LetIn(std::move(socket));
     case Room::Later: return Wait(std::move(socket), origin);

@@ -422,7 +422,8 @@ TEST(BattleServer, ALinkThatSpeaksOutOfTurnOrIsBetweenSearchesMakesWayBeforeASea
       waiter.Write(kBob);
       ASSERT_EQ(waiter.ReadMessage(), ",0,welcome@");
     }
-    clock.Advance(std::chrono::seconds(10));
+    // Within the grace of a waiter whose login has not come, which would otherwise make way first.
+    clock.Advance(BattleLimits{}.loginGrace / 2);
     chatter.Write(each.outOfTurn);
     ASSERT_TRUE(IsHeard(server, chatter, kAnn.size() + each.outOfTurn.size()));
 
@@ -476,6 +477,32 @@ TEST(BattleServer, ANewcomerAtEvenSharesWaitsInTurnForThePlaceThatFrees) {
     player->Write(",quit@" + kEve);
     EXPECT_EQ(player->ReadMessage(), ",0,welcome@");
   }
+}
+
+/// A game that connects again from its address takes the place of its own old link at once, even while a stranger
+/// waits for a place that frees: that place was never the stranger's to take.
+TEST(BattleServer, AGameThatConnectsAgainDoesNotWaitBehindAStranger) {
+  StillClock clock;
+  Matchmaker matchmaker;
+  const BattleServer server(matchmaker, "127.0.0.1", 0, {.links = 2}, clock.Reading());
+  Wire ann(server.Port(), "127.0.0.2", kPrompt);
+  Wire bob(server.Port(), "127.0.0.3", kPrompt);
+  for (auto [wire, user] : {std::pair{&ann, kAnn}, std::pair{&bob, kBob}}) {
+    wire->Write(user);
+    ASSERT_EQ(wire->ReadMessage(), ",0,welcome@");
+  }
+  Wire stranger(server.Port(), "127.0.0.4", kPrompt);
+  stranger.Write(kEve);
+  {
+    // Turned away beside the stranger from its address: so the stranger waits.
+    Wire second(server.Port(), "127.0.0.4", kPrompt);
+    ASSERT_NO_THROW(second.AwaitClose());
+  }
+
+  Wire bobAgain(server.Port(), "127.0.0.3", kPrompt);
+  bobAgain.Write(kBob);
+  EXPECT_EQ(bobAgain.ReadMessage(), ",0,welcome@");
+  EXPECT_NO_THROW(bob.AwaitClose());
 }
 
 /// A new link that says nothing whole within its grace is no game whose login is on its way, and makes way for one
