@@ -16,6 +16,7 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <poll.h>
 #include <spdlog/spdlog.h>
 
 #include "server/match/Rooms.h"
@@ -118,6 +119,11 @@ class BattleServer::Hall {
   void Wait(tcp::socket&& socket, const std::string& origin);
   /// Lets in the waiting connections, the first first, as long as places come free for them.
   void ServeWaiting();
+  /// Whether a waiting connection is no game's any more: closed by its client, or silent past a login's grace, as
+  /// a game logs in as it connects. It looks without reading.
+  bool IsGone(Waiting& waiting, SteadyClock::time_point now);
+  /// Forgets the waiting connections that are gone, so that they hold no turn that a game could wait for.
+  void SweepWaiting();
   /// Closes the links whose deadlines have passed, and looks again a while later as long as any is open.
   void Tick();
   void AwaitTick();
@@ -306,6 +312,9 @@ void BattleServer::Hall::Admit(tcp::socket&& socket) {
 }
 
 void BattleServer::Hall::Wait(tcp::socket&& socket, const std::string& origin) {
+  // A game that gave up on its welcome and searches again must not find its own closed connection in its way. Looking
+  // at each waiting connection costs no more than judging every place as the newcomer has.
+  if (waiting_.size() >= limits.waitingLinks || waitingOrigins_.contains(origin)) SweepWaiting();
   if (waiting_.size() >= limits.waitingLinks || waitingOrigins_.contains(origin)) {
     spdlog::debug("the battle server turns away a link from {}: it would wait beside too many", origin);
     return;
@@ -313,6 +322,24 @@ void BattleServer::Hall::Wait(tcp::socket&& socket, const std::string& origin) {
   waitingOrigins_.insert(origin);
   waiting_.push_back({.socket = std::move(socket), .origin = origin, .since = steadyTime()});
   if (!std::exchange(ticking_, true)) AwaitTick();
+}
+
+bool BattleServer::Hall::IsGone(Waiting& waiting, SteadyClock::time_point now) {
+  // A close or a reset shows beside a login that is still unread, which a read would come to only after it.
+  pollfd look{.fd = waiting.socket.native_handle(), .events = POLLIN | POLLRDHUP, .revents = 0};
+  if (poll(&look, 1, 0) < 0) return false;
+  if ((look.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) return true;
+  return (look.revents & POLLIN) == 0 && now >= waiting.since + limits.loginGrace;
+}
+
+void BattleServer::Hall::SweepWaiting() {
+  const SteadyClock::time_point now = steadyTime();
+  std::erase_if(waiting_, [&](Waiting& waiting) {
+    if (!IsGone(waiting, now)) return false;
+    spdlog::debug("the battle server forgets a waiting link from {}: it is closed or silent", waiting.origin);
+    waitingOrigins_.erase(waiting.origin);
+    return true;
+  });
 }
 
 void BattleServer::Hall::PlaceMayFree() {
@@ -400,6 +427,7 @@ void BattleServer::Hall::Tick() {
     waitingOrigins_.erase(waiting_.front().origin);
     waiting_.pop_front();
   }
+  SweepWaiting();
   if (links.empty() && waiting_.empty()) {
     ticking_ = false;
     return;

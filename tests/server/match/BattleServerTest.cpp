@@ -499,5 +499,39 @@ TEST(BattleServer, ANewLinkSilentPastItsGraceMakesWayForOneThatWaits) {
   EXPECT_NO_THROW(silent.AwaitClose());
 }
 
+/// A waiting connection that its client has closed, or that has said nothing within a login's grace, holds no turn:
+/// not against the game's next search from its address, which gave up on its welcome, nor in a line it fills.
+TEST(BattleServer, AWaitingConnectionThatIsClosedOrSilentHoldsNoTurn) {
+  StillClock clock;
+  Matchmaker matchmaker;
+  const BattleServer server(matchmaker, "127.0.0.1", 0, {.links = 1, .waitingLinks = 3}, clock.Reading());
+  Wire ann(server.Port(), "127.0.0.2", kPrompt);
+  ann.Write(kAnn);
+  ASSERT_EQ(ann.ReadMessage(), ",0,welcome@");
+  std::optional<Wire> gaveUp(std::in_place, server.Port(), "127.0.0.3", kPrompt);
+  gaveUp->Write(kBob);
+  std::optional<Wire> stranger(std::in_place, server.Port(), "127.0.0.4", kPrompt);
+  stranger->Write(kEve);
+  Wire silent(server.Port(), "127.0.0.5", kPrompt);
+  {
+    // The line is full.
+    Wire turnedAway(server.Port(), "127.0.0.6", kPrompt);
+    ASSERT_NO_THROW(turnedAway.AwaitClose());
+  }
+  gaveUp.reset();
+  stranger.reset();
+  Wire again(server.Port(), "127.0.0.3", kPrompt);
+  again.Write(kBob);
+  clock.Advance(BattleLimits{}.loginGrace);
+  EXPECT_NO_THROW(silent.AwaitClose());
+  Wire carol(server.Port(), "127.0.0.6", kPrompt);
+  carol.Write("100000000004");
+
+  ann.Write(",9,hello@");
+  EXPECT_EQ(again.ReadMessage(), ",0,welcome@");
+  again.Write(",9,hello@");
+  EXPECT_EQ(carol.ReadMessage(), ",0,welcome@");
+}
+
 }  // namespace
 }  // namespace Testing
