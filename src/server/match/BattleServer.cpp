@@ -381,9 +381,11 @@ BattleServer::Hall::Room BattleServer::Hall::MakeRoom(const std::string& origin)
     mayFree = true;
     // A search is quiet while it waits, and a link that says what no search says is put to no use of a game's: it
     // makes way as a place that nobody uses, at any time and before every other, as does a new link that has said
-    // nothing whole within its grace. A new link is otherwise a search whose login may not have been read yet; a link
-    // between two searches goes before both.
-    if (link.HasSpokenOutOfTurn() || (link.MessageCount() == 0 && now >= link.quietSince + limits.loginGrace))
+    // nothing whole within its grace, and a search that has joined no room within a patience: a game joins its room
+    // within one request of the game server. A new link is otherwise a search whose login may not have been read yet;
+    // a link between two searches goes before both.
+    if (link.HasSpokenOutOfTurn() || (link.MessageCount() == 0 && now >= link.quietSince + limits.loginGrace) ||
+        (link.IsWaiting() && now >= link.quietSince + limits.patience))
       return std::optional(Admission::kReadiest);
     const bool isSearching = link.IsWaiting() || link.MessageCount() == 0;
     return std::optional(

@@ -533,5 +533,28 @@ TEST(BattleServer, AWaitingConnectionThatIsClosedOrSilentHoldsNoTurn) {
   EXPECT_EQ(carol.ReadMessage(), ",0,welcome@");
 }
 
+/// A game joins its room within one request of the game server after its welcome: a search that has joined none
+/// within a patience serves no game, and makes way for one that waits, as a full server of players' searches would.
+TEST(BattleServer, ASearchThatJoinsNoRoomWithinAPatienceMakesWayForOneThatWaits) {
+  StillClock clock;
+  Matchmaker matchmaker;
+  const BattleServer server(matchmaker, "127.0.0.1", 0, {.links = 1}, clock.Reading());
+  Wire idle(server.Port(), "127.0.0.2", kPrompt);
+  idle.Write(kAnn);
+  ASSERT_EQ(idle.ReadMessage(), ",0,welcome@");
+  const std::chrono::milliseconds half = BattleLimits{}.patience / 2;
+  clock.Advance(half);
+  Wire newcomer(server.Port(), "127.0.0.3", kPrompt);
+  newcomer.Write(kBob);
+  {
+    // Turned away beside the newcomer from its address: so the newcomer waits.
+    Wire second(server.Port(), "127.0.0.3", kPrompt);
+    ASSERT_NO_THROW(second.AwaitClose());
+  }
+  clock.Advance(BattleLimits{}.patience - half);
+  EXPECT_EQ(newcomer.ReadMessage(), ",0,welcome@");
+  EXPECT_NO_THROW(idle.AwaitClose());
+}
+
 }  // namespace
 }  // namespace Testing
