@@ -422,7 +422,8 @@ TEST(BattleServer, ALinkThatSpeaksOutOfTurnOrIsBetweenSearchesMakesWayBeforeASea
       waiter.Write(kBob);
       ASSERT_EQ(waiter.ReadMessage(), ",0,welcome@");
     }
-    clock.Advance(std::chrono::seconds(10));
+    // Within the new link's grace, however late the server took it in.
+    clock.Advance(BattleLimits{}.loginGrace / 2);
     chatter.Write(each.outOfTurn);
     ASSERT_TRUE(IsHeard(server, chatter, kAnn.size() + each.outOfTurn.size()));
 
