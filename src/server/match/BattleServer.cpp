@@ -31,6 +31,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 /// How often the deadlines are looked at while links are open.
 constexpr std::chrono::milliseconds kTick{50};
+/// How many of the newest waiting connections a newcomer at a full line has looked at between two looks at them all.
+constexpr size_t kNewestLooks = 4;
 
 /// How much a link may write: so many bytes at once, and so many more each second.
 class Allowance {
@@ -124,6 +126,8 @@ class BattleServer::Hall {
   bool IsGone(Waiting& waiting, SteadyClock::time_point now);
   /// Forgets the waiting connections that are gone, so that they hold no turn that a game could wait for.
   void SweepWaiting();
+  /// Returns the one after it.
+  std::deque<Waiting>::iterator Forget(std::deque<Waiting>::iterator waiting);
   /// Closes the links whose deadlines have passed, and looks again a while later as long as any is open.
   void Tick();
   void AwaitTick();
@@ -138,6 +142,8 @@ class BattleServer::Hall {
   std::deque<Waiting> waiting_;
   std::set<std::string> waitingOrigins_;
   bool serving_ = false;
+  /// Whether a full line has been looked over since the last tick.
+  bool sweptThisTurn_ = false;
   Entrance entrance_;
   asio::steady_timer tick_{context};
   bool ticking_ = false;
@@ -312,9 +318,25 @@ void BattleServer::Hall::Admit(tcp::socket&& socket) {
 }
 
 void BattleServer::Hall::Wait(tcp::socket&& socket, const std::string& origin) {
-  // A game that gave up on its welcome and searches again must not find its own closed connection in its way. Looking
-  // at each waiting connection costs no more than judging every place as the newcomer has.
-  if (waiting_.size() >= limits.waitingLinks || waitingOrigins_.contains(origin)) SweepWaiting();
+  const SteadyClock::time_point now = steadyTime();
+  // A game that gave up on its welcome and searches again must not find its own closed connection in its way.
+  if (waitingOrigins_.contains(origin)) {
+    const auto own = std::ranges::find(waiting_, origin, &Waiting::origin);
+    if (IsGone(*own, now)) Forget(own);
+  }
+  // A full line is looked over once a turn at most, so that a crowd turned away there costs the server no look at
+  // every connection that waits; between those a newcomer has the newest few looked at, which a crowd that closes in
+  // a storm came last to.
+  if (waiting_.size() >= limits.waitingLinks) {
+    if (!std::exchange(sweptThisTurn_, true)) {
+      SweepWaiting();
+    } else {
+      for (size_t looks = 0; looks < kNewestLooks && !waiting_.empty(); ++looks) {
+        const auto newest = std::prev(waiting_.end());
+        if (IsGone(*newest, now)) Forget(newest);
+      }
+    }
+  }
   if (waiting_.size() >= limits.waitingLinks || waitingOrigins_.contains(origin)) {
     spdlog::debug("the battle server turns away a link from {}: it would wait beside too many", origin);
     return;
@@ -332,14 +354,17 @@ bool BattleServer::Hall::IsGone(Waiting& waiting, SteadyClock::time_point now) {
   return (look.revents & POLLIN) == 0 && now >= waiting.since + limits.loginGrace;
 }
 
+std::deque<BattleServer::Hall::Waiting>::iterator BattleServer::Hall::Forget(std::deque<Waiting>::iterator waiting) {
+  spdlog::debug("the battle server forgets a waiting link from {}: it is closed or silent", waiting->origin);
+  waitingOrigins_.erase(waiting->origin);
+  return waiting_.erase(waiting);
+}
+
 void BattleServer::Hall::SweepWaiting() {
   const SteadyClock::time_point now = steadyTime();
-  std::erase_if(waiting_, [&](Waiting& waiting) {
-    if (!IsGone(waiting, now)) return false;
-    spdlog::debug("the battle server forgets a waiting link from {}: it is closed or silent", waiting.origin);
-    waitingOrigins_.erase(waiting.origin);
-    return true;
-  });
+  for (auto each = waiting_.begin(); each != waiting_.end();) {
+    each = IsGone(*each, now) ? Forget(each) : std::next(each);
+  }
 }
 
 void BattleServer::Hall::PlaceMayFree() {
@@ -430,6 +455,7 @@ void BattleServer::Hall::Tick() {
     waiting_.pop_front();
   }
   SweepWaiting();
+  sweptThisTurn_ = false;
   if (links.empty() && waiting_.empty()) {
     ticking_ = false;
     return;
