@@ -17,6 +17,7 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <poll.h>
 #include <spdlog/spdlog.h>
 
 #include "server/match/Rooms.h"
@@ -31,6 +32,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 /// How often the deadlines are looked at while links are open.
 constexpr std::chrono::milliseconds kTick{50};
+/// How many of the newest waiting connections a newcomer at a full line has looked at between two looks at them all.
+constexpr size_t kNewestLooks = 4;
 
 /// How much a link may write: so many bytes at once, and so many more each second.
 class Allowance {
@@ -121,6 +124,13 @@ class BattleServer::Hall {
   void Wait(tcp::socket&& socket, const std::string& origin);
   /// Lets in the waiting connections, the first first, as long as places come free for them.
   void ServeWaiting();
+  /// Whether a waiting connection is no game's any more: closed by its client, or silent past a login's grace, as
+  /// a game logs in as it connects. It looks without reading.
+  bool IsGone(Waiting& waiting, SteadyClock::time_point now);
+  /// Forgets the waiting connections that are gone, so that they hold no turn that a game could wait for.
+  void SweepWaiting();
+  /// Returns the one after it.
+  std::deque<Waiting>::iterator Forget(std::deque<Waiting>::iterator waiting);
   /// Closes the links whose deadlines have passed, and looks again a while later as long as any is open.
   void Tick();
   void AwaitTick();
@@ -135,6 +145,8 @@ class BattleServer::Hall {
   std::deque<Waiting> waiting_;
   std::set<std::string> waitingOrigins_;
   bool serving_ = false;
+  /// Whether a full line has been looked over since the last tick.
+  bool sweptThisTurn_ = false;
   Entrance entrance_;
   asio::steady_timer tick_{context};
   bool ticking_ = false;
@@ -346,6 +358,25 @@ void BattleServer::Hall::Admit(tcp::socket&& socket) {
 }
 
 void BattleServer::Hall::Wait(tcp::socket&& socket, const std::string& origin) {
+  const SteadyClock::time_point now = steadyTime();
+  // A game that gave up on its welcome and searches again must not find its own closed connection in its way.
+  if (waitingOrigins_.contains(origin)) {
+    const auto own = std::ranges::find(waiting_, origin, &Waiting::origin);
+    if (IsGone(*own, now)) Forget(own);
+  }
+  // A full line is looked over once a turn at most, so that a crowd turned away there costs the server no look at
+  // every connection that waits; between those a newcomer has the newest few looked at, which a crowd that closes in
+  // a storm came last to.
+  if (waiting_.size() >= limits.waitingLinks) {
+    if (!std::exchange(sweptThisTurn_, true)) {
+      SweepWaiting();
+    } else {
+      for (size_t looks = 0; looks < kNewestLooks && !waiting_.empty(); ++looks) {
+        const auto newest = std::prev(waiting_.end());
+        if (IsGone(*newest, now)) Forget(newest);
+      }
+    }
+  }
   if (waiting_.size() >= limits.waitingLinks || waitingOrigins_.contains(origin)) {
     spdlog::debug("the battle server turns away a link from {}: it would wait beside too many", origin);
     return;
@@ -353,6 +384,27 @@ void BattleServer::Hall::Wait(tcp::socket&& socket, const std::string& origin) {
   waitingOrigins_.insert(origin);
   waiting_.push_back({.socket = std::move(socket), .origin = origin, .since = steadyTime()});
   if (!std::exchange(ticking_, true)) AwaitTick();
+}
+
+bool BattleServer::Hall::IsGone(Waiting& waiting, SteadyClock::time_point now) {
+  // A close or a reset shows beside a login that is still unread, which a read would come to only after it.
+  pollfd look{.fd = waiting.socket.native_handle(), .events = POLLIN | POLLRDHUP, .revents = 0};
+  if (poll(&look, 1, 0) < 0) return false;
+  if ((look.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) return true;
+  return (look.revents & POLLIN) == 0 && now >= waiting.since + limits.loginGrace;
+}
+
+std::deque<BattleServer::Hall::Waiting>::iterator BattleServer::Hall::Forget(std::deque<Waiting>::iterator waiting) {
+  spdlog::debug("the battle server forgets a waiting link from {}: it is closed or silent", waiting->origin);
+  waitingOrigins_.erase(waiting->origin);
+  return waiting_.erase(waiting);
+}
+
+void BattleServer::Hall::SweepWaiting() {
+  const SteadyClock::time_point now = steadyTime();
+  for (auto each = waiting_.begin(); each != waiting_.end();) {
+    each = IsGone(*each, now) ? Forget(each) : std::next(each);
+  }
 }
 
 void BattleServer::Hall::PlaceMayFree() {
@@ -394,9 +446,11 @@ BattleServer::Hall::Room BattleServer::Hall::MakeRoom(const std::string& origin)
     mayFree = true;
     // A search is quiet while it waits, and a link that says what no search says is put to no use of a game's: it
     // makes way as a place that nobody uses, at any time and before every other, as does a new link that has said
-    // nothing whole within its grace. A new link is otherwise a search whose login may not have been read yet; a link
-    // between two searches goes before both.
-    if (link.HasSpokenOutOfTurn() || (link.MessageCount() == 0 && now >= link.quietSince + limits.loginGrace))
+    // nothing whole within its grace, and a search that has joined no room within a patience: a game joins its room
+    // within one request of the game server. A new link is otherwise a search whose login may not have been read yet;
+    // a link between two searches goes before both.
+    if (link.HasSpokenOutOfTurn() || (link.MessageCount() == 0 && now >= link.quietSince + limits.loginGrace) ||
+        (link.IsWaiting() && now >= link.quietSince + limits.patience))
       return std::optional(Admission::kReadiest);
     const bool isSearching = link.IsWaiting() || link.MessageCount() == 0;
     return std::optional(
@@ -440,6 +494,8 @@ void BattleServer::Hall::Tick() {
     waitingOrigins_.erase(waiting_.front().origin);
     waiting_.pop_front();
   }
+  SweepWaiting();
+  sweptThisTurn_ = false;
   if (links.empty() && waiting_.empty()) {
     ticking_ = false;
     return;

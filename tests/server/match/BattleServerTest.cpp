@@ -422,7 +422,7 @@ TEST(BattleServer, ALinkThatSpeaksOutOfTurnOrIsBetweenSearchesMakesWayBeforeASea
       waiter.Write(kBob);
       ASSERT_EQ(waiter.ReadMessage(), ",0,welcome@");
     }
-    // Within the grace of a waiter whose login has not come, which would otherwise make way first.
+    // Within the new link's grace, however late the server took it in.
     clock.Advance(BattleLimits{}.loginGrace / 2);
     chatter.Write(each.outOfTurn);
     ASSERT_TRUE(IsHeard(server, chatter, kAnn.size() + each.outOfTurn.size()));
@@ -524,6 +524,63 @@ TEST(BattleServer, ANewLinkSilentPastItsGraceMakesWayForOneThatWaits) {
   clock.Advance(BattleLimits{}.loginGrace);
   EXPECT_EQ(newcomer.ReadMessage(), ",0,welcome@");
   EXPECT_NO_THROW(silent.AwaitClose());
+}
+
+/// A waiting connection that its client has closed, or that has said nothing within a login's grace, holds no turn:
+/// not against the game's next search from its address, which gave up on its welcome, nor in a line it fills.
+TEST(BattleServer, AWaitingConnectionThatIsClosedOrSilentHoldsNoTurn) {
+  StillClock clock;
+  Matchmaker matchmaker;
+  const BattleServer server(matchmaker, "127.0.0.1", 0, {.links = 1, .waitingLinks = 3}, clock.Reading());
+  Wire ann(server.Port(), "127.0.0.2", kPrompt);
+  ann.Write(kAnn);
+  ASSERT_EQ(ann.ReadMessage(), ",0,welcome@");
+  std::optional<Wire> gaveUp(std::in_place, server.Port(), "127.0.0.3", kPrompt);
+  gaveUp->Write(kBob);
+  std::optional<Wire> stranger(std::in_place, server.Port(), "127.0.0.4", kPrompt);
+  stranger->Write(kEve);
+  Wire silent(server.Port(), "127.0.0.5", kPrompt);
+  {
+    // The line is full.
+    Wire turnedAway(server.Port(), "127.0.0.6", kPrompt);
+    ASSERT_NO_THROW(turnedAway.AwaitClose());
+  }
+  gaveUp.reset();
+  stranger.reset();
+  Wire again(server.Port(), "127.0.0.3", kPrompt);
+  again.Write(kBob);
+  clock.Advance(BattleLimits{}.loginGrace);
+  EXPECT_NO_THROW(silent.AwaitClose());
+  Wire carol(server.Port(), "127.0.0.6", kPrompt);
+  carol.Write("100000000004");
+
+  ann.Write(",9,hello@");
+  EXPECT_EQ(again.ReadMessage(), ",0,welcome@");
+  again.Write(",9,hello@");
+  EXPECT_EQ(carol.ReadMessage(), ",0,welcome@");
+}
+
+/// A game joins its room within one request of the game server after its welcome: a search that has joined none
+/// within a patience serves no game, and makes way for one that waits, as a full server of players' searches would.
+TEST(BattleServer, ASearchThatJoinsNoRoomWithinAPatienceMakesWayForOneThatWaits) {
+  StillClock clock;
+  Matchmaker matchmaker;
+  const BattleServer server(matchmaker, "127.0.0.1", 0, {.links = 1}, clock.Reading());
+  Wire idle(server.Port(), "127.0.0.2", kPrompt);
+  idle.Write(kAnn);
+  ASSERT_EQ(idle.ReadMessage(), ",0,welcome@");
+  const std::chrono::milliseconds half = BattleLimits{}.patience / 2;
+  clock.Advance(half);
+  Wire newcomer(server.Port(), "127.0.0.3", kPrompt);
+  newcomer.Write(kBob);
+  {
+    // Turned away beside the newcomer from its address: so the newcomer waits.
+    Wire second(server.Port(), "127.0.0.3", kPrompt);
+    ASSERT_NO_THROW(second.AwaitClose());
+  }
+  clock.Advance(BattleLimits{}.patience - half);
+  EXPECT_EQ(newcomer.ReadMessage(), ",0,welcome@");
+  EXPECT_NO_THROW(idle.AwaitClose());
 }
 
 }  // namespace
