@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "cards/CardAwakenUI.h"
 #include "cards/CardDeckInfoUI.h"
 #include "cards/CollectionJourney.h"
@@ -67,6 +69,29 @@ TEST_F(CardDetail, ADoubleTapPaysForOneUpgrade) {
   EXPECT_EQ(Card(kGuanYu).classLevel, 9);
   EXPECT_EQ(Me().moneySilver_, kRich - PriceAt(7) - PriceAt(8));
   EXPECT_EQ(TextOf("classLevelText"), "9");
+}
+
+// The result comes up on the upgrade's reply, over the detail. A player still tapping at Upgrade then has seen none of
+// it: their taps neither end it nor, through the button below it, pay for the next class.
+TEST_F(CardDetail, AResultThatComesUpUnderARunOfTapsAtUpgradeTakesNoneOfThem) {
+  Enter({.silver = kRich, .cards = {{kGuanYu, 7, 50, 0}}});
+  OpenCard(kGuanYu);
+  Look();
+  const Vec2 button = View("upgradeButton_").rect.Center();
+  static constexpr int kGaps[] = {3, 5, 4, 6};
+  for (size_t tap = 0; tap < 20; ++tap) {
+    TapAt(button);
+    Tick(kGaps[tap % std::size(kGaps)] - 1);
+  }
+  Settle();
+  EXPECT_EQ(Posts(&Api::upgradeGeneralApi).size(), 1u);
+  EXPECT_EQ(Card(kGuanYu).classLevel, 8);
+  EXPECT_TRUE(IsShown("CardDeckInfoUI/levelUpAni_")) << "the taps that went on ended the result unseen";
+
+  Look();
+  TapAt(button);
+  EXPECT_FALSE(IsShown("CardDeckInfoUI/levelUpAni_")) << "a tap after a pause ends it";
+  EXPECT_EQ(Posts(&Api::upgradeGeneralApi).size(), 1u);
 }
 
 TEST_F(CardDetail, TheResultComparesTheCardBeforeAndAfterWhateverWasPreviewedAndThenTheNewLevelIsShown) {

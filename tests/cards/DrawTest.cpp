@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "cards/ShopJourney.h"
 #include "cards/draw/CardDrawConfirmUI.h"
 #include "cards/draw/FreeGachaDropRateUI.h"
@@ -174,6 +176,29 @@ TEST_F(DrawTest, TheRevealKeepsItsPaceAndTellsALegendApart) {
   EXPECT_EQ(BoxClip(), "DrawNormal") << "gold is framed like a legend, but is none";
   SkipToGrid();
   EXPECT_THAT(TextsOf("drawItemSlotControls_/Image/countText_"), ElementsAre("X1", "X5", "X50"));
+}
+
+// The reveal comes up when the draw's reply arrives, on no tap of the player's; one who is still tapping at Buy then
+// has seen none of it, and reveals nothing until they pause.
+TEST_F(DrawTest, ARevealThatComesUpUnderARunOfTapsShowsNothingUntilTheyPause) {
+  EnterShop({.silver = 1000});
+  ScriptDraw(R"({"id":10,"count":1},{"id":5,"count":2})", 0, 0);
+  Tap("ShopUI::OnGotchaBoxBuyButton", 0);
+  Journey::Look();
+  const Engine::Vec2 buy = View("buyButton").rect.Center();
+  static constexpr int kGaps[] = {3, 5, 4, 6};
+  for (size_t tap = 0; tap < 12; ++tap) {
+    TapAt(buy);
+    Tick(kGaps[tap % std::size(kGaps)] - 1);
+  }
+  ASSERT_EQ(Posts(&Api::generalGachaApi).size(), 1u);
+  ASSERT_TRUE(IsShown("CardDrawConfirmUI"));
+  EXPECT_EQ(TextOf("confirmCntText_"), "2") << "taps that went on from Buy revealed an entry";
+  EXPECT_FALSE(IsShown("drawItemSlot_"));
+
+  Journey::Look();
+  TapAt(buy);
+  EXPECT_EQ(TextOf("confirmCntText_"), "1") << "a tap after a pause counts";
 }
 
 TEST_F(DrawTest, AClassThatNeedsNoCopiesShowsAFullBar) {
