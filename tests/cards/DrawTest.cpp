@@ -176,6 +176,26 @@ TEST_F(DrawTest, TheRevealKeepsItsPaceAndTellsALegendApart) {
   EXPECT_THAT(TextsOf("drawItemSlotControls_/Image/countText_"), ElementsAre("X1", "X5", "X50"));
 }
 
+TEST_F(DrawTest, TapsStillGoingAtBuyRevealNothingUntilThePlayerPauses) {
+  EnterShop({.silver = 1000});
+  ScriptDraw(R"({"id":10,"count":1},{"id":5,"count":2},{"id":5,"count":3})", 50, 0);
+  Tap("ShopUI::OnGotchaBoxBuyButton", 0);
+  Journey::Look();
+  // The box arrives where Buy stood, under an impatient player's taps.
+  const Engine::Vec2 buy = View("buyButton").rect.Center();
+  for (int tap = 0; tap < 12; ++tap) {
+    TapAt(buy);
+    Tick(3);
+  }
+  ASSERT_TRUE(IsShown("CardDrawConfirmUI"));
+  EXPECT_EQ(TextOf("confirmCntText_"), "3") << "a tap meant for Buy opened the box";
+  EXPECT_FALSE(BoxClip().starts_with("Draw"));
+
+  Journey::Look();
+  Tap("CardDrawConfirmUI::OnConfirmDraw");
+  EXPECT_EQ(TextOf("confirmCntText_"), "2") << "the tap after a pause opens it";
+}
+
 TEST_F(DrawTest, AClassThatNeedsNoCopiesShowsAFullBar) {
   EnterShop({.silver = 1000, .cards = {{kRare, 3, 0, 0}}});
   Data().g_cardGrowthTable = Table(std::vector{CardGrowthInfo{.classLevel_ = 3}});
