@@ -69,6 +69,25 @@ TEST_F(CardDetail, ADoubleTapPaysForOneUpgrade) {
   EXPECT_EQ(TextOf("classLevelText"), "9");
 }
 
+TEST_F(CardDetail, AQuickRunOfTapsAtUpgradePaysForOneAndTheResultWaitsForTheTapAfterAPause) {
+  Enter({.silver = kRich, .cards = {{kGuanYu, 7, 50, 0}}});
+  OpenCard(kGuanYu);
+  const Vec2 button = View("upgradeButton_").rect.Center();
+  for (int tap = 0; tap < 6; ++tap) {
+    TapAt(button);  // the reply comes between two of them
+    Tick(4);
+  }
+  Settle();
+  EXPECT_EQ(Card(kGuanYu).classLevel, 8);
+  EXPECT_EQ(Posts(&Api::upgradeGeneralApi).size(), 1u);
+  EXPECT_TRUE(IsShown("levelUpAni_")) << "a tap meant for Upgrade closed its result unseen";
+
+  Look();
+  TapAt(button);
+  EXPECT_FALSE(IsShown("levelUpAni_")) << "the tap after a pause closes it";
+  EXPECT_EQ(Posts(&Api::upgradeGeneralApi).size(), 1u);
+}
+
 TEST_F(CardDetail, TheResultComparesTheCardBeforeAndAfterWhateverWasPreviewedAndThenTheNewLevelIsShown) {
   Enter({.silver = kRich, .cards = {{kGuanYu, 7, 1, 0}}});
   const auto stats = [](int classLevel) {
