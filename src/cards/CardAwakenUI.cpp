@@ -10,8 +10,10 @@
 #include "core/ui/TipMsgUI.h"
 #include "core/util/TextFormat.h"
 #include "core/views/PicturePaths.h"
+#include "engine/base/Time.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/input/Input.h"
 #include "engine/layout/Binder.h"
 #include "lobby/HelpPopups.h"
 #include "lobby/LobbyUI.h"
@@ -23,7 +25,6 @@ namespace {
 constexpr int kNotEnoughCurrency = 2;
 constexpr int kNeededClassText = 21453;
 constexpr float kStepMarkDelay = 1;
-constexpr float kDoubleTapSeconds = 0.3f;
 
 const Color kAffordable = Color::FromHex(0xFFFFFF);
 const Color kLacking = Color::FromHex(0xFF7A66);
@@ -142,7 +143,8 @@ void CardAwakenUI::OnAwakeButton() {
   PlaySound(Sounds::kButton);
   if (!drawCardDeckInfo_ || awakenInfo_ == nullptr) return;
   if (const std::optional<int> refusal = AwakeningRefusal(*drawCardDeckInfo_, *awakenInfo_)) return ShowToast(*refusal);
-  if (!isNetworkProcess_ && !justAwakened_) SendAwakenGeneral(drawCardDeckInfo_->id);
+  // A run of taps that was still going on as the last step's answer came was meant for that step.
+  if (!isNetworkProcess_ && !Input::TapsGoingSince(awakenedAt_)) SendAwakenGeneral(drawCardDeckInfo_->id);
 }
 
 void CardAwakenUI::SendAwakenGeneral(int generalId) {
@@ -156,8 +158,7 @@ void CardAwakenUI::SendAwakenGeneral(int generalId) {
 void CardAwakenUI::OnAwakenGeneral(const Reply& reply, const CardPtr& card) {
   if (!reply.Ok()) return ShowToast(DataMgr::TEXT_NOT_ENOUGH_SILVER);
   ApplyAwakening(reply, *card);
-  justAwakened_ = true;
-  CallLater(kDoubleTapSeconds, [this] { justAwakened_ = false; });
+  awakenedAt_ = Time::Ticks();
 
   LobbyUI& lobby = *LobbyUI::Instance();
   lobby.ResetCriticalDamage();

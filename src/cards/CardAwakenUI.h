@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/records/CardDeckInfo.h"
 #include "core/tables/GameConstants.h"
@@ -56,7 +57,8 @@ class CardAwakenUI : public ClosableScreen {
   CardPtr drawCardDeckInfo_;
   const GeneralAwakenInfo* awakenInfo_ = nullptr;  ///< the step shown
   bool isNetworkProcess_ = false;
-  bool justAwakened_ = false;  ///< a near server answers between the two halves of a double tap
+  /// The tick of the latest step's answer, which a near server gives between two taps of one run.
+  int64_t awakenedAt_ = -1;
 };
 
 }  // namespace Vask

@@ -249,10 +249,11 @@ TEST_F(CardDetail, AnAwakeningIsPaidOnceAndMarksItsStep) {
   OpenCard(kGuanYu);
   EXPECT_TRUE(IsShown("awakenRedDot_"));
   Tap("CardDeckInfoUI::OnAwakenButton");
-  Awakening().OnAwakeButton();
-  Awakening().OnAwakeButton();
-  Settle();
+  Look();
   Tap("CardAwakenUI::OnAwakeButton");
+  Awakening().OnAwakeButton();  // before the answer
+  Settle();
+  Tap("CardAwakenUI::OnAwakeButton");  // after it, the second half of a double tap
   Settle();
   EXPECT_EQ(Me().moneySilver_, kRich - Data().GetGeneralAwakenInfo(3)->needSilver);
   EXPECT_GT(Data().totalCriticalDamage_g, criticalDamage);
@@ -273,6 +274,29 @@ TEST_F(CardDetail, AnAwakeningIsPaidOnceAndMarksItsStep) {
   EXPECT_EQ(Card(kGuanYu).awakenLevel_, 3);
   Tap("CardAwakenUI::OnHelpButton");
   EXPECT_TRUE(IsShown("AwakenHelpUI"));
+}
+
+TEST_F(CardDetail, ARunOfTapsAtAwakenThatGoesOnPastTheReplyPaysForOneStep) {
+  Enter({.silver = kRich, .tokens = kManyTokens, .cards = {{kGuanYu, 20, 0, 2}}});
+  OpenCard(kGuanYu);
+  Tap("CardDeckInfoUI::OnAwakenButton");
+  Look();
+  const std::vector<App::NodeView> views = App::ViewScreen();
+  const Vec2 awaken = std::ranges::find_if(views, [](const App::NodeView& view) {
+                        return view.control && view.control->tap == "CardAwakenUI::OnAwakeButton";
+                      })->rect.Center();
+  for (int tap = 0; tap < 8; ++tap) {
+    TapAt(awaken);
+    Tick(4);
+  }
+  Settle();
+  EXPECT_EQ(Card(kGuanYu).awakenLevel_, 3);
+  EXPECT_EQ(Posts(&Api::awakenGeneralApi).size(), 1u);
+
+  Look();
+  TapAt(awaken);
+  Settle();
+  EXPECT_EQ(Card(kGuanYu).awakenLevel_, 4) << "the tap after a pause is the player's";
 }
 
 }  // namespace
