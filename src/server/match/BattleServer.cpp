@@ -331,9 +331,11 @@ BattleServer::Hall::Hall(Matchmaker& matchmaker, const std::string& address, int
       steadyTime(std::move(time)),
       rooms(matchmaker, linkLimits),
       admission_({.links = linkLimits.links, .linksPerOrigin = linkLimits.linksFromOneAddress}, steadyTime),
+      // As many connections in a turn as the server has places: all that wait, unless a crowd connects again as fast
+      // as it is taken in, which then waits for the next turn behind the links that the server holds.
       entrance_(
           context, "battle server", address, listenPort, [this](tcp::socket&& socket) { Admit(std::move(socket)); },
-          Entrance::Turn::AllWaiting) {
+          linkLimits.links) {
   thread_ = std::thread([this] { context.run(); });
 }
 

@@ -22,13 +22,13 @@ tcp::acceptor Listen(asio::io_context& context, const std::string& server, const
 }  // namespace
 
 Entrance::Entrance(asio::io_context& context, const std::string& server, const std::string& address, int port,
-                   Admit admit, Turn turn)
+                   Admit admit, size_t mostEachTurn)
     : server_(server),
       acceptor_(Listen(context, server, address, port)),
       retry_(context),
       admit_(std::move(admit)),
-      turn_(turn) {
-  if (turn_ == Turn::AllWaiting) acceptor_.non_blocking(true);
+      mostEachTurn_(mostEachTurn) {
+  if (mostEachTurn_ > 1) acceptor_.non_blocking(true);
   Accept();
 }
 
@@ -38,7 +38,7 @@ void Entrance::Accept() {
     if (!error) {
       failing_ = false;
       admit_(std::move(socket));
-      if (turn_ == Turn::AllWaiting) AcceptWaiting();
+      if (mostEachTurn_ > 1) AcceptWaiting(mostEachTurn_ - 1);
       return Accept();
     }
     // Out of files, most likely.
@@ -51,9 +51,9 @@ void Entrance::Accept() {
   });
 }
 
-void Entrance::AcceptWaiting() {
-  // A failure, as when the files run out, is the next asynchronous accept's to see.
-  for (;;) {
+void Entrance::AcceptWaiting(size_t left) {
+  // A failure, as when the files run out, is the next asynchronous accept's to see; what is left over, the next turn's.
+  for (; left > 0; --left) {
     std::error_code error;
     tcp::socket socket = acceptor_.accept(error);
     if (error) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -14,27 +15,26 @@ namespace Server {
 class Entrance {
  public:
   using Admit = std::function<void(asio::ip::tcp::socket&&)>;
-  /// How many waiting connections it takes in at each turn of the context: one, or all that are there, so that a
-  /// newcomer waits for no more than one turn of a server that has many links to serve.
-  enum class Turn { One, AllWaiting };
-
   /// Port 0 takes any that is free. Throws an error that names the server, the address and the port when it cannot
-  /// listen there.
+  /// listen there. At each turn of the context it takes in as many of the waiting connections as are there, up to
+  /// `mostEachTurn`: more, so that a newcomer waits for no more than a turn or two of a server that has many links to
+  /// serve, and yet a bound, since a crowd that connects again as soon as it is taken in would otherwise keep the
+  /// turn going and the server from every link it holds.
   Entrance(asio::io_context& context, const std::string& server, const std::string& address, int port, Admit admit,
-           Turn turn = Turn::One);
+           size_t mostEachTurn = 1);
 
   int Port() const { return acceptor_.local_endpoint().port(); }
 
  private:
   void Accept();
-  /// Takes in the connections that are waiting now, without waiting for more.
-  void AcceptWaiting();
+  /// Takes in the connections that are waiting now, without waiting for more, up to `left`.
+  void AcceptWaiting(size_t left);
 
   const std::string server_;
   asio::ip::tcp::acceptor acceptor_;
   asio::steady_timer retry_;
   Admit admit_;
-  const Turn turn_;
+  const size_t mostEachTurn_;
   bool failing_ = false;
 };
 
