@@ -17,6 +17,7 @@
 #include <asio/thread_pool.hpp>
 #include <asio/write.hpp>
 #include <fmt/format.h>
+#include <poll.h>
 #include <spdlog/spdlog.h>
 
 #include "server/GameServer.h"
@@ -200,9 +201,13 @@ class HttpFront::Listener {
   bool IsWeighed(const std::string& client) const {
     return admission_.Links() >= limits_.mostLinks && admission_.LinksOf(client) < limits_.mostLinksPerAddress;
   }
-  /// Holds the newcomer aside until its first bytes come; the address's earlier newcomer, or the oldest of all when
-  /// there are `HttpLimits::mostHeldAside`, is judged as it stands.
+  /// Holds the newcomer aside until its first bytes come; the address's earlier newcomer, or when there are
+  /// `HttpLimits::mostHeldAside` those whose bytes have come and else the oldest, is judged as it stands.
   void Hold(tcp::socket&& socket, std::string client);
+  /// Judges the newcomers held aside whose first bytes have come, or who have gone, by then. The server hears of each
+  /// only at its next look at all the connections, and takes in a newcomer between two such looks: under a crowd of
+  /// newcomers, those whose bytes are there would take the places aside from one whose bytes are still on their way.
+  void ReleaseHeard();
   /// Judges a newcomer that was held aside by what it has sent by now.
   void Release(const NewcomerPtr& newcomer);
   /// Takes the newcomer in, if it fits, by what it has sent; until `firstBytesBy` it is not taken for idle.
@@ -250,6 +255,8 @@ class HttpFront::Listener {
   std::map<uint64_t, NewcomerPtr> newcomers_;
   std::map<std::string, uint64_t> newcomerOf_;
   uint64_t order_ = 0;
+  /// What `ReleaseHeard` asks of the newcomers, in their order.
+  std::vector<pollfd> heard_;
   /// What a newcomer has sent by its accept, as much as a whole request may hold.
   std::vector<char> peeked_ = std::vector<char>(limits_.mostHeaderBytes + Form::kMostBytes);
   /// The whole requests of each client, oldest first, and the clients that have any in the order of their turns: a
@@ -276,6 +283,7 @@ void HttpFront::Listener::Admit(tcp::socket&& socket) {
 void HttpFront::Listener::Hold(tcp::socket&& socket, std::string client) {
   if (const auto earlier = newcomerOf_.find(client); earlier != newcomerOf_.end())
     Release(NewcomerPtr(newcomers_.at(earlier->second)));
+  if (newcomers_.size() >= limits_.mostHeldAside) ReleaseHeard();
   if (newcomers_.size() >= limits_.mostHeldAside) Release(NewcomerPtr(newcomers_.begin()->second));
   const auto newcomer =
       std::make_shared<Newcomer>(std::move(socket), order_++, std::move(client), steadyTime_() + kFirstBytes);
@@ -303,6 +311,21 @@ void HttpFront::Listener::Release(const NewcomerPtr& newcomer) {
   const bool hasSentNothing = arrival == Arrival::Nothing;
   Settle(std::move(newcomer->socket), newcomer->client, hasSentNothing ? Arrival::Partial : arrival,
          hasSentNothing ? std::min(newcomer->by, steadyTime_()) : newcomer->by);
+}
+
+void HttpFront::Listener::ReleaseHeard() {
+  // One look at them all, which costs about as much as a few reads, however many of the few held aside have sent.
+  heard_.clear();
+  for (const auto& [order, newcomer] : newcomers_)
+    heard_.push_back({.fd = newcomer->socket.native_handle(), .events = POLLIN | POLLRDHUP, .revents = 0});
+  if (poll(heard_.data(), heard_.size(), 0) <= 0) return;
+  std::vector<NewcomerPtr> released;
+  auto each = newcomers_.begin();
+  for (const pollfd& state : heard_) {
+    if (state.revents != 0) released.push_back(each->second);
+    ++each;
+  }
+  for (const NewcomerPtr& newcomer : released) Release(newcomer);
 }
 
 void HttpFront::Listener::Settle(tcp::socket&& socket, std::string client, Arrival arrival,

@@ -19,8 +19,8 @@ struct HttpLimits {
   size_t mostLinks = kCaps.links;
   /// At `mostLinks` the address that holds the most makes way.
   size_t mostLinksPerAddress = kCaps.linksPerOrigin;
-  /// Newcomers that wait for their first bytes beside a full server, beyond `mostLinks`, one to an address; the oldest
-  /// is judged as it stands to make room for more. `LocalServer` lowers it with the caps.
+  /// Newcomers that wait for their first bytes beside a full server, beyond `mostLinks`, one to an address; those whose
+  /// bytes have come, or else the oldest, are judged to make room for more. `LocalServer` lowers it with the caps.
   size_t mostHeldAside = 32;
   /// The request line and the headers together.
   size_t mostHeaderBytes = 16 << 10;

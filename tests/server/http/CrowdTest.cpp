@@ -160,6 +160,13 @@ class HttpTurns : public ServerTest {
     std::atomic<int> entered = 0;
     std::atomic<int> let = 0;
   };
+  /// Holds the server's thread, once armed, at its next reading of the steady clock until it is opened: what comes
+  /// meanwhile is there at once when the thread goes on.
+  struct Freeze {
+    std::atomic<bool> armed = false;
+    std::atomic<bool> holding = false;
+    std::atomic<bool> open = false;
+  };
 
   HttpTurns() { Start(); }
   /// Again, with the limits as they stand.
@@ -175,12 +182,22 @@ class HttpTurns : public ServerTest {
                                           }
                                           return Server::Moment{now_, std::chrono::hours(9)};
                                         },
-                                    .steadyTime = steady_.Reading(),
+                                    .steadyTime =
+                                        [reading = steady_.Reading(), freeze = freeze_] {
+                                          if (freeze->armed.exchange(false)) {
+                                            freeze->holding = true;
+                                            while (!freeze->open) std::this_thread::yield();
+                                          }
+                                          return reading();
+                                        },
                                     .seed = 1,
                                     .http = httpLimits_});
     gate_->shut = true;
   }
-  ~HttpTurns() override { gate_->let = std::numeric_limits<int>::max(); }
+  ~HttpTurns() override {
+    gate_->let = std::numeric_limits<int>::max();
+    freeze_->open = true;
+  }
 
   /// Sends a status request from that address on a link of its own, which the test keeps.
   void Send(const char* from) { links_.emplace_back(Port(), from, kPrompt).Write(kStatus); }
@@ -208,6 +225,7 @@ class HttpTurns : public ServerTest {
   // The deadline passes when the test says, however long the machine takes to get the requests in.
   StillClock steady_;
   std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
+  std::shared_ptr<Freeze> freeze_ = std::make_shared<Freeze>();
   std::deque<Wire> links_;
 };
 
@@ -284,6 +302,42 @@ TEST_F(HttpTurns, BesideAFullServerFewNewcomersWaitForTheirFirstBytesAndNoneForL
   steady_.Advance(std::chrono::seconds(1));
   EXPECT_TRUE(Eventually([&] { return HasEnded(quiet[1]) && HasEnded(quiet[2]); }, kPrompt));
   EXPECT_THAT(Statuses(), Each(Eq("HTTP/1.1 200 OK")));
+}
+
+/// The server hears that a newcomer held aside has sent its bytes only at its next look at all its connections, and may
+/// take in another newcomer first: those whose bytes are there make room aside, not a player whose request is still on
+/// its way.
+TEST_F(HttpTurns, ANewcomerHeldAsideKeepsItsPlaceBesideNewcomersWhoseBytesHaveComeUnheard) {
+  httpLimits_.mostLinks = 2;
+  httpLimits_.mostLinksPerAddress = 1;
+  httpLimits_.mostHeldAside = 2;
+  Start();
+  // Both places hold requests that the game has taken.
+  Send("127.0.0.1");
+  AwaitEntered(1);
+  Send("127.0.0.2");
+  // Refused at once at its address's cap, so the server has taken every newcomer before it.
+  const auto awaitTaken = [&] {
+    const Wire probe(Port(), "127.0.0.1", kPrompt);
+    ASSERT_TRUE(Eventually([&] { return HasEnded(probe); }, kPrompt));
+  };
+  Wire player(Port(), "127.0.4.1", kPrompt);
+  Wire early(Port(), "127.0.4.2", kPrompt);
+  awaitTaken();
+  // While the server's thread stands still, another newcomer comes, then the bytes of the one held aside beside the
+  // player.
+  freeze_->armed = true;
+  ASSERT_TRUE(Eventually([&] { return freeze_->holding.load(); }, kPrompt));
+  Wire late(Port(), "127.0.4.3", kPrompt);
+  ASSERT_TRUE(early.Write("POST /server/status HTTP/1.1\r\n"));
+  freeze_->open = true;
+  awaitTaken();
+  EXPECT_FALSE(HasEnded(player));
+  // Once the game has answered, the player's request finds a place.
+  Let(std::numeric_limits<int>::max() / 2);
+  ASSERT_TRUE(Eventually([&] { return Ended() == 2; }, kPrompt));
+  ASSERT_TRUE(player.Write(kStatus));
+  EXPECT_EQ(StatusOf(player), "HTTP/1.1 200 OK");
 }
 
 TEST_F(HttpTurns, ANewcomerHeldAsideForItsFirstBytesHasItsDeadlineFromItsConnection) {
