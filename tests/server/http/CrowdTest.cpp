@@ -42,15 +42,37 @@ std::string Login(const std::string& platformId) {
   return fmt::format("POST /account/login HTTP/1.1\r\nHost: crowd\r\nContent-Length: {}\r\n\r\n{}", form.size(), form);
 }
 
-/// How many of that many status requests from 127.0.0.1, one after the other, are answered.
-int StatusesAnswered(int port, int requests) {
+/// What a player at 127.0.0.1 got of requests sent one after the other: how many were answered as asked, and how long
+/// each of those took.
+struct Answers {
   int answered = 0;
-  for (int request = 0; request < requests; ++request) {
-    const std::string reply = Exchange(port, kStatus, {}, "127.0.0.1");
-    if (reply.starts_with("HTTP/1.1 200") && reply.find("apiVer") != std::string::npos) ++answered;
+  std::vector<milliseconds> waits;
+
+  /// Records the count and, once any came, the median and worst wait, for the figures of a crowd test.
+  void Record() {
+    ::testing::Test::RecordProperty("answered", answered);
+    if (waits.empty()) return;
+    std::ranges::sort(waits);
+    ::testing::Test::RecordProperty("median_ms", static_cast<int>(waits[waits.size() / 2].count()));
+    ::testing::Test::RecordProperty("worst_ms", static_cast<int>(waits.back().count()));
   }
-  return answered;
+};
+
+/// Sends `request` that many times and counts a reply as an answer when it is a 200 holding `answer`.
+Answers Ask(int port, std::string_view request, std::string_view answer, int requests) {
+  Answers answers;
+  for (int sent = 0; sent < requests; ++sent) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string reply = Exchange(port, request, {}, "127.0.0.1");
+    if (!reply.starts_with("HTTP/1.1 200") || reply.find(answer) == std::string::npos) continue;
+    ++answers.answered;
+    answers.waits.push_back(std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start));
+  }
+  return answers;
 }
+
+/// Status requests, whose reply names the server's version.
+Answers AskStatus(int port, int requests) { return Ask(port, kStatus, "apiVer", requests); }
 
 class HttpCrowd : public ServerTest {
  protected:
@@ -74,25 +96,12 @@ TEST_F(HttpCrowd, OfWholeRequestsLeavesAPlayerAtAnotherAddressItsTurn) {
   const Swarm swarm(Port(), plan);
   ASSERT_TRUE(Eventually([&] { return swarm.IsInFullSwing(); }, kPrompt));
 
-  int answered = 0;
-  std::vector<milliseconds> waits;
-  for (int request = 0; request < kRequests; ++request) {
-    const auto start = std::chrono::steady_clock::now();
-    const std::string reply = Exchange(Port(), kStatus, {}, "127.0.0.1");
-    if (!reply.starts_with("HTTP/1.1 200") || reply.find("apiVer") == std::string::npos) continue;
-    ++answered;
-    waits.push_back(std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start));
-  }
+  Answers answers = AskStatus(Port(), kRequests);
   const int crowdAnswered = swarm.Answered();
-  EXPECT_GE(answered, kFewestAnswered) << swarm.Opened() << " links opened";
+  EXPECT_GE(answers.answered, kFewestAnswered) << swarm.Opened() << " links opened";
   // The crowd is served too, in its turns.
   EXPECT_GT(crowdAnswered, kRequests);
-  std::ranges::sort(waits);
-  if (!waits.empty()) {
-    RecordProperty("median_ms", static_cast<int>(waits[waits.size() / 2].count()));
-    RecordProperty("worst_ms", static_cast<int>(waits.back().count()));
-  }
-  RecordProperty("answered", answered);
+  answers.Record();
   RecordProperty("crowd_links_opened", swarm.Opened());
   RecordProperty("crowd_answered", crowdAnswered);
 }
@@ -119,19 +128,9 @@ TEST_F(HttpCrowd, OfListReadersAmongManyAccountsLeavesAPlayerItsLists) {
   const Swarm swarm(Port(), plan);
   ASSERT_TRUE(Eventually([&] { return swarm.IsInFullSwing(); }, kPrompt));
 
-  int answered = 0;
-  std::vector<milliseconds> waits;
-  for (int request = 0; request < kRequests; ++request) {
-    const auto start = std::chrono::steady_clock::now();
-    const std::string reply = Exchange(Port(), RegionList(player.token_), {}, "127.0.0.1");
-    if (!reply.starts_with("HTTP/1.1 200") || reply.find(R"(\"result\":0)") == std::string::npos) continue;
-    ++answered;
-    waits.push_back(std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start));
-  }
-  EXPECT_GE(answered, kFewestAnswered) << swarm.Answered() << " answers to the crowd";
-  std::ranges::sort(waits);
-  if (!waits.empty()) RecordProperty("median_ms", static_cast<int>(waits[waits.size() / 2].count()));
-  RecordProperty("answered", answered);
+  Answers answers = Ask(Port(), RegionList(player.token_), R"(\"result\":0)", kRequests);
+  EXPECT_GE(answers.answered, kFewestAnswered) << swarm.Answered() << " answers to the crowd";
+  answers.Record();
   RecordProperty("crowd_answered", swarm.Answered());
 }
 
@@ -488,14 +487,14 @@ TEST_P(HttpSlowCrowd, OfMoreAddressesThanPlacesLeavesAPlayerItsRequestsAndSessio
   const Swarm swarm(Port(), plan);
   ASSERT_TRUE(Eventually([&] { return swarm.IsInFullSwing(); }, kPrompt));
 
-  const int answered = StatusesAnswered(Port(), kRequests);
-  EXPECT_GE(answered, kFewestAnswered) << swarm.Opened() << " links opened";
+  Answers answers = AskStatus(Port(), kRequests);
+  EXPECT_GE(answers.answered, kFewestAnswered) << swarm.Opened() << " links opened";
   for (int session = 0; session < kSessions; ++session) {
     Stranger().Join(fmt::format("Newcomer{}", session));
     GameClient player = Enter({.nickName = fmt::format("Player{}", session), .gold = 10000, .tickets = 1000});
     ExpectPromptAnswers(player);
   }
-  RecordProperty("answered", answered);
+  answers.Record();
   RecordProperty("crowd_links_opened", swarm.Opened());
 }
 

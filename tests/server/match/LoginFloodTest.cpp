@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -20,6 +21,12 @@ const std::string kAnn = "100000000001";
 const std::string kBob = "100000000002";
 /// Connections that the server has not yet taken in when the newcomer comes.
 constexpr int kWaiting = 200;
+
+/// A time for the test's figures, in the given unit.
+template <typename Unit>
+int Count(std::chrono::steady_clock::duration time) {
+  return static_cast<int>(std::chrono::duration_cast<Unit>(time).count());
+}
 
 /// Links from 15 addresses, all the places that each may hold, that write logins at nearly the whole allowance of a
 /// link in a match, and come back as soon as they are cut.
@@ -55,17 +62,23 @@ TEST(LoginFlood, LeavesAMatchItsRelayAndANewcomerItsWelcome) {
   ASSERT_TRUE(Eventually([&] { return flood.Opened() >= links; }, std::chrono::seconds(20)));
   // Long enough for each of them to have written far more than a login.
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::chrono::steady_clock::duration slowestRelay{};
   for (int ping = 0; ping < 20; ++ping) {
+    const auto sent = std::chrono::steady_clock::now();
     ann.Write(",9,ping@");
     ASSERT_EQ(bob.ReadMessage(), ",9,ping@");
+    slowestRelay = std::max(slowestRelay, std::chrono::steady_clock::now() - sent);
   }
+  RecordProperty("slowest_relay_us", Count<std::chrono::microseconds>(slowestRelay));
 
   const Siege waiting(server.Port(),
                       {.idleLinks = kWaiting, .idleFrom = LoopbackAddresses(kWaiting, 30), .reopen = false});
   waiting.WaitUntilIdleLinksAreOpen();
+  const auto came = std::chrono::steady_clock::now();
   Wire newcomer(server.Port(), "127.9.9.9", kPrompt);
   newcomer.Write("100000000003");
   EXPECT_EQ(newcomer.ReadMessage(), ",0,welcome@");
+  RecordProperty("welcome_ms", Count<std::chrono::milliseconds>(std::chrono::steady_clock::now() - came));
 }
 
 }  // namespace
