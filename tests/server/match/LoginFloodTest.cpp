@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -62,14 +63,16 @@ TEST(LoginFlood, LeavesAMatchItsRelayAndANewcomerItsWelcome) {
   ASSERT_TRUE(Eventually([&] { return flood.Opened() >= links; }, std::chrono::seconds(20)));
   // Long enough for each of them to have written far more than a login.
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  std::chrono::steady_clock::duration slowestRelay{};
+  std::vector<std::chrono::steady_clock::duration> relays;
   for (int ping = 0; ping < 20; ++ping) {
     const auto sent = std::chrono::steady_clock::now();
     ann.Write(",9,ping@");
     ASSERT_EQ(bob.ReadMessage(), ",9,ping@");
-    slowestRelay = std::max(slowestRelay, std::chrono::steady_clock::now() - sent);
+    relays.push_back(std::chrono::steady_clock::now() - sent);
   }
-  RecordProperty("slowest_relay_us", Count<std::chrono::microseconds>(slowestRelay));
+  std::ranges::sort(relays);
+  RecordProperty("median_relay_us", Count<std::chrono::microseconds>(relays[relays.size() / 2]));
+  RecordProperty("slowest_relay_us", Count<std::chrono::microseconds>(relays.back()));
 
   const Siege waiting(server.Port(),
                       {.idleLinks = kWaiting, .idleFrom = LoopbackAddresses(kWaiting, 30), .reopen = false});
