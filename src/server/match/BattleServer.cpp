@@ -35,6 +35,11 @@ constexpr std::chrono::milliseconds kTick{50};
 /// How many of the newest waiting connections a newcomer at a full line has looked at between two looks at them all.
 constexpr size_t kNewestLooks = 4;
 
+/// How many waiting connections a turn takes in at most. Each newcomer to a full server is judged against every link,
+/// so a turn that took in as many as the server has places would cost a crowd's worth of those looks before a seated
+/// relay is read; this many take the whole line of those that may wait in two turns.
+constexpr size_t kMostTakenInATurn = 64;
+
 /// How much a link may write: so many bytes at once, and so many more each second.
 class Allowance {
  public:
@@ -331,11 +336,11 @@ BattleServer::Hall::Hall(Matchmaker& matchmaker, const std::string& address, int
       steadyTime(std::move(time)),
       rooms(matchmaker, linkLimits),
       admission_({.links = linkLimits.links, .linksPerOrigin = linkLimits.linksFromOneAddress}, steadyTime),
-      // As many connections in a turn as the server has places: all that wait, unless a crowd connects again as fast
-      // as it is taken in, which then waits for the next turn behind the links that the server holds.
+      // What is left over, as when a crowd connects again as fast as it is taken in, waits for the next turn behind
+      // the links that the server holds.
       entrance_(
           context, "battle server", address, listenPort, [this](tcp::socket&& socket) { Admit(std::move(socket)); },
-          linkLimits.links) {
+          std::min(linkLimits.links, kMostTakenInATurn)) {
   thread_ = std::thread([this] { context.run(); });
 }
 

@@ -17,9 +17,10 @@ class Entrance {
   using Admit = std::function<void(asio::ip::tcp::socket&&)>;
   /// Port 0 takes any that is free. Throws an error that names the server, the address and the port when it cannot
   /// listen there. At each turn of the context it takes in as many of the waiting connections as are there, up to
-  /// `mostEachTurn`: more, so that a newcomer waits for no more than a turn or two of a server that has many links to
-  /// serve, and yet a bound, since a crowd that connects again as soon as it is taken in would otherwise keep the
-  /// turn going and the server from every link it holds.
+  /// `mostEachTurn`: many, so that a newcomer behind a queue of connections waits a few turns of a server that has
+  /// many links to serve rather than one turn for each connection before it, and yet a bound, since a crowd that
+  /// connects again as soon as it is taken in would otherwise keep the turn going and the server from every link it
+  /// holds.
   Entrance(asio::io_context& context, const std::string& server, const std::string& address, int port, Admit admit,
            size_t mostEachTurn = 1);
 

@@ -159,6 +159,7 @@ TEST_F(ImpatientSeatedCrowd, OfReadersThatNeverReadHoldsLittleOfTheServersMemory
   for (std::thread& writer : writers) writer.join();
   for (Talker* host : hosts) EXPECT_TRUE(host->IsHeard());
   EXPECT_LT(bound.PeakGrowth(), kRooms * kMostARoom);
+  RecordProperty("peak_growth_kib_a_room", static_cast<int>(bound.PeakGrowth() / kRooms >> 10));
   for (Talker& talker : talkers_) {
     if (std::ranges::find(hosts, &talker) != hosts.end()) continue;
     EXPECT_TRUE(talker.IsClosed());
