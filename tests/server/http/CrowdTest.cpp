@@ -200,6 +200,13 @@ class HttpTurns : public ServerTest {
 
   /// Sends a status request from that address on a link of its own, which the test keeps.
   void Send(const char* from) { links_.emplace_back(Port(), from, kPrompt).Write(kStatus); }
+  /// The game answers one request from 127.0.0.1 and has taken another from 127.0.0.2, so that all that come next
+  /// wait, and a newcomer that has sent nothing finds no room where the server has two places.
+  void HoldTheGame() {
+    Send("127.0.0.1");
+    AwaitEntered(1);
+    Send("127.0.0.2");
+  }
   /// Lets the game take that many more requests.
   void Let(int count) { gate_->let += count; }
   /// Waits until the game has come to that many requests, counted from the first.
@@ -268,10 +275,7 @@ TEST_F(HttpTurns, AClientWithMoreRequestsWaitingGoesToTheBackOfTheTurnsAfterEach
 }
 
 TEST_F(HttpTurns, ARequestWhoseClientHasGoneIsNotRun) {
-  // The game answers one and has taken another, so that those that come next wait.
-  Send("127.0.0.1");
-  AwaitEntered(1);
-  Send("127.0.0.2");
+  HoldTheGame();
   // Each sends its request whole, from an address of its own, and resets the link once the server has read it.
   constexpr int kGone = 20;
   for (int client = 1; client <= kGone; ++client) {
@@ -289,10 +293,7 @@ TEST_F(HttpTurns, BesideAFullServerFewNewcomersWaitForTheirFirstBytesAndNoneForL
   httpLimits_.mostLinks = 2;
   httpLimits_.mostHeldAside = 2;
   Start();
-  // Both places hold requests that the game has taken, so that a newcomer that has sent nothing finds no room.
-  Send("127.0.0.1");
-  AwaitEntered(1);
-  Send("127.0.0.2");
+  HoldTheGame();
   std::deque<Wire> quiet;
   for (int client = 1; client <= 3; ++client) quiet.emplace_back(Port(), fmt::format("127.0.4.{}", client).c_str());
   // The third pushes the first out of its wait, which then finds no room.
@@ -311,10 +312,7 @@ TEST_F(HttpTurns, ANewcomerHeldAsideKeepsItsPlaceBesideNewcomersWhoseBytesHaveCo
   httpLimits_.mostLinksPerAddress = 1;
   httpLimits_.mostHeldAside = 2;
   Start();
-  // Both places hold requests that the game has taken.
-  Send("127.0.0.1");
-  AwaitEntered(1);
-  Send("127.0.0.2");
+  HoldTheGame();
   // Refused at once at its address's cap, so the server has taken every newcomer before it.
   const auto awaitTaken = [&] {
     const Wire probe(Port(), "127.0.0.1", kPrompt);
@@ -363,10 +361,8 @@ TEST_F(HttpTurns, ANewcomerHeldAsideForItsFirstBytesHasItsDeadlineFromItsConnect
 }
 
 TEST_F(HttpTurns, AWaitingRequestWhoseClientSendsOnIsDroppedOnceItHasSentARequestsWorthMore) {
-  // The game answers one and has taken another, so that the next waits; its client then writes on and on.
-  Send("127.0.0.1");
-  AwaitEntered(1);
-  Send("127.0.0.2");
+  HoldTheGame();
+  // The next waits; its client then writes on and on.
   AwaitRead();
   Wire flood(Port(), "127.0.0.3", kPrompt);
   ASSERT_TRUE(flood.Write(kStatus));
@@ -395,10 +391,7 @@ TEST_F(HttpTurns, InACrowdOfLinksThatGoBeforeTheirRequestsAreTakenTheGameRunsThe
   // whether a request's client is there counts.
   httpLimits_.mostLinks = 2 * Server::HttpLimits().mostLinks;
   Start();
-  // The game answers one request and has taken another, so that all that come next wait.
-  Send("127.0.0.1");
-  AwaitEntered(1);
-  Send("127.0.0.2");
+  HoldTheGame();
   auto swarms = std::make_unique<std::vector<std::unique_ptr<Swarm>>>();
   for (SwarmPlan& plan : plans) {
     plan.piece = login;
