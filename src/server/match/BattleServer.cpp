@@ -36,9 +36,9 @@ constexpr std::chrono::milliseconds kTick{50};
 constexpr size_t kNewestLooks = 4;
 
 /// How many waiting connections a turn takes in at most. Each newcomer to a full server is judged against every link,
-/// so a turn that took in as many as the server has places would cost a crowd's worth of those looks before a seated
-/// relay is read; this many take the whole line of those that may wait in two turns.
-constexpr size_t kMostTakenInATurn = 64;
+/// some 90 microseconds at 512 of them, and a seated relay is read only between turns: this many keep a turn under a
+/// millisecond, while a turn comes round as fast as the server can take connections in.
+constexpr size_t kMostTakenInATurn = 8;
 
 /// How much a link may write: so many bytes at once, and so many more each second.
 class Allowance {
@@ -350,6 +350,10 @@ BattleServer::Hall::~Hall() {
 }
 
 void BattleServer::Hall::Admit(tcp::socket&& socket) {
+  // One reset while it waited to be taken is no game's, and must not have a link make way for it.
+  asio::error_code reset;
+  socket.remote_endpoint(reset);
+  if (reset) return;
   const std::string origin = OriginOf(socket);
   // Those that wait take the places that have come free first. A place they cannot take, such as one that the
   // newcomer's own address or a larger share gives up, is the newcomer's at once: a game that connects again must not
